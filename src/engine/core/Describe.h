@@ -67,11 +67,11 @@ constexpr std::optional<Enum> ParseEnum(std::string_view name) {
 
 }  // namespace Orvane
 
-/// Inside a type: lists its members.
+/// Inside a type: lists its members. The list is a template, so only files that use it pay for it.
 #define ORVANE_DESCRIBE(Type, ...)                                      \
     static constexpr std::string_view DescribedName = #Type;            \
+    template <class Self = Type>                                        \
     static constexpr auto Members() {                                   \
-        using Self [[maybe_unused]] = Type;                             \
         return std::tuple{ORVANE_FOR_EACH(ORVANE_MEMBER, __VA_ARGS__)}; \
     }
 
