@@ -8,9 +8,7 @@
 namespace Orvane {
 
 /// A step of an in-game lesson.
-struct TutorialData {
-    int Id = 0;
-    std::string StringId;
+struct TutorialData : Brel::ITableData {
     int Key = 0;        ///< Its subject: 100 + a special block, 10 + a help item or 2 + an active item.
     int Stage = 0;      ///< The stage level that shows it.
     int Position = 0;   ///< 1 marks the step with which that stage's lesson starts.
@@ -19,17 +17,13 @@ struct TutorialData {
 };
 
 /// A tunable of the board; most have one entry.
-struct ValuesData {
-    int Id = 0;
-    std::string StringId;
+struct ValuesData : Brel::ITableData {
     std::vector<int> Values;
     ORVANE_DESCRIBE(ValuesData, Id, StringId, Values)
 };
 
 /// Where special block kind `Id` appears: at its first stage or row, then at every interval (0: never again).
-struct SpecialBlockData {
-    int Id = 0;
-    std::string StringId;
+struct SpecialBlockData : Brel::ITableData {
     int FirstAppearStage = 0;
     int AppearStageValue = 0;    ///< Interval in stages.
     int Ratio = 0;               ///< Its weight among a stage's special blocks.
@@ -42,9 +36,7 @@ struct SpecialBlockData {
 };
 
 /// Where help item kind `Id` appears.
-struct HelpBlockData {
-    int Id = 0;
-    std::string StringId;
+struct HelpBlockData : Brel::ITableData {
     int FirstAppearStage = 0;
     int AppearStageValue = 0;    ///< Placed in stages that are a multiple of it; 0: never.
     int CountStageValue = 0;     ///< A stage holds its level over this, rounded up.
@@ -55,9 +47,7 @@ struct HelpBlockData {
 };
 
 /// A card grade of the matching game.
-struct CardGameInfoData {
-    int Id = 0;
-    std::string StringId;
+struct CardGameInfoData : Brel::ITableData {
     int Grade = 0;
     int Box_Id = 0;
     int Start_Rate = 0;  ///< Its weight in the draw of a new card,
@@ -66,9 +56,7 @@ struct CardGameInfoData {
 };
 
 /// A collectible ball; its item and its product are `BallItemBase + Id`.
-struct BallData {
-    int Id = 0;
-    std::string StringId;
+struct BallData : Brel::ITableData {
     int Grade = 0;        ///< Grade 3 shows its product's price in coins.
     int RewardRoute = 0;  ///< 1 tutorial, 2 pass, 3 coins, 4 store, 5 link, 6 special offer.
     bool FX = false;      ///< It has an effect of its own.
@@ -78,9 +66,7 @@ struct BallData {
 };
 
 /// The layout of stages from level `CondLv` on. Each list has an entry for normal, hard and challenge stages.
-struct StageData {
-    int Id = 0;
-    std::string StringId;
+struct StageData : Brel::ITableData {
     int CondLv = 0;
     std::vector<int> LineCount;
     std::vector<int> BlockPerLine;
@@ -93,18 +79,14 @@ struct StageData {
 };
 
 /// A step of the endless mode's score pass.
-struct EndlessPassRewardData {
-    int Id = 0;
-    std::string StringId;
+struct EndlessPassRewardData : Brel::ITableData {
     int CondScore = 0;
     CRewardItem Reward;
     ORVANE_DESCRIBE(EndlessPassRewardData, Id, StringId, CondScore, Reward)
 };
 
 /// A collection of balls and its lasting bonus. Of one `BuffType` only the highest `BuffLevel` applies.
-struct BallCollectionData {
-    int Id = 0;
-    std::string StringId;
+struct BallCollectionData : Brel::ITableData {
     int CondBallCount = 0;  ///< Completed by owning this many balls or, with 0, all of `CondBallId`.
     std::vector<int> CondBallId;
     std::string DescStringId;
@@ -117,9 +99,7 @@ struct BallCollectionData {
 };
 
 /// How stages ease from a losing streak of `CondCount` on.
-struct LoseAdventageInfoData {
-    int Id = 0;
-    std::string StringId;
+struct LoseAdventageInfoData : Brel::ITableData {
     int CondCount = 0;
     int StartBlockHp_add = 0;
     int Special_Ratio_add = 0;
@@ -130,9 +110,7 @@ struct LoseAdventageInfoData {
 };
 
 /// Part of the archive, though no rule reads it.
-struct WinPenaltyInfoData {
-    int Id = 0;
-    std::string StringId;
+struct WinPenaltyInfoData : Brel::ITableData {
     int CondCount = 0;
     int StartBlockHp_add = 0;
     int Special_Ratio_add = 0;
@@ -140,9 +118,7 @@ struct WinPenaltyInfoData {
 };
 
 /// How normal (N), hard (H) and challenge (C) stages toughen from a rating of `CondCount` on.
-struct AdaptiveDifficultyData {
-    int Id = 0;
-    std::string StringId;
+struct AdaptiveDifficultyData : Brel::ITableData {
     int CondCount = 0;
     int N_StartBlockHp_add = 0;
     int H_StartBlockHp_add = 0;

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/core/Describe.h"
+#include "foundation/tables/TableData.h"
 #include "services/Identifiers.h"
 
 // The rows of the tables of settings, items, buffs, products and boxes. Members are the CSV columns, in order.
 
 namespace Orvane {
+
+struct GameDataCenter;
 
 /// An amount of one item, wherever a table grants something. A buff's amount is seconds.
 struct CRewardItem {
@@ -19,30 +22,24 @@ struct CRewardItem {
 };
 
 /// One setting, looked up by its `StringId` (see `CommonKey`).
-struct CommonData {
-    int Id = 0;
-    std::string StringId;
+struct CommonData : Brel::ITableData {
     int Value = 0;
     std::vector<int> ArrayValue;
     ORVANE_DESCRIBE(CommonData, Id, StringId, Value, ArrayValue)
 };
 
 /// One entry of a new player's inventory.
-struct DefaultUserSettingData {
-    int Id = 0;
-    std::string StringId;
+struct DefaultUserSettingData : Brel::ITableData {
     int ItemId = 0;
     std::int64_t ItemValue = 0;
     ORVANE_DESCRIBE(DefaultUserSettingData, Id, StringId, ItemId, ItemValue)
 };
 
 /// An item, by item id.
-struct ItemListData {
+struct ItemListData : Brel::ITableData {
     /// What a `MaxValue` of 0 in the file stands for.
     static constexpr std::int64_t Unlimited = 999'999'999;
 
-    int Id = 0;
-    std::string StringId;
     std::string NameLangId;
     std::string DescLangId;
     ItemSubType SubType{};
@@ -50,12 +47,12 @@ struct ItemListData {
     std::int64_t MaxValue = 0;  ///< The most that a player can hold.
     bool Visible = false;       ///< Whether reward lists show it.
     ORVANE_DESCRIBE(ItemListData, Id, StringId, NameLangId, DescLangId, SubType, ItemIcon, MaxValue, Visible)
+
+    Brel::DataLoadResult PostLoad(const GameDataCenter&);
 };
 
 /// How an item recharges, by item id.
-struct ItemResourcesData {
-    int Id = 0;
-    std::string StringId;
+struct ItemResourcesData : Brel::ITableData {
     ResourcesChargeType ChargeType{};
     int ChargeTime = 0;            ///< Seconds between two refills.
     std::int64_t ChargeValue = 0;  ///< The amount of one refill.
@@ -64,34 +61,26 @@ struct ItemResourcesData {
 };
 
 /// A buff, by buff id. One without a row is never in force.
-struct BuffListData {
-    int Id = 0;
-    std::string StringId;
+struct BuffListData : Brel::ITableData {
     std::string Icon;
     EBuffPeriod PeriodType{};
     ORVANE_DESCRIBE(BuffListData, Id, StringId, Icon, PeriodType)
 };
 
 /// Item `Id` is used without being spent while the buff is in force.
-struct ItemInfinityBuffData {
-    int Id = 0;
-    std::string StringId;
+struct ItemInfinityBuffData : Brel::ITableData {
     int InfinityBuffId = 0;
     ORVANE_DESCRIBE(ItemInfinityBuffData, Id, StringId, InfinityBuffId)
 };
 
 /// A grant of item `Id`, added to the holding of `CheckItemId`, may not pass that item's `MaxValue`.
-struct ItemLimitData {
-    int Id = 0;
-    std::string StringId;
+struct ItemLimitData : Brel::ITableData {
     int CheckItemId = 0;
     ORVANE_DESCRIBE(ItemLimitData, Id, StringId, CheckItemId)
 };
 
 /// What each unit of item `Id` turns into.
-struct ItemConvertData {
-    int Id = 0;
-    std::string StringId;
+struct ItemConvertData : Brel::ITableData {
     int ConditionLevel = 0;  ///< Converted up to this stage level; with 0, only what overflows its `MaxValue`.
     int TargetItemId = 0;
     int TargetItemValue = 0;
@@ -99,15 +88,13 @@ struct ItemConvertData {
 };
 
 /// The stage level from which item `Id` can be used.
-struct ItemUnlockData {
-    int Id = 0;
-    std::string StringId;
+struct ItemUnlockData : Brel::ITableData {
     int UnlockLevel = 0;
     ORVANE_DESCRIBE(ItemUnlockData, Id, StringId, UnlockLevel)
 };
 
 /// A product of the shop or of any purchase button.
-struct ShopProductListData {
+struct ShopProductListData : Brel::ITableData {
     /// When the product is shown; the value is an item or a buff id.
     struct CCondition {
         ShopVisibleConditionType VisibleConditionType{};
@@ -118,8 +105,6 @@ struct ShopProductListData {
     static constexpr int LimitForEver = 1;  ///< `LimitType`: at most `LimitValue` purchases.
     static constexpr int LimitDaily = 2;    ///< `LimitType`: the count starts again on each UTC day.
 
-    int Id = 0;
-    std::string StringId;  ///< Its name in analytics.
     CCondition Condition;
     std::string PrefabName;   ///< Its view in the shop.
     int ShopType = 0;         ///< The shop's section.
@@ -148,12 +133,10 @@ struct ShopProductListData {
 };
 
 /// A reward box: the set `RewardId` or, when there is no such set, one drawn from the range (both ends included).
-struct BoxInfoData {
+struct BoxInfoData : Brel::ITableData {
     static constexpr int LevelBoxId = 1;  ///< Filled from LvBoxInfo.
     static constexpr int StarBoxId = 2;   ///< Filled from StarBoxInfo.
 
-    int Id = 0;
-    std::string StringId;
     int RewardId = 0;
     int RewardIdMin = 0;
     int RewardIdMax = 0;
@@ -162,17 +145,13 @@ struct BoxInfoData {
 };
 
 /// A set of items that a box grants whole.
-struct BoxRewardInfoData {
-    int Id = 0;
-    std::string StringId;
+struct BoxRewardInfoData : Brel::ITableData {
     std::vector<CRewardItem> RewardItem;
     ORVANE_DESCRIBE(BoxRewardInfoData, Id, StringId, RewardItem)
 };
 
 /// One roll of a lobby box. The amount held of `CheckItemId` picks a tier; the lists have one entry per tier.
-struct BoxInfo {
-    int Id = 0;
-    std::string StringId;
+struct BoxInfo : Brel::ITableData {
     int CheckItemId = 0;
     int RewardItemId = 0;
     std::vector<int> CondCount;  ///< Ascending thresholds.

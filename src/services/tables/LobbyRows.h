@@ -7,9 +7,7 @@
 namespace Orvane {
 
 /// A page of the lobby; `Id` is its index from the left.
-struct LobbyUIData {
-    int Id = 0;
-    std::string StringId;
+struct LobbyUIData : Brel::ITableData {
     std::string PrefabName;  ///< The page's content.
     std::string MenuName;    ///< Text key of its tab.
     std::string AbleIcon;
@@ -18,7 +16,7 @@ struct LobbyUIData {
 };
 
 /// The offer for one continue after one way of losing. The highest `ContinueCount` serves all later continues.
-struct ContinuePopupData {
+struct ContinuePopupData : Brel::ITableData {
     // Three records alike but for their names, which keep the three lists apart in the header.
     struct CBaseBonusItem {
         int BaseItemId = 0;
@@ -36,8 +34,6 @@ struct ContinuePopupData {
         ORVANE_DESCRIBE(CAdBonusItem, AdItemId, AdItemValue)
     };
 
-    int Id = 0;
-    std::string StringId;
     int ContinueCount = 0;  ///< 1 for a game's first continue.
     std::int64_t Cost = 0;  ///< In coins.
     int BaseBonusTime = 0;  ///< Seconds.
@@ -52,52 +48,40 @@ struct ContinuePopupData {
 };
 
 /// A stage, by level. Past the last one come the infinity levels.
-struct StageInfoBData {
-    int Id = 0;
-    std::string StringId;
+struct StageInfoBData : Brel::ITableData {
     StageDifficultyType Difficulty{};
     ORVANE_DESCRIBE(StageInfoBData, Id, StringId, Difficulty)
 };
 
 /// The items that a win streak of length `Id` brings to the next game. The last row serves all longer streaks.
-struct SerialWinBonusData {
-    int Id = 0;
-    std::string StringId;
+struct SerialWinBonusData : Brel::ITableData {
     std::vector<CRewardItem> BonusItem;
     ORVANE_DESCRIBE(SerialWinBonusData, Id, StringId, BonusItem)
 };
 
 /// The box of win-streak crown `Id` (1 to 3).
-struct SerialWinRewardData {
-    int Id = 0;
-    std::string StringId;
+struct SerialWinRewardData : Brel::ITableData {
     int SerialWin = 0;
     int BoxId = 0;
     ORVANE_DESCRIBE(SerialWinRewardData, Id, StringId, SerialWin, BoxId)
 };
 
 /// A step of the weekly challenge.
-struct WeeklyChallengeRewardData {
-    int Id = 0;
-    std::string StringId;
+struct WeeklyChallengeRewardData : Brel::ITableData {
     int Exp = 0;  ///< The weekly points that claiming it spends.
     CRewardItem Reward;
     ORVANE_DESCRIBE(WeeklyChallengeRewardData, Id, StringId, Exp, Reward)
 };
 
 /// The theme of week `Id` of the year.
-struct WeeklyChallengeInfoData {
-    int Id = 0;
-    std::string StringId;
+struct WeeklyChallengeInfoData : Brel::ITableData {
     std::string TitleLangId;
     std::string Icon;  ///< Sprite of the week's points.
     ORVANE_DESCRIBE(WeeklyChallengeInfoData, Id, StringId, TitleLangId, Icon)
 };
 
 /// A level of the mascot.
-struct BuddyInfoData {
-    int Id = 0;
-    std::string StringId;
+struct BuddyInfoData : Brel::ITableData {
     std::string NameLangId;
     std::string PrefabPath;
     int CondStar = 0;                    ///< The food it needs to grow.
@@ -108,18 +92,14 @@ struct BuddyInfoData {
 };
 
 /// A step of the daily challenge, in ascending order of `Score`.
-struct DailyChallengeRewardData {
-    int Id = 0;
-    std::string StringId;
+struct DailyChallengeRewardData : Brel::ITableData {
     int Score = 0;
     CRewardItem Reward;
     ORVANE_DESCRIBE(DailyChallengeRewardData, Id, StringId, Score, Reward)
 };
 
 /// Attendance day `Id` (0 to 27).
-struct DailyRewardData {
-    int Id = 0;
-    std::string StringId;
+struct DailyRewardData : Brel::ITableData {
     CRewardItem Reward;
     int RewardBoxId = 0;  ///< When not 0, granted in place of `Reward`.
     ORVANE_DESCRIBE(DailyRewardData, Id, StringId, Reward, RewardBoxId)

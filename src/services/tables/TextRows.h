@@ -5,18 +5,21 @@
 #include <string_view>
 
 #include "engine/core/Describe.h"
+#include "foundation/tables/TableData.h"
 #include "services/Identifiers.h"
 
 // The rows of the tables of texts, banned words and notifications. Members are the CSV columns, in order.
 
 namespace Orvane {
 
+struct GameDataCenter;
+
 /// One text in every language. In the file "#n" stands for a line break and "#c" for a comma.
-struct LocalizationData {
-    int Id = 0;
-    std::string StringId;
+struct LocalizationData : Brel::ITableData {
     std::string KO, EN, JP, ZH_CN, ZH_TW, DE, RU, ES, IT, ID, TR, PT, FR;
     ORVANE_DESCRIBE(LocalizationData, Id, StringId, KO, EN, JP, ZH_CN, ZH_TW, DE, RU, ES, IT, ID, TR, PT, FR)
+
+    Brel::DataLoadResult PostLoad(const GameDataCenter&);
 };
 
 /// A language's code and its column of the Localization table.
@@ -28,9 +31,7 @@ inline constexpr auto LanguageColumns =
                LocalizationData::Members());
 
 /// Words that no nickname may contain, whatever the player's language. Any cell may be empty.
-struct BannedWordData {
-    int Id = 0;
-    std::string StringId;
+struct BannedWordData : Brel::ITableData {
     int BanType = 0;
     std::string Keyword_kr, Keyword_en, Keyword_tc, Keyword_sc, Keyword_fr, Keyword_de, Keyword_es, Keyword_ru,
         Keyword_jp, Keyword_th, Keyword_pt, Keyword_pl, Keyword_id, Keyword_tr;
@@ -45,9 +46,7 @@ inline constexpr auto BannedWordColumns =
                BannedWordData::Members());
 
 /// One wording, as text keys, of a kind of local notification.
-struct NotificationInfoData {
-    int Id = 0;
-    std::string StringId;
+struct NotificationInfoData : Brel::ITableData {
     NotificationType Type{};
     std::string Title;
     std::string Body;
