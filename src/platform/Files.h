@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane::Platform {
+
+/// A file could not be read, written or removed. The message names it.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The device's storage. Operations finish before they return, and throw FileError.
+class IFiles {
+public:
+    virtual ~IFiles() = default;
+
+    /// Where the game keeps what must outlast a run. It exists, and no other running game uses it.
+    virtual const std::filesystem::path& DataFolder() const = 0;
+
+    virtual bool FileExists(const std::filesystem::path& file) const = 0;
+    virtual bool FolderExists(const std::filesystem::path& folder) const = 0;
+    /// The files directly in `folder`, sorted by name; none when it does not exist.
+    virtual std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const = 0;
+    virtual std::string Read(const std::filesystem::path& file) const = 0;
+
+    /// Creates or replaces a file, and its folders. Whenever the power goes, the old or the new content is there whole.
+    virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;
+    /// Renames a file, replacing any of the new name.
+    virtual void Move(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    /// A file that does not exist is no error.
+    virtual void Remove(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace Orvane::Platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Device.h"
+#include "platform/desktop/Switchboard.h"
+
+namespace Orvane::Platform {
+
+/// Another running game has the data folder.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The defaults suit a test: English, and nothing touches the desktop or the network.
+struct DesktopOptions {
+    std::filesystem::path dataFolder;
+    /// Where the backend keeps its database; several players may share one. Empty: inside the data folder.
+    std::filesystem::path backendFolder;
+    /// The account that signs in. Empty: one that belongs to the data folder.
+    std::string account;
+    /// Web services that take the place of the embedded ones.
+    std::string policyAddress;
+    std::string timeAddress;
+
+    RuntimePlatform platform = RuntimePlatform::Android;
+    Locale locale;
+    /// Whether addresses, notifications and the clipboard reach the desktop, besides being recorded.
+    bool useDesktop = false;
+    /// Whether a write waits for the disk.
+    bool syncWrites = false;
+
+    /// For a player: their locale and desktop, and the settings in platform.json (the shipped one, then the data
+    /// folder's). An empty `dataFolder` is the usual one under XDG_DATA_HOME.
+    static DesktopOptions ForPlayer(std::filesystem::path dataFolder = {});
+};
+
+/// A phone and its outside services, on the desktop. It provides every interface of platform/ as a Service.
+///
+/// Make it before anything else uses the engine, and keep it until after FrameLoop::Shutdown.
+class DesktopPlatform {
+public:
+    /// Throws DataFolderInUse, or FileError for a folder that cannot be used. A switchboard that is passed in carries
+    /// its settings and records over a restart.
+    explicit DesktopPlatform(DesktopOptions options, std::shared_ptr<Switchboard> switchboard = nullptr);
+    ~DesktopPlatform();
+
+    Switchboard& Switches();
+
+    /// What the backend's operator would do: publish a remote configuration value.
+    void PublishRemoteValue(const std::string& key, const std::string& value);
+    /// The events that the backend has stored, oldest first.
+    std::vector<Json> StoredEvents();
+
+private:
+    struct Services;
+    std::unique_ptr<Services> _services;
+};
+
+}  // namespace Orvane::Platform
