@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/config/ZombieObject.h"
+
+namespace Orvane {
+
+/// What the game is built with and no table carries, from assets/settings/Orvane/GameConfig.json.
+struct GameConfig : Brel::ZombieObject<GameConfig> {
+    static constexpr Brel::SettingOf<GameConfig> Setting{"Assets/Resources/Orvane"};
+
+    int gameId = 0;  ///< With the event-logging service; 0 leaves event logging off.
+
+    // For the attribution service. Never log the key.
+    std::string appsflyerDevKey;
+    std::string appleAppStoreId;
+    bool appsflyerDebug = false;
+
+    std::string gcf_event_region = "us-central1";  ///< Of the event log's cloud function.
+    std::string AppOpenAdUnitIdAndroid;
+
+    // What the resource managers hand out: templates by resource path, atlases and clips by name.
+    std::vector<std::string> itemBoxPrefabList;
+    std::vector<std::string> spriteAtlasList;
+    std::vector<std::string> audioClipList;
+    std::vector<std::string> shopPrefabList;
+
+    const std::string& AppOpenAdUnitId() const { return AppOpenAdUnitIdAndroid; }
+
+    ORVANE_DESCRIBE(GameConfig, gameId, appsflyerDevKey, appleAppStoreId, appsflyerDebug, gcf_event_region,
+                    AppOpenAdUnitIdAndroid, itemBoxPrefabList, spriteAtlasList, audioClipList, shopPrefabList)
+};
+
+}  // namespace Orvane
