@@ -1,7 +1,6 @@
-#include "services/boxes/BoxRewardUtils.h"
-
 #include <gmock/gmock.h>
 
+#include "services/boxes/BoxRewardUtils.h"
 #include "support/services/ItemAmounts.h"
 #include "support/services/TablesTest.h"
 
@@ -55,7 +54,8 @@ TEST_F(BoxRewardUtilsTest, AnUnknownBoxIsEmptyAndOneWithoutASetFails) {
 
 TEST_F(BoxRewardUtilsTest, TheAmountHeldPicksTheTierOfALobbyBox) {
     EditRows(&GameDataCenter::LvBoxInfo, [](auto& rows) {
-        rows = {{{{1, "coins"}, EItem::StarTotalRank, EItem::Coin_Free, {10, 20, 30}, {10000, 10000, 10000}, {1, 2, 3}}}};
+        rows = {
+            {{{1, "coins"}, EItem::StarTotalRank, EItem::Coin_Free, {10, 20, 30}, {10000, 10000, 10000}, {1, 2, 3}}}};
     });
     for (const auto& [stars, coins] : {std::pair{5, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 3}, {999, 3}})
         EXPECT_EQ(Open(BoxInfoData::LevelBoxId, stars), (ItemAmounts{{EItem::Coin_Free, coins}})) << stars;

@@ -38,9 +38,8 @@ TEST_F(CommonRulesTest, SettingsFollowTheirRowsAndFallBackWithout) {
 }
 
 TEST_F(CommonRulesTest, AStreakIsHeldToTheRowsOfTheBonusTable) {
-    EditRows(&GameDataCenter::SerialWinBonus, [](auto& rows) {
-        rows = {{{0, "none"}, {{1001, 1}}}, {{2, "longest"}, {{1002, 2}, {1003, 3}}}};
-    });
+    EditRows(&GameDataCenter::SerialWinBonus,
+             [](auto& rows) { rows = {{{0, "none"}, {{1001, 1}}}, {{2, "longest"}, {{1002, 2}, {1003, 3}}}}; });
     EXPECT_EQ(Bonus(-4), (ItemAmounts{{1001, 1}}));
     EXPECT_EQ(Bonus(1), ItemAmounts{});
     EXPECT_EQ(Bonus(100), (ItemAmounts{{1002, 2}, {1003, 3}}));

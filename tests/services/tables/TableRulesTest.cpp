@@ -1,7 +1,6 @@
-#include "services/tables/TableRules.h"
-
 #include <gmock/gmock.h>
 
+#include "services/tables/TableRules.h"
 #include "support/services/TablesTest.h"
 
 namespace Orvane {
