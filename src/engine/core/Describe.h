@@ -68,11 +68,11 @@ constexpr std::optional<Enum> ParseEnum(std::string_view name) {
 }  // namespace Orvane
 
 /// Inside a type: lists its members. The list is a template, so only files that use it pay for it.
-#define ORVANE_DESCRIBE(Type, ...)                                      \
-    static constexpr std::string_view DescribedName = #Type;            \
-    template <class Self = Type>                                        \
-    static constexpr auto Members() {                                   \
-        return std::tuple{ORVANE_FOR_EACH(ORVANE_MEMBER, __VA_ARGS__)}; \
+#define ORVANE_DESCRIBE(Type, ...)                                            \
+    [[maybe_unused]] static constexpr std::string_view DescribedName = #Type; \
+    template <class Self = Type>                                              \
+    static constexpr auto Members() {                                         \
+        return std::tuple{ORVANE_FOR_EACH(ORVANE_MEMBER, __VA_ARGS__)};       \
     }
 
 /// After an enumeration, in its namespace: lists its names.
