@@ -1,0 +1,21 @@
+#include "engine/core/FileBytes.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace Orvane {
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error("Cannot read " + file.string());
+    return bytes;
+}
+
+void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
+}  // namespace Orvane

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/FileBytes.h"
+#include "foundation/tables/ZipArchive.h"
+#include "services/tables/CustomGameDataCenter.h"
+#include "services/tables/GameDataCenter.h"
+#include "services/tables/TableLoading.h"
+#include "support/platform/PlatformTest.h"
+
+namespace Orvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class TableLoadingTest : public PlatformTest {
+protected:
+    std::filesystem::path CopyPath() const { return DataFolder() / "zip.zip"; }
+
+    static void ExpectLoadToFail(const std::string& reason) {
+        EXPECT_THAT([] { Await(LoadAllDataCenter()); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_EQ(TableLoader<GameDataCenter>::Table(), nullptr);
+    }
+
+    const std::string shipped = Assets::Read("zip.zip");
+};
+
+TEST_F(TableLoadingTest, ReplacesAnOldCopyAndLoadsEachSetOnce) {
+    WriteFileBytes(CopyPath(), "an older version");
+    Await(LoadAllDataCenter());
+    EXPECT_TRUE(ReadFileBytes(CopyPath()) == shipped);
+    const GameDataCenter* game = TableLoader<GameDataCenter>::Table();
+    ASSERT_NE(game, nullptr);
+    EXPECT_GT(game->StageInfo.Count(), 0);
+    EXPECT_GT(TableLoader<CustomGameDataCenter>::Table()->CardGame.Count(), 0);
+
+    std::filesystem::remove(CopyPath());
+    Await(LoadAllDataCenter());
+    EXPECT_EQ(TableLoader<GameDataCenter>::Table(), game);
+    EXPECT_FALSE(std::filesystem::exists(CopyPath()));
+}
+
+TEST_F(TableLoadingTest, AShippedFileThatCannotBeReadLeavesTheEarlierCopy) {
+    WriteFileBytes(DataFolder() / "unshipped.zip", "good");
+    EXPECT_FALSE(TableFiles::CopyTableStreamingToDataPathForAndroid("/unshipped.zip").isCopied);
+    EXPECT_EQ(ReadFileBytes(DataFolder() / "unshipped.zip"), "good");
+}
+
+TEST_F(TableLoadingTest, ReadsTheEarlierCopyWhenANewOneCannotBeWritten) {
+    std::filesystem::create_directories(CopyPath() / "in the way");
+    WriteFileBytes(TempFolder() / "earlier" / "zip.zip", shipped);
+    const auto agent = Brel::SecurityAgentFactory::Create(Brel::KeySettings::Get().tables);
+    EXPECT_TRUE(Await(TableLoading<GameDataCenter>::LoadDataZip(TempFolder() / "earlier", {}, agent)));
+    EXPECT_TRUE(WasLogged("== EXCEPTION =="));
+}
+
+TEST_F(TableLoadingTest, FailsWithTheReasonInsteadOfWaitingForEver) {
+    WriteAsset("zip.zip", "damaged");
+    ExpectLoadToFail("Not a zip archive");
+
+    auto entries = Brel::ZipArchive::Read(shipped);
+    std::erase_if(entries, [](const Brel::ZipEntry& entry) { return entry.name == "Common.csv"; });
+    WriteAsset("zip.zip", Brel::ZipArchive::Write(entries));
+    ExpectLoadToFail("\"Common\" is not exists.");
+}
+
+}  // namespace
+}  // namespace Orvane
