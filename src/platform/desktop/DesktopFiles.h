@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Files.h"
+
+namespace Orvane {
+class Json;
+}
+
+namespace Orvane::Platform {
+
+class Switchboard;
+
+/// An open file, closed with this object.
+class FileDescriptor {
+public:
+    /// Throws FileError.
+    FileDescriptor(const std::filesystem::path& path, int flags);
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+/// The local disk. It locks the data folder for as long as it lives; the system lets go of that after a crash.
+class DesktopFiles final : public IFiles {
+public:
+    DesktopFiles(const std::filesystem::path& dataFolder, bool syncWrites, const Switchboard& switches);
+
+    const std::filesystem::path& DataFolder() const override { return _dataFolder; }
+    bool FileExists(const std::filesystem::path& file) const override;
+    bool FolderExists(const std::filesystem::path& folder) const override;
+    std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;
+    std::string Read(const std::filesystem::path& file) const override;
+    void Write(const std::filesystem::path& file, std::string_view bytes) override;
+    void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void Remove(const std::filesystem::path& file) override;
+
+private:
+    void CheckWritable(const std::filesystem::path& file) const;
+
+    std::filesystem::path _dataFolder;
+    FileDescriptor _lock;
+    bool _syncWrites;
+    const Switchboard& _switches;
+};
+
+/// Hands the JSON in `file` to `read`, if the file exists. One that cannot be read, or that `read` rejects by throwing,
+/// is set aside as "<name>.damaged", so that the game starts and nothing is overwritten.
+void LoadOrSetAside(IFiles& files, const std::filesystem::path& file, const std::function<void(const Json&)>& read);
+
+}  // namespace Orvane::Platform

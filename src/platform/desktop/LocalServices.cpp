@@ -1,0 +1,74 @@
+#include "platform/desktop/LocalServices.h"
+
+#include <ctime>
+#include <fstream>
+
+#include <fmt/chrono.h>
+
+#include "platform/Files.h"
+#include "platform/desktop/Identifiers.h"
+#include "platform/desktop/Panels.h"
+#include "platform/desktop/Switchboard.h"
+
+namespace Orvane::Platform {
+namespace fs = std::filesystem;
+
+Task<std::optional<std::string>> LocalSignIn::Authenticate() {
+    if (!co_await _switches.Reach(Facility::SignIn)) co_return std::nullopt;
+    try {
+        co_return _account.empty() ? StoredIdentifier(_files, "account") : _account;
+    } catch (const FileError&) {
+        Log::Exception();
+        co_return std::nullopt;
+    }
+}
+
+CrashLog::CrashLog(fs::path file, Records& records)
+    : _file(std::move(file)), _records(records), _listener([this](LogLevel level, std::string_view message) {
+          if (level == LogLevel::Fault) Append(true, message);
+      }) {}
+
+void CrashLog::SetUncaughtErrorsFatal(bool fatal) {
+    const std::scoped_lock lock(_mutex);
+    _uncaughtFatal = fatal;
+}
+
+void CrashLog::Append(bool uncaught, std::string_view message) {
+    constexpr std::uintmax_t SizeLimit = 1 << 20;
+    const std::scoped_lock lock(_mutex);
+    Records::Note(_records.crashReports, std::string(message));
+
+    std::error_code error;
+    if (fs::file_size(_file, error) > SizeLimit && !error) fs::rename(_file, fs::path(_file) += ".old", error);
+    // The system's time, since the game's clock belongs to the main thread.
+    std::ofstream(_file, std::ios::app) << fmt::format("{:%FT%TZ} {} {}\n", fmt::gmtime(std::time(nullptr)),
+                                                       uncaught && _uncaughtFatal ? "fatal" : "non-fatal", message);
+}
+
+void RecordedAttribution::Start() {
+    _records.attributionStarted = _initialized;
+}
+
+void RecordedAttribution::SetCustomerUserId(std::string_view userId) {
+    _records.attributionUserId = userId;
+}
+
+void RecordedAttribution::SendEvent(std::string_view name, const Values& values) {
+    if (_debugOutput) Log::Info(fmt::format("Attribution event {}", name));
+    Records::Note(_records.attributionEvents, {std::string(name), values});
+}
+
+Task<std::optional<ReviewTicket>> LocalReview::RequestFlow() {
+    if (!co_await _switches.Reach(Facility::Review)) co_return std::nullopt;
+    co_return _valid = ReviewTicket{++_issued};
+}
+
+Task<bool> LocalReview::LaunchFlow(ReviewTicket ticket) {
+    if (!co_await _switches.Reach(Facility::Review) || _valid != ticket) co_return false;
+    _valid.reset();
+    ++_switches.records.reviewPrompts;
+    if (_switches.panelAnswer == PanelAnswer::Player) co_await Panels::AskForReview();
+    co_return true;
+}
+
+}  // namespace Orvane::Platform

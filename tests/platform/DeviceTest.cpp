@@ -1,0 +1,225 @@
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/FrameLoop.h"
+#include "platform/Files.h"
+#include "platform/Notifications.h"
+#include "platform/Ping.h"
+#include "platform/Preferences.h"
+#include "support/platform/PlatformTest.h"
+
+namespace Orvane::Platform {
+namespace {
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+/// Sets or removes an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        Set(value);
+    }
+    ~Variable() { Set(_old); }
+
+private:
+    void Set(const std::optional<std::string>& value) { value ? setenv(_name, value->c_str(), 1) : unsetenv(_name); }
+
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+class DeviceTest : public PlatformTest {
+protected:
+    static IFiles& Files() { return Service<IFiles>::Get(); }
+    static IDevice& Device() { return Service<IDevice>::Get(); }
+    static INotifications& Notifications() { return Service<INotifications>::Get(); }
+
+    static int Remind(const std::string& title, int minutes, std::optional<int> id = {}) {
+        Notifications().RegisterChannel({.id = "reminders"});
+        return Notifications().Schedule(
+            {.id = id, .channel = "reminders", .title = title, .fireTime = Clock::Now().AddMinutes(minutes)});
+    }
+    void PassMinutes(int minutes) {
+        TestClock().Advance(TimeSpan::FromMinutes(minutes));
+        StepFrames();
+    }
+};
+
+TEST_F(DeviceTest, PreferencesKeepTypeCaseAndEveryValueOverARestart) {
+    const std::string text("한\n\"\0x", 7);
+    Prefs::SetInt("count", std::numeric_limits<int>::min());
+    Prefs::SetFloat("Count", 3);
+    Prefs::SetFloat("far", std::numeric_limits<float>::infinity());
+    Prefs::SetString("text", text);
+    Prefs::SetString("cut", "a\xED\x95");
+    Prefs::SetInt("gone", 1);
+    Prefs::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Prefs::GetInt("count"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetFloat("Count"), 3);
+    EXPECT_EQ(Prefs::GetInt("Count", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("far"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Prefs::GetString("text"), text);
+    EXPECT_TRUE(Prefs::HasKey("cut"));
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(DeviceTest, PreferencesReachTheDiskWithoutASave) {
+    Prefs::SetInt("unsaved", 1);
+    RestartAfterPowerCut();
+    ASSERT_FALSE(Prefs::HasKey("unsaved"));
+
+    for (int frame = 1; frame <= 60; ++frame) {
+        Prefs::SetInt("busy", frame);
+        StepFrames();
+    }
+    RestartAfterPowerCut();
+    EXPECT_TRUE(Prefs::HasKey("busy"));
+
+    const ScopedConnection handler = FrameLoop::OnPause().Connect([](bool) { Prefs::SetInt("paused", 1); });
+    FrameLoop::SetPaused(true);
+    StepFrames();
+    RestartAfterPowerCut();
+    EXPECT_TRUE(Prefs::HasKey("paused"));
+
+    Fail(Facility::Files);
+    Prefs::SetInt("retried", 1);
+    Prefs::Save();
+    Mend(Facility::Files);
+    StepSeconds(6);
+    RestartAfterPowerCut();
+    EXPECT_TRUE(Prefs::HasKey("retried"));
+}
+
+TEST_F(DeviceTest, ADamagedPreferenceFileIsSetAside) {
+    for (const char* damage : {"", R"({"integers": {"a": 1)", R"({"integers": {"a": 1}, "floats": 7})"}) {
+        Files().Write(DataFolder() / "preferences.json", damage);
+        Restart();
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(Files().Read(DataFolder() / "preferences.json.damaged"), damage);
+    }
+}
+
+TEST_F(DeviceTest, AFileIsReplacedWholeOrNotAtAll) {
+    options.syncWrites = true;
+    Restart();
+    const fs::path file = DataFolder() / "a/b/save";
+    Files().Write(file, "a long first version");
+    std::ifstream earlierReader(file);
+    Files().Write(file, "second");
+    std::string seen;
+    std::getline(earlierReader, seen);
+    EXPECT_EQ(seen, "a long first version");
+
+    fs::create_symlink("/dev/full", DataFolder() / "a/b/save.unfinished");
+    EXPECT_THROW(Files().Write(file, "third"), FileError);
+    EXPECT_EQ(Files().Read(file), "second");
+
+    std::ofstream(DataFolder() / "a/b/other.unfinished") << "cut off";
+    EXPECT_THAT(Files().List(file.parent_path()), ElementsAre(file));
+    EXPECT_THROW(Files().Read(DataFolder() / "a"), FileError);
+    EXPECT_THROW(Files().Read(DataFolder() / "missing"), FileError);
+}
+
+TEST_F(DeviceTest, ADataFolderServesOneGameAndOneIdentity) {
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+
+    const std::string id = Device().UniqueId();
+    RestartAfterPowerCut();
+    EXPECT_EQ(Device().UniqueId(), id);
+    options.dataFolder = TempFolder() / "other";
+    Restart();
+    EXPECT_NE(Device().UniqueId(), id);
+}
+
+TEST_F(DeviceTest, APlayersOptionsComeFromTheEnvironmentAndTheSettings) {
+    const Variable home("HOME", "/home/ada"), all("LC_ALL", ""), messages("LC_MESSAGES", std::nullopt);
+    for (const auto& [base, folder] : {std::pair("/data", "/data/orvane"), {"data", "/home/ada/.local/share/orvane"}}) {
+        const Variable data("XDG_DATA_HOME", base);
+        EXPECT_EQ(DesktopOptions::ForPlayer().dataFolder, folder);
+    }
+    for (const auto& [name, locale] :
+         {std::pair<const char*, Locale>("pt_BR.UTF-8", {"pt", "BR"}), {"de@euro", {"de", ""}}, {"C.UTF-8", {}}}) {
+        const Variable language("LANG", name);
+        EXPECT_EQ(DesktopOptions::ForPlayer(DataFolder()).locale, locale) << name;
+    }
+
+    Files().Write(DataFolder() / "platform.json", R"({"backendFolder": "/srv/club"})");
+    EXPECT_EQ(DesktopOptions::ForPlayer(DataFolder()).backendFolder, "/srv/club");
+    Files().Write(DataFolder() / "platform.json", R"({"account": "ada", "backend": "x"})");
+    EXPECT_EQ(DesktopOptions::ForPlayer(DataFolder()).account, "");
+    EXPECT_TRUE(WasLogged("no setting called backend"));
+}
+
+TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesOpenAndNeverThroughAShell) {
+    for (const char* address : {"", "file:///etc/passwd", "--help", "/bin/sh", "javascript:1", "https://a\nb"})
+        EXPECT_FALSE(Device().OpenUrl(address)) << address;
+    EXPECT_THAT(Recorded().openedUrls, IsEmpty());
+    EXPECT_TRUE(Device().OpenUrl("market://details?id=x"));
+    EXPECT_TRUE(Device().OpenUrl("https://example.invalid/terms"));
+
+    const fs::path opener = TempFolder() / "xdg-open";
+    Files().Write(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\" && /bin/mv \"$0.tmp\" \"$0.out\"\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const Variable path("PATH", TempFolder().string());
+    options.useDesktop = true;
+    Restart();
+    const std::string address = "mailto:help@example.invalid?body=$(id); a b&subject='x";
+    ASSERT_TRUE(Device().OpenUrl(address));
+    const fs::path output = TempFolder() / "xdg-open.out";
+    for (int i = 0; i < 3000 && !fs::exists(output); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Files().Read(output), "1|" + address);
+}
+
+TEST_F(DeviceTest, PingAnswersWithoutAFrameAndFollowsTheNetwork) {
+    const auto echo = Service<IPing>::Get().Start("192.0.2.1");
+    EXPECT_TRUE(echo->IsDone());
+    EXPECT_GE(echo->Time(), 1);
+    SetOnline(false);
+    EXPECT_EQ(Service<IPing>::Get().Start("192.0.2.1")->Time(), 0);
+    EXPECT_EQ(Device().InternetReachability(), Reachability::NotReachable);
+    Stall(Facility::Ping);
+    EXPECT_LT(Service<IPing>::Get().Start("192.0.2.1")->Time(), 0);
+}
+
+TEST_F(DeviceTest, DueNotificationsShowOnlyWhileMinimised) {
+    TestClock().SetLocalOffset(TimeSpan::FromHours(9));
+    std::vector<std::string> received;
+    const ScopedConnection handler =
+        Notifications().onReceived.Connect([&](const Notification& due) { received.push_back(due.title); });
+    Remind("in front", 5);
+    Remind("replacement", 20, Remind("replaced", 15));
+    Notifications().CancelScheduled(Remind("cancelled", 15));
+    Remind("not allowed", 40);
+
+    PassMinutes(10);
+    FrameLoop::SetPaused(true);
+    PassMinutes(20);
+    Fail(Facility::NotificationPermission);
+    PassMinutes(20);
+    EXPECT_THAT(received, ElementsAre("in front", "replacement", "not allowed"));
+    EXPECT_THAT(Recorded().displayedNotifications, ElementsAre(Field(&Notification::title, "replacement")));
+}
+
+TEST_F(DeviceTest, TheScheduleOutlastsARunButForWhatFellDueMeanwhile) {
+    Remind("missed", 5);
+    const int kept = Remind("kept", 60);
+    TestClock().Advance(TimeSpan::FromMinutes(10));
+    Restart();
+    EXPECT_GT(Remind("new", 600), kept);
+    FrameLoop::SetPaused(true);
+    StepFrames();
+    PassMinutes(60);
+    EXPECT_THAT(Recorded().displayedNotifications, ElementsAre(Field(&Notification::title, "kept")));
+}
+
+}  // namespace
+}  // namespace Orvane::Platform
