@@ -4,6 +4,9 @@ pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# SDL's dependencies pass on feature macros of their own, which would clash with the precompiled header.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS)
+
 find_package(benchmark REQUIRED)
 find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)
