@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Orvane {
+
+class Display;
+
+/// There is no display to open a window on. The message is one line for the player.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's window on the desktop. It keeps Screen up to date, feeds Input and runs the frame loop in real time.
+class Window {
+public:
+    /// Opens it, 9:16 and as large as suits the desktop. Throws NoDisplayError.
+    explicit Window(const std::string& title, Sprite icon = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Steps and draws until the window is closed or the game asks to quit. The caller then shuts the engine down.
+    void Run();
+    /// Hands everything that the player has done to the engine.
+    void PollEvents();
+
+private:
+    /// SDL's video subsystem, for as long as this lives.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void HandleKey(int key, bool repeated);
+    void UpdateScreenSize();
+    void UpdateTextInput();
+    Vec2 ToScreen(int windowX, int windowY) const;
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<Display> _display;
+    bool _minimised = false;
+    bool _composing = false;
+};
+
+}  // namespace Orvane
