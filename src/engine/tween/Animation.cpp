@@ -101,7 +101,7 @@ private:
         Cover(keys.back().time);
         if (kind == "sprite") {
             auto& sprites = _state.spriteTracks.emplace_back(IndexIn(_animation.spriteNodes, node)).sprites;
-            for (const TextKey& key : keys) sprites.emplace_back(key.time, std::string(key.value));
+            for (const TextKey& key : keys) sprites.emplace_back(key.time, ParseFieldAs<Sprite>(key.value));
         } else if (kind == "active") {
             AddTrack(node, Channel::Active, keys, [](std::string_view text) { return ParseFieldAs<bool>(text); });
         } else if (kind == "color") {
@@ -124,7 +124,7 @@ private:
     }
 
     void AddEvent(float time, const std::string& name) {
-        _state.events.insert(std::ranges::upper_bound(_state.events, time, {}, &Animation::Cue::time), {time, name});
+        _state.events.insert(std::ranges::upper_bound(_state.events, time, {}, &Animation::Event::time), {time, name});
         Cover(time);
     }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/tween/Channel.h"
 #include "engine/tween/Curve.h"
 
@@ -25,15 +26,19 @@ struct Animation {
         Curve curve;
     };
 
-    /// A name that comes up at a time: a sprite or an event.
-    struct Cue {
+    struct Event {
         float time;
         std::string name;
     };
 
+    struct SpriteKey {
+        float time;
+        Sprite sprite;
+    };
+
     struct SpriteTrack {
         std::size_t spriteNode;
-        std::vector<Cue> sprites;
+        std::vector<SpriteKey> sprites;
     };
 
     struct State {
@@ -45,7 +50,7 @@ struct Animation {
         std::vector<Track> tracks;
         std::vector<SpriteTrack> spriteTracks;
         /// In order of time.
-        std::vector<Cue> events;
+        std::vector<Event> events;
     };
 
     /// Each file is read once. Throws AssetError when it is missing or malformed.

@@ -41,7 +41,7 @@ void Animator::Play(std::string_view name, float normalizedTime) {
     _playback = std::make_shared<Playback>(*state, time);
     if (time > 0)
         _playback->nextEvent =
-            std::ranges::upper_bound(state->events, time, {}, &Animation::Cue::time) - state->events.begin();
+            std::ranges::upper_bound(state->events, time, {}, &Animation::Event::time) - state->events.begin();
     _cued = !_ticking.IsConnected();
     if (!_cued) _pose->Enter(*state, time);
 }

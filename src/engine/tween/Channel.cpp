@@ -1,8 +1,31 @@
 #include "engine/tween/Channel.h"
 
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace Orvane {
+namespace {
+
+float& AlphaOf(Node& node) {
+    if (auto* group = node.TryGet<CanvasGroup>()) return group->alpha;
+    if (auto* graphic = node.TryGet<Graphic>()) return graphic->color.a;
+    return node.Add<CanvasGroup>().alpha;
+}
+
+/// Where a channel that is no part of the placement is kept.
+float& LookOf(Node& node, Channel channel) {
+    switch (channel) {
+        case Channel::Red: return node.Get<Graphic>().color.r;
+        case Channel::Green: return node.Get<Graphic>().color.g;
+        case Channel::Blue: return node.Get<Graphic>().color.b;
+        case Channel::Fill: return node.Get<Image>().fillAmount;
+        default: return AlphaOf(node);
+    }
+}
+
+}  // namespace
 
 float ReadChannel(Node& node, Channel channel) {
     switch (channel) {
@@ -14,9 +37,8 @@ float ReadChannel(Node& node, Channel channel) {
         case Channel::Width: return node.SizeDelta().x;
         case Channel::Height: return node.SizeDelta().y;
         case Channel::Active: return node.IsActive();
-        default: break;
+        default: return LookOf(node, channel);
     }
-    return 0;
 }
 
 void WriteChannel(Node& node, Channel channel, float value) {
@@ -29,8 +51,13 @@ void WriteChannel(Node& node, Channel channel, float value) {
         case Channel::Width: return node.SetSizeDelta({value, node.SizeDelta().y});
         case Channel::Height: return node.SetSizeDelta({node.SizeDelta().x, value});
         case Channel::Active: return node.SetActive(value != 0);
-        default: break;
+        default: LookOf(node, channel) = value;
     }
+}
+
+Sprite& SpriteOf(const Node& node) {
+    auto* renderer = node.TryGet<SpriteRenderer>();
+    return renderer ? renderer->sprite : node.Get<Image>().sprite;
 }
 
 float FromRest(Channel channel, float rest, float value) {

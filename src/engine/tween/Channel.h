@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 namespace Orvane {
 
 class Node;
+class Sprite;
 
 /// One number of a node's placement or look, as animations see it. Alpha is that of the node's CanvasGroup, or else of
 /// its Graphic; the position is the anchored one.
@@ -15,9 +14,8 @@ enum class Channel { X, Y, ScaleX, ScaleY, Rotation, Width, Height, Alpha, Red, 
 float ReadChannel(Node& node, Channel channel);
 void WriteChannel(Node& node, Channel channel, float value);
 
-/// The sprite of the node's Image or SpriteRenderer, by name; empty for none.
-std::string_view ReadSprite(const Node& node);
-void WriteSprite(Node& node, std::string_view sprite);
+/// The sprite of the node's Image or SpriteRenderer.
+Sprite& SpriteOf(const Node& node);
 
 /// `value` taken as relative to `rest`: position and rotation add to it, scale multiplies it, the others replace it.
 float FromRest(Channel channel, float rest, float value);

@@ -33,8 +33,8 @@ void Pose::Enter(const Animation::State& state, float time) {
 
 void Pose::Show(const Animation::State& state, float time) {
     for (const auto& [node, sprites] : state.spriteTracks) {
-        const auto next = std::ranges::upper_bound(sprites, time, {}, &Animation::Cue::time);
-        _pictures[node].Set((next == sprites.begin() ? next : std::prev(next))->name);
+        const auto next = std::ranges::upper_bound(sprites, time, {}, &Animation::SpriteKey::time);
+        _pictures[node].Set((next == sprites.begin() ? next : std::prev(next))->sprite);
     }
     for (const auto& [property, curve] : state.tracks) _numbers[property].Set(curve.Evaluate(time));
 }
@@ -56,20 +56,16 @@ void Pose::Number::Release() {
     if (last && node && returnsToRest && ReadChannel(*node, channel) == last) WriteChannel(*node, channel, rest);
 }
 
-void Pose::Picture::Set(const std::string& sprite) {
+void Pose::Picture::Set(Sprite sprite) {
     if (!node) return;
-    if (const std::string_view current = ReadSprite(*node); current != shown) {
-        rest = current;
-    } else if (current == sprite) {
-        return;
-    }
-    shown = sprite;
-    WriteSprite(*node, sprite);
+    Sprite& current = SpriteOf(*node);
+    if (current != shown) rest = current;
+    shown = current = sprite;
 }
 
 void Pose::Picture::Release() {
     const auto last = std::exchange(shown, std::nullopt);
-    if (last && node && ReadSprite(*node) == last) WriteSprite(*node, rest);
+    if (last && node && SpriteOf(*node) == last) SpriteOf(*node) = rest;
 }
 
 }  // namespace Orvane

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Animation.h"
 
 namespace Orvane {
@@ -37,12 +37,12 @@ private:
     };
 
     struct Picture {
-        void Set(const std::string& sprite);
+        void Set(Sprite sprite);
         void Release();
 
         Handle<Node> node;
-        std::string rest;
-        std::optional<std::string> shown;
+        Sprite rest;
+        std::optional<Sprite> shown;
     };
 
     std::vector<Number> _numbers;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Timeline.h"
+#include "engine/tween/Typewriter.h"
 
 namespace Orvane::Tweens {
 namespace {
@@ -15,6 +19,11 @@ Tween Change(Target& target, Value to, float seconds, Getter get, Setter set) {
         if (!from) from = std::invoke(get, target);
         std::invoke(set, target, progress == 1 ? to : Lerp(*from, to, progress));
     }));
+}
+
+template <class Target, class Value>
+Tween ChangeMember(Target& target, Value Target::* member, Value to, float seconds) {
+    return Change(target, to, seconds, member, [=](Target& object, Value value) { object.*member = value; });
 }
 
 /// The same for one axis of a position, leaving the other to whoever else moves it.
@@ -73,6 +82,29 @@ Tween Rotate(Node& node, float degrees, float seconds) {
 
 Tween Resize(Node& node, Vec2 size, float seconds) {
     return Change(node, size, seconds, &Node::Size, &Node::SetSize);
+}
+
+Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+    return ChangeMember(group, &CanvasGroup::alpha, alpha, seconds);
+}
+
+Tween Fade(Graphic& graphic, float alpha, float seconds) {
+    return Change(graphic, alpha, seconds, [](const Graphic& target) { return target.color.a; }, &Graphic::SetAlpha);
+}
+
+Tween Tint(Graphic& graphic, Color color, float seconds) {
+    return ChangeMember(graphic, &Graphic::color, color, seconds);
+}
+
+Tween Fill(Image& image, float amount, float seconds) {
+    return ChangeMember(image, &Image::fillAmount, amount, seconds);
+}
+
+Tween Type(Text& text, std::string message, float seconds, std::string scramble) {
+    auto type = [&text, typewriter = Typewriter(message, scramble)](float progress) mutable {
+        text.SetText(typewriter.At(progress));
+    };
+    return Value(text, 0, 1, seconds, std::move(type)).SetEase(Ease::Linear);
 }
 
 Tween Value(Object& target, float from, float to, float seconds, std::function<void(float)> set) {
