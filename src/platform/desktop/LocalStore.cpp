@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Wait.h"
+#include "engine/render/Translation.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/desktop/Panels.h"
@@ -21,7 +22,7 @@ constexpr std::int64_t MicrosPerCent = 10'000;
 constexpr std::string_view Unreachable = "The store cannot be reached.";
 
 std::string TextOf(const Json& key) {
-    return key.IsString() ? Panels::Translate(key.AsString()) : std::string();
+    return key.IsString() ? Translation::Translate(key.AsString()) : std::string();
 }
 
 }  // namespace

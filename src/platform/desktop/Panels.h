@@ -19,7 +19,4 @@ Task<> ShowBanner(Vec2 place, std::function<void()> onClick);
 Task<bool> OfferPurchase(std::string title, std::string price);
 Task<> AskForReview();
 
-/// The text of `key` in the game's language.
-std::string Translate(const std::string& key);
-
 }  // namespace Orvane::Platform::Panels
