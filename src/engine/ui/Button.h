@@ -28,6 +28,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    void Decorate(DrawState& state) const override;
     void Describe(Fields& fields) override;
 
 protected:

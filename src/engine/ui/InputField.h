@@ -44,8 +44,10 @@ private:
     void Apply(const TextEvent& event);
     void Insert(std::string_view text);
     void Show();
-    /// How far into the label the caret is after `prefix`.
-    float Advance(std::string_view prefix) const;
+    void ShowCaret();
+    /// The character boundaries on either side of the caret.
+    std::size_t BeforeCaret() const;
+    std::size_t AfterCaret() const;
 
     Handle<Text> _label;
     OptionalHandle<Node> _placeholder;

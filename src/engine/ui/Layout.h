@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Describe.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Node.h"
 
 namespace Orvane {
@@ -28,18 +29,11 @@ protected:
     void OnEnable() override;
 };
 
-/// Where something smaller sits in a rectangle, as fractions from its bottom left corner.
-struct LayoutAlignment {
-    Vec2 fraction{0.5f, 0.5f};
-};
-/// "center", "top", "bottom-left" and so on.
-void ParseField(std::string_view text, LayoutAlignment& value);
-
 /// Places its node's active children. A child is moved only when its place changes, so it can be animated meanwhile.
 class LayoutGroup : public LayoutController {
 public:
     Insets padding;
-    LayoutAlignment align;
+    Alignment align;
 
     /// The size that would just hold the children.
     virtual float PreferredSize(Axis axis) const = 0;

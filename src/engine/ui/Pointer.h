@@ -23,6 +23,7 @@ struct PointerEvent {
 /// For a component that takes presses. They go to the nearest node, from the one that was hit upward, that has one.
 class IPressHandler {
 public:
+    virtual bool AcceptsPress() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     /// Follows every press: on release, and also when a drag elsewhere, a block or a pause takes the finger away.
     virtual void OnPointerUp(const PointerEvent&) {}
@@ -65,13 +66,17 @@ void Start();
 
 /// The topmost node that takes presses at a screen position, blocked or not; null when there is none.
 Node* HitTest(Vec2 screenPosition);
+/// The upright rectangle round a node, in screen pixels.
+Rect ScreenRectOf(const Node& node);
+/// The node whose handlers get a press on `hit`; null when there is none.
+Node* ReceiverOf(Node* hit);
 /// Whether the finger is on the interface rather than on the board.
 bool IsOverInterface();
 /// Whether any InputBlock lives.
 bool IsBlocked();
 /// Whether a block keeps input from `node`.
 bool IsBlocked(const Node& node);
-/// Raised on every press, blocked or not, with the node that was hit or null.
+/// Raised on every press with the node that was hit; null when there is none, or it is blocked.
 Signal<Node*>& OnAnyPress();
 
 }  // namespace Pointer

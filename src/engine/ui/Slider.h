@@ -21,15 +21,16 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction);
 
-    bool TakesPresses() const override { return !!_handle; }
+    bool CatchesPointer() const override { return !!_handle; }
     void Describe(Fields& fields) override;
 
 protected:
     void OnCreate() override;
 
 private:
+    bool AcceptsPress() const override { return CatchesPointer(); }
     void OnPointerDown(const PointerEvent& event) override { Follow(event); }
-    bool AcceptsDrag(const PointerEvent&) const override { return TakesPresses() && IsInteractable(); }
+    bool AcceptsDrag(const PointerEvent&) const override { return CatchesPointer() && IsInteractable(); }
     void OnDrag(const PointerEvent& event) override { Follow(event); }
     void LateUpdate() override { Show(); }
 

@@ -1,0 +1,29 @@
+#include "app/Application.h"
+
+#include "app/Wiring.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+namespace Orvane {
+
+Application::Application(const ApplicationOptions& options) : _platform(options.platform, options.switchboard) {
+    try {
+        Random::Seed(options.seed);
+        Scenes::SetList({"TitleScene", "LobbyScene", "GameScene", "BootScene"});
+        ConnectFloors();
+        RunLoadHooks();
+        if (Template::Find("Scenes/TitleScene")) Scenes::Load(0);
+    } catch (...) {
+        // The engine must not outlive the platform.
+        FrameLoop::Shutdown();
+        throw;
+    }
+}
+
+Application::~Application() {
+    FrameLoop::Shutdown();
+}
+
+}  // namespace Orvane

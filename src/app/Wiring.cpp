@@ -1,0 +1,16 @@
+#include "app/Wiring.h"
+
+#include "engine/core/Service.h"
+#include "engine/ui/Pointer.h"
+
+namespace Orvane {
+
+void ConnectFloors() {
+    // One line each, by the floor that declares the interface: Service<IThing>::Emplace<Thing>();
+}
+
+void RunLoadHooks() {
+    Pointer::Start();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,36 @@
+#include <random>
+
+#include <fmt/format.h>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/render/Window.h"
+
+namespace Orvane {
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: orvane [--data-dir DIR]
+Aim, fire a volley of balls, break the numbered blocks. The mouse is your finger, and Escape goes back.
+
+  --data-dir DIR   keep the saved game in DIR
+  --version        show the version
+  --help           show this text
+)";
+
+void Play(CommandLine& line) {
+    if (line.Flag("--help")) return fmt::print("{}", Usage);
+    if (line.Flag("--version")) return fmt::print("Orvane {}\n", ORVANE_VERSION);
+    const std::string folder = line.Value("--data-dir").value_or("");
+    line.ExpectEnd();
+
+    const Application application(
+        {.platform = Platform::DesktopOptions::ForPlayer(folder), .seed = std::random_device()()});
+    Window("Orvane", Sprite::Find("app_icon")).Run();
+}
+
+}  // namespace
+}  // namespace Orvane
+
+int main(int count, char** words) {
+    return Orvane::RunProgram("orvane", count, words, Orvane::Play);
+}

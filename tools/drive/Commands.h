@@ -1,0 +1,15 @@
+#pragma once
+
+// The commands of a script, one source file to a group. docs/testing.md describes them.
+namespace Orvane::Drive {
+
+class Driver;
+
+/// Time, the device and the application's life.
+void AddSessionCommands(Driver& driver);
+/// Looking at the screen.
+void AddScreenCommands(Driver& driver);
+/// The finger and the keys.
+void AddInputCommands(Driver& driver);
+
+}  // namespace Orvane::Drive

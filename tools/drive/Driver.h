@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "app/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace Orvane::Drive {
+
+struct DriverOptions {
+    ApplicationOptions application;
+    DateTime now{2026, 3, 2, 12, 0, 0, DateTimeKind::Utc};
+    Vec2 screenSize{1080, 1920};
+};
+
+/// Runs the real application without a window, on a virtual clock, and plays scripts on it. Time passes only while a
+/// command steps it.
+class Driver {
+public:
+    using Command = void (*)(Driver&, Arguments&);
+
+    explicit Driver(DriverOptions options);
+
+    void Add(std::string name, Command command) { _commands.emplace(std::move(name), command); }
+
+    /// These throw StepError, naming the line, at the first step that fails or logs a fault.
+    void Play(std::istream& script, const std::filesystem::path& name);
+    /// `file` is relative to the script that is playing.
+    void PlayFile(const std::filesystem::path& file);
+
+    /// Starts the application, after shutting down the one that runs. The clock goes on from where it was.
+    void Start();
+    void Stop();
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    /// Steps until `condition` holds; false when `seconds` were not enough.
+    bool StepUntil(const std::function<bool()>& condition, float seconds);
+
+    VirtualClock& WallClock() const { return *_clock; }
+    /// The platform's switches and records, which last through restarts.
+    Platform::Switchboard& Switches() const { return *_options.application.switchboard; }
+
+private:
+    void Run(std::string_view line);
+    void ThrowOnFault();
+
+    DriverOptions _options;
+    std::map<std::string, Command> _commands;
+    /// The scripts that are playing, the outermost first.
+    std::vector<std::filesystem::path> _scripts;
+    std::mutex _faultMutex;
+    std::optional<std::string> _fault;
+    Log::Listener _listener;
+    std::shared_ptr<VirtualClock> _clock;
+    std::optional<Application> _application;
+};
+
+}  // namespace Orvane::Drive

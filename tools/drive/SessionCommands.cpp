@@ -1,0 +1,48 @@
+#include "Commands.h"
+#include "Driver.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+namespace Orvane::Drive {
+namespace {
+
+void SetPaused(Driver& driver, bool paused) {
+    FrameLoop::SetPaused(paused);
+    driver.Step();
+}
+
+void JumpClock(Driver& driver, Arguments& arguments) {
+    driver.WallClock().Advance(TimeSpan::FromHours(arguments.Number()));
+    driver.Step();
+}
+
+void LoadScene(Driver& driver, Arguments& arguments) {
+    Task<> load = Scenes::LoadAsync(arguments.Word());
+    driver.Step();
+    load.Result();
+}
+
+/// Shows a template over everything else, on a canvas of its own.
+void Open(Driver& driver, Arguments& arguments) {
+    const Template source = Template::Load(arguments.Rest());
+    source.Instantiate(&Template::Parse(R"(<Canvas name="Opened" sortingLayer="Popup"/>)").Instantiate());
+    driver.Step();
+}
+
+}  // namespace
+
+void AddSessionCommands(Driver& driver) {
+    driver.Add("wait", [](Driver& driver, Arguments& arguments) { driver.StepSeconds(arguments.Number()); });
+    driver.Add("include", [](Driver& driver, Arguments& arguments) { driver.PlayFile(arguments.Word()); });
+    driver.Add("restart", [](Driver& driver, Arguments&) { driver.Start(); });
+    driver.Add("pause", [](Driver& driver, Arguments&) { SetPaused(driver, true); });
+    driver.Add("resume", [](Driver& driver, Arguments&) { SetPaused(driver, false); });
+    driver.Add("offline", [](Driver& driver, Arguments&) { driver.Switches().online = false; });
+    driver.Add("online", [](Driver& driver, Arguments&) { driver.Switches().online = true; });
+    driver.Add("clock", JumpClock);
+    driver.Add("scene", LoadScene);
+    driver.Add("open", Open);
+}
+
+}  // namespace Orvane::Drive
