@@ -102,6 +102,12 @@ bool Detail::RegisterComponent(std::string_view name, const std::type_info& type
 }
 
 Node& NodeBuilder::Build(const XmlElement& root, Node* parent) {
+    Node& node = Assemble(root, parent);
+    node.AwakenTree();
+    return node;
+}
+
+Node& NodeBuilder::Assemble(const XmlElement& root, Node* parent) {
     NodeBuilder builder;
     Node& node = Node::Create(root.tag, parent);
     builder._root = &node;
@@ -112,7 +118,6 @@ Node& NodeBuilder::Build(const XmlElement& root, Node* parent) {
         node.Destroy();
         throw;
     }
-    node.AwakenTree();
     return node;
 }
 

@@ -14,6 +14,8 @@ struct XmlElement;
 class NodeBuilder {
 public:
     static Node& Build(const XmlElement& root, Node* parent);
+    /// Builds and binds, but runs no component.
+    static Node& Assemble(const XmlElement& root, Node* parent);
     static Node& Clone(const Node& original, Node* parent);
 
 private:

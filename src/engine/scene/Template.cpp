@@ -65,6 +65,10 @@ Node& Template::Instantiate(Node* parent) const {
     return NodeBuilder::Build(Root(), parent);
 }
 
+void Template::Check() const {
+    NodeBuilder::Assemble(Root(), nullptr).Destroy();
+}
+
 const XmlElement& Template::Root() const {
     if (!_root) {
         auto& cached = Global<TemplateCache>().roots[_path];

@@ -40,6 +40,9 @@ public:
         return Instantiate(parent).Get<T>();
     }
 
+    /// Throws what Instantiate would, without running any component.
+    void Check() const;
+
     bool operator==(const Template& other) const { return _path == other._path; }
 
 private:

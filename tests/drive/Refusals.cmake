@@ -1,0 +1,20 @@
+# A journey proves something only if the driver fails when it should, and says where and why.
+function(expect_refusal steps message)
+    file(REMOVE_RECURSE ${FOLDER})
+    file(WRITE ${FOLDER}/script.txt "open Samples/Showcase\n${steps}\n")
+    execute_process(COMMAND ${DRIVER} --data-dir data script.txt
+                    WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE status ERROR_VARIABLE said)
+    if(NOT status EQUAL 1 OR NOT said MATCHES "${message}")
+        message(SEND_ERROR "'${steps}' ended with ${status}: ${said}")
+    endif()
+endfunction()
+
+expect_refusal("expect \"Engl\"" "script.txt:2: .* is not visible")
+expect_refusal("gone btnOpen 1" "is still visible")
+expect_refusal("tap btnOpen\ntap field" "script.txt:3: .* is covered by .*backdrop")
+expect_refusal("tap btnLocked" "is disabled")
+expect_refusal("tap field\ntype 𓀀\nwait 1\nshot glyph.png" "13000")
+expect_refusal("open Samples/Missing" "the template is missing")
+expect_refusal("wait soon" "is not a number")
+expect_refusal("include script.txt" "includes itself")
+expect_refusal("dance" "no such command")
