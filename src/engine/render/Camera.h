@@ -11,9 +11,10 @@ namespace Orvane {
 class Camera : public Component {
 public:
     static constexpr float DefaultSize = 960;
+    static constexpr Color DefaultBackground = Color::FromBytes(0x12, 0x14, 0x2e);
 
     /// What shows where nothing is drawn.
-    Color background = Color::FromBytes(0x12, 0x14, 0x2e);
+    Color background = DefaultBackground;
 
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return _orthographicSize; }

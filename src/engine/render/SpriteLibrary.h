@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+
+namespace Orvane {
+
+/// What a Sprite stands for.
+struct SpriteArt {
+    struct Raster {
+        int step;
+        bool grey;
+        AtlasRegion region;
+    };
+
+    std::string name;
+    std::string group;
+    std::string file;
+    bool loaded = false;
+    Vec2 size;
+    Insets border;
+    float perUnit = 10;
+    /// The file without its opening tag, and the attributes of that which do not concern its size.
+    std::string body;
+    std::string rootAttributes;
+    std::vector<Raster> rasters;
+    int atlasGeneration = 0;
+};
+
+/// Knows every sprite, and rasterises them. The engine's own; game code uses Sprite.
+class SpriteLibrary {
+public:
+    /// The disc is this much smaller than its sprite, so that even a hairline drawn with it has a smooth edge.
+    static constexpr float DiscMargin = 1.5f;
+
+    SpriteLibrary();
+    static SpriteLibrary& Get();
+
+    Sprite Find(std::string_view name);
+    std::vector<Sprite> InGroup(std::string_view group);
+    /// A white disc, for lines, trails and particles.
+    Sprite Disc() { return Sprite(&_disc); }
+
+    /// A malformed file is logged as a fault, once, and has no size.
+    static const SpriteArt& Loaded(Sprite sprite);
+    /// The sprite at `scale` pixels to a canvas unit.
+    static Bitmap Rasterise(Sprite sprite, float scale);
+    /// The sprite in the atlas, sharp enough for `scale`.
+    static AtlasRegion Region(Sprite sprite, float scale, bool grey);
+
+private:
+    std::map<std::string, SpriteArt, std::less<>> _sprites;
+    SpriteArt _disc;
+};
+
+}  // namespace Orvane
