@@ -17,6 +17,18 @@ void JumpClock(Driver& driver, Arguments& arguments) {
     driver.Step();
 }
 
+template <class Enum>
+Enum NextName(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (const auto value = ParseEnum<Enum>(word)) return *value;
+    throw StepError("unknown name " + word);
+}
+
+void SetFacility(Driver& driver, Arguments& arguments) {
+    const auto facility = NextName<Platform::Facility>(arguments);
+    driver.Switches().Set(facility, NextName<Platform::Condition>(arguments));
+}
+
 void LoadScene(Driver& driver, Arguments& arguments) {
     Task<> load = Scenes::LoadAsync(arguments.Word());
     driver.Step();
@@ -40,6 +52,7 @@ void AddSessionCommands(Driver& driver) {
     driver.Add("resume", [](Driver& driver, Arguments&) { SetPaused(driver, false); });
     driver.Add("offline", [](Driver& driver, Arguments&) { driver.Switches().online = false; });
     driver.Add("online", [](Driver& driver, Arguments&) { driver.Switches().online = true; });
+    driver.Add("service", SetFacility);
     driver.Add("clock", JumpClock);
     driver.Add("scene", LoadScene);
     driver.Add("open", Open);
