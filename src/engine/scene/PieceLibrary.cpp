@@ -24,10 +24,12 @@ std::optional<std::string> Take(XmlElement& element, std::string_view attribute)
     return value;
 }
 
-/// Fills in "{parameter}" throughout `body`. An attribute that comes out empty is dropped, and so is an element
+/// Fills in "{parameter}" throughout `body`. An attribute that this leaves empty is dropped, and so is an element
 /// whose `if` comes out empty or "false".
 void Substitute(XmlElement& body, const std::vector<Attribute>& arguments) {
+    std::vector<Attribute> filled;
     for (Attribute& attribute : body.attributes) {
+        const bool writtenEmpty = attribute.value.empty();
         for (const Attribute& argument : arguments) {
             const std::string mark = '{' + argument.name + '}';
             for (std::size_t at = 0; (at = attribute.value.find(mark, at)) != std::string::npos;) {
@@ -35,7 +37,10 @@ void Substitute(XmlElement& body, const std::vector<Attribute>& arguments) {
                 at += argument.value.size();
             }
         }
+        if (writtenEmpty || !attribute.value.empty()) filled.push_back(std::move(attribute));
     }
+    body.attributes = std::move(filled);
+
     std::vector<XmlElement> kept;
     for (XmlElement& child : body.children) {
         const bool conditional = child.Find("if") != nullptr;
@@ -43,7 +48,6 @@ void Substitute(XmlElement& body, const std::vector<Attribute>& arguments) {
         if (!conditional || Take(child, "if").value_or("false") != "false") kept.push_back(std::move(child));
     }
     body.children = std::move(kept);
-    std::erase_if(body.attributes, [](const Attribute& attribute) { return attribute.value.empty(); });
 }
 
 bool FillSlot(XmlElement& body, const std::vector<XmlElement>& content) {

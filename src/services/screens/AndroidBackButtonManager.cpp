@@ -1,0 +1,41 @@
+#include "services/screens/AndroidBackButtonManager.h"
+
+#include <algorithm>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Global.h"
+#include "engine/scene/Input.h"
+#include "platform/Preferences.h"
+
+namespace Orvane {
+
+void IAndroidBackButton::AddStackBackButton() {
+    AndroidBackButtonManager::Instance().AddThis(*this);
+}
+
+void IAndroidBackButton::RemoveStackBackButton() {
+    AndroidBackButtonManager::Instance().RemoveThis(*this);
+}
+
+AndroidBackButtonManager::AndroidBackButtonManager() {
+    // Ahead of every Update, so that a press which closes a popup does not also pause the board.
+    FrameLoop::On(Phase::Pointer).Connect(this, &AndroidBackButtonManager::CheckBackKey);
+}
+
+AndroidBackButtonManager& AndroidBackButtonManager::Instance() {
+    return Global<AndroidBackButtonManager>();
+}
+
+void AndroidBackButtonManager::AddThis(IAndroidBackButton& entry) {
+    if (std::ranges::count(_list, &entry) == 0) _list.push_back(&entry);
+}
+
+void AndroidBackButtonManager::CheckBackKey() {
+    if (!Input::BackPressed() || Prefs::GetInt(TutorialingKey) == 1) return;
+    if (_list.empty()) return QuitEvent.Raise();
+
+    Input::ConsumeBack();
+    if (_list.back()->BackButtonStatus == AndroidBackButtonStatus::Ok) _list.back()->CallBackButton();
+}
+
+}  // namespace Orvane
