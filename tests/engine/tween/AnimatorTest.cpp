@@ -2,6 +2,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animation.h"
 #include "engine/tween/Animator.h"
@@ -78,6 +80,27 @@ TEST_F(AnimatorTest, AStateMaySwitchItsOwnNodeOff) {
     StepFrames(7);
     EXPECT_TRUE(chest.IsActive());
     EXPECT_EQ(chest.Scale(), (Vec2{2, 2}));
+}
+
+TEST_F(AnimatorTest, LooksAreAnimatedAndRestored) {
+    for (const std::string name : {"lamp_off", "lamp_on"})
+        WriteAsset("art/test/" + name + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    WriteAsset("animations/lamp.xml", R"(<animator><state name="Light" alpha="0:0 1:1">
+        <track node="Bulb" color="0:#000000 1:#ff0000" alpha="0.25" fill="0:0 2:1" sprite="0:lamp_off 0.4:lamp_on"/>
+    </state></animator>)");
+    Node& lamp = Node::Create("Lamp");
+    const Image& bulb = Node::Create("Bulb", &lamp).Add<Image>();
+    auto& light = lamp.Add<Animator>("lamp");
+    EXPECT_EQ(bulb.sprite.Name(), "lamp_off");
+    StepFrames(30);
+    EXPECT_NEAR(lamp.Get<CanvasGroup>().alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(bulb.color.r, 0.5f, 1e-4);
+    EXPECT_EQ(bulb.color.a, 0.25f);
+    EXPECT_NEAR(bulb.fillAmount, 0.25f, 1e-4);
+    EXPECT_EQ(bulb.sprite.Name(), "lamp_on");
+    light.Stop();
+    EXPECT_EQ(bulb.color, Color{});
+    EXPECT_FALSE(bulb.sprite);
 }
 
 TEST_F(AnimatorTest, WaitingTellsAnEndFromAnInterruption) {
