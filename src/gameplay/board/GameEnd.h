@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+
+namespace Orvane {
+
+/// The ways in which a game ends, or is saved from ending. Reached as `GM::Inst().End()`.
+class GameEnd : public Component {
+public:
+    /// A block has reached the ground. Further calls do nothing until the game has been continued.
+    void GameOver();
+    /// The stage is won: pays out, reports the result and leaves for the lobby.
+    void GameClear();
+    /// Offers to give a stage up; true when the player plays on.
+    Task<bool> SendResultGameStop();
+    /// Resumes a lost game.
+    Task<> Continue();
+
+    static void Restart(bool infinity);
+    static void GoHome();
+
+private:
+    void OnCreate() override;
+
+    Task<> Lose();
+    Task<> LoseStage();
+    Task<> GuardianAngel();
+    Task<> LoseRun();
+    Task<bool> OfferEndlessContinue();
+
+    int _bestAtStart = 0;  ///< The best score before this run began to raise it.
+};
+
+}  // namespace Orvane
