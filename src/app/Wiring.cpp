@@ -2,6 +2,8 @@
 
 #include "engine/core/Service.h"
 #include "engine/ui/Pointer.h"
+#include "services/screens/AndroidBackButtonManager.h"
+#include "services/sound/SoundManager.h"
 
 namespace Orvane {
 
@@ -11,6 +13,8 @@ void ConnectFloors() {
 
 void RunLoadHooks() {
     Pointer::Start();
+    AndroidBackButtonManager::Initialize();
+    SoundManager::Instance();
 }
 
 }  // namespace Orvane

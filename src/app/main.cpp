@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/Window.h"
 
 namespace Orvane {
@@ -25,7 +26,9 @@ void Play(CommandLine& line) {
 
     const Application application(
         {.platform = Platform::DesktopOptions::ForPlayer(folder), .seed = std::random_device()()});
-    Window("Orvane", Sprite::Find("app_icon")).Run();
+    Window window("Orvane", Sprite::Find("app_icon"));
+    AudioMixer::Get().OpenDevice();
+    window.Run();
 }
 
 }  // namespace

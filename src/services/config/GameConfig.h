@@ -21,16 +21,15 @@ struct GameConfig : Brel::ZombieObject<GameConfig> {
     std::string gcf_event_region = "us-central1";  ///< Of the event log's cloud function.
     std::string AppOpenAdUnitIdAndroid;
 
-    // What the resource managers hand out: templates by resource path, atlases and clips by name.
+    // What the resource managers hand out: templates by resource path, atlases by name. Every clip is known.
     std::vector<std::string> itemBoxPrefabList;
     std::vector<std::string> spriteAtlasList;
-    std::vector<std::string> audioClipList;
     std::vector<std::string> shopPrefabList;
 
     const std::string& AppOpenAdUnitId() const { return AppOpenAdUnitIdAndroid; }
 
     ORVANE_DESCRIBE(GameConfig, gameId, appsflyerDevKey, appleAppStoreId, appsflyerDebug, gcf_event_region,
-                    AppOpenAdUnitIdAndroid, itemBoxPrefabList, spriteAtlasList, audioClipList, shopPrefabList)
+                    AppOpenAdUnitIdAndroid, itemBoxPrefabList, spriteAtlasList, shopPrefabList)
 };
 
 }  // namespace Orvane

@@ -1,0 +1,82 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/WaveFormat.h"
+#include "engine/core/Assets.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int ChannelCount = 24;
+/// About 12 ms, so that a hit is heard with its flash.
+constexpr int BufferSamples = 512;
+
+}  // namespace
+
+AudioMixer::~AudioMixer() {
+    if (_channels.empty()) return;
+    Mix_HaltChannel(-1);
+    for (const auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+}
+
+AudioMixer& AudioMixer::Get() {
+    return Global<AudioMixer>();
+}
+
+bool AudioMixer::OpenDevice() {
+    if (!_channels.empty()) return true;
+    if (Mix_OpenAudio(WaveFormat::SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
+        Log::Info(fmt::format("No sound: {}", Mix_GetError()));
+        return false;
+    }
+    _channels.resize(Mix_AllocateChannels(ChannelCount));
+    FrameLoop::OnPause().Connect(this, [](bool paused) { paused ? Mix_Pause(-1) : Mix_Resume(-1); });
+    return true;
+}
+
+void AudioMixer::SetVolume(AudioGroup group, float decibels) {
+    _decibels[static_cast<std::size_t>(group)] = decibels;
+    for (int channel = 0; channel < std::ssize(_channels); ++channel)
+        if (_channels[channel]) SetChannelVolume(channel, _channels[channel]->volume);
+}
+
+std::optional<int> AudioMixer::Play(const AudioClip& clip, AudioGroup group, float volume, bool loop) {
+    const auto idle = std::ranges::find_if(_channels, [](const auto& channel) { return !channel; });
+    Mix_Chunk* samples = idle == _channels.end() ? nullptr : Samples(clip);
+    if (!samples) return std::nullopt;
+
+    const int channel = static_cast<int>(idle - _channels.begin());
+    *idle = Channel{group, volume};
+    SetChannelVolume(channel, volume);
+    Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    return channel;
+}
+
+void AudioMixer::SetChannelVolume(int channel, float volume) {
+    _channels[channel]->volume = volume;
+    const float gain = volume * std::pow(10.f, Volume(_channels[channel]->group) / 20);
+    Mix_Volume(channel, static_cast<int>(Clamp01(gain) * MIX_MAX_VOLUME));
+}
+
+void AudioMixer::Stop(int channel) {
+    Mix_HaltChannel(channel);
+    _channels[channel].reset();
+}
+
+Mix_Chunk* AudioMixer::Samples(const AudioClip& clip) {
+    const auto [entry, isNew] = _chunks.try_emplace(clip.Name());
+    if (isNew) {
+        entry->second = Mix_LoadWAV(Assets::Find(clip.AssetName()).value_or("").c_str());
+        if (!entry->second) Log::Fault(fmt::format("{}: {}", clip.AssetName(), Mix_GetError()));
+    }
+    return entry->second;
+}
+
+}  // namespace Orvane

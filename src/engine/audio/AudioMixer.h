@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+
+struct Mix_Chunk;
+
+namespace Orvane {
+
+enum class AudioGroup { Music, Effects };
+ORVANE_ENUM(AudioGroup, Music, Effects)
+
+/// The two groups' volumes and the way to the sound card. Until a device is open, or if there is none, all is silent.
+class AudioMixer : public Object {
+public:
+    /// At this many decibels a group cannot be heard.
+    static constexpr float Silence = -80;
+
+    ~AudioMixer() override;
+    static AudioMixer& Get();
+
+    /// False when the machine has no sound device.
+    bool OpenDevice();
+
+    /// In decibels; 0 leaves the sources as loud as they are.
+    float Volume(AudioGroup group) const { return _decibels[static_cast<std::size_t>(group)]; }
+    void SetVolume(AudioGroup group, float decibels);
+
+    /// For AudioSource: a channel is the caller's from Play until Stop. None without a device or a free channel.
+    std::optional<int> Play(const AudioClip& clip, AudioGroup group, float volume, bool loop);
+    void SetChannelVolume(int channel, float volume);
+    void Stop(int channel);
+
+private:
+    struct Channel {
+        AudioGroup group;
+        float volume;
+    };
+
+    Mix_Chunk* Samples(const AudioClip& clip);
+
+    std::array<float, 2> _decibels{};
+    /// Empty while no device is open.
+    std::vector<std::optional<Channel>> _channels;
+    std::map<std::string, Mix_Chunk*> _chunks;
+};
+
+}  // namespace Orvane
