@@ -28,8 +28,10 @@ double Hertz(const std::string& note) {
 }
 
 void ReadPhrase(const std::string& voice, std::istream& line, Recipe& recipe) {
-    static const std::map<std::string, Voice> Voices{{"pluck", Voice::Pluck}, {"bell", Voice::Bell},
-                                                     {"soft", Voice::Soft},   {"pad", Voice::Pad},
+    static const std::map<std::string, Voice> Voices{{"pluck", Voice::Pluck},
+                                                     {"bell", Voice::Bell},
+                                                     {"soft", Voice::Soft},
+                                                     {"pad", Voice::Pad},
                                                      {"noise", Voice::Noise}};
     Note note;
     std::string melody;

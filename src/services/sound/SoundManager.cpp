@@ -68,7 +68,8 @@ bool SoundManager::PlayEffect(std::string_view key, float delayTime, bool overla
     if (!clip || _isMuteSfx || (delayTime > 0 && !CheckSoundDelay(clip))) return false;
 
     auto source = overlap ? std::ranges::find(_listAudioSources, clip, &AudioSource::clip) : _listAudioSources.end();
-    if (source == _listAudioSources.end()) source = std::ranges::find(_listAudioSources, false, &AudioSource::IsPlaying);
+    if (source == _listAudioSources.end())
+        source = std::ranges::find(_listAudioSources, false, &AudioSource::IsPlaying);
     if (source == _listAudioSources.end()) return false;
     (*source)->clip = clip;
     (*source)->SetVolume(volume);

@@ -1,5 +1,4 @@
 #include "services/sound/SoundManager.h"
-
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane {
