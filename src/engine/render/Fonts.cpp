@@ -1,0 +1,216 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Surface.h"
+
+namespace Orvane {
+namespace {
+
+enum FaceId : std::uint8_t { Main, Heavy, Sans, Japanese, Korean, Simplified, Traditional, Symbols, Pictographs };
+
+struct FaceFile {
+    const char* path;
+    int index = 0;
+};
+constexpr std::string_view FontFolder = "/usr/share/fonts/";
+constexpr const char* CjkFile = "opentype/noto/NotoSansCJK-Bold.ttc";
+/// In the order of FaceId.
+constexpr FaceFile FaceFiles[] = {{"opentype/mplus/Mplus2-ExtraBold.otf"},
+                                  {"opentype/mplus/Mplus2-Black.otf"},
+                                  {"truetype/noto/NotoSans-Bold.ttf"},
+                                  {CjkFile, 0},
+                                  {CjkFile, 1},
+                                  {CjkFile, 2},
+                                  {CjkFile, 3},
+                                  {"truetype/noto/NotoSansSymbols-Bold.ttf"},
+                                  {"truetype/noto/NotoSansSymbols2-Regular.ttf"}};
+
+/// Metrics come in whole pixels, so they are taken at a size where that does not matter.
+constexpr int MeasuringSize = 1000;
+constexpr float SmallestRaster = 11;
+constexpr float LargestRaster = 360;
+/// Small letters stay crisp between pixels when they are rasterised larger than they are drawn.
+constexpr float Oversampling = 1.3f;
+constexpr float OutlineSteps = 200;
+/// From here on, Unicode is the scripts of East Asia.
+constexpr char32_t FirstCjk = 0x2E80;
+
+FaceId CjkFace(Font font) {
+    switch (font) {
+        case Font::Korean: return Korean;
+        case Font::SimplifiedChinese: return Simplified;
+        case Font::TraditionalChinese: return Traditional;
+        default: return Japanese;
+    }
+}
+
+/// A picture, and the pen's place in it.
+struct Ink {
+    Bitmap bitmap;
+    Vec2 pen;
+};
+
+/// What is inked, with an empty margin round it.
+Ink Crop(const Ink& ink, int margin) {
+    PixelRect box{ink.bitmap.width, ink.bitmap.height, 0, 0};
+    for (int y = 0; y < ink.bitmap.height; ++y)
+        for (int x = 0; x < ink.bitmap.width; ++x)
+            if (ink.bitmap.At(x, y).a > 0)
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+    if (box.IsEmpty()) return {};
+
+    Bitmap cropped(box.Width() + 2 * margin, box.Height() + 2 * margin);
+    for (int y = 0; y < box.Height(); ++y)
+        std::copy_n(&ink.bitmap.At(box.left, box.top + y), box.Width(), &cropped.At(margin, margin + y));
+    return {std::move(cropped), ink.pen - Vec2(box.left - margin, box.top - margin)};
+}
+
+/// Stamps a disc on each pixel of the shape's edge. A pixel's coverage says how far into it the edge lies, which keeps
+/// the result smooth. The picture needs an empty margin of more than `radius`.
+Bitmap Grow(const Bitmap& shape, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    std::vector<int> disc;
+    for (int y = -reach; y <= reach; ++y)
+        for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
+
+    Bitmap grown = shape;
+    const auto solid = [&](int x, int y) { return shape.At(x, y).a == 255; };
+    for (int y = reach; y < shape.height - reach; ++y) {
+        for (int x = reach; x < shape.width - reach; ++x) {
+            const int coverage = shape.At(x, y).a;
+            if (coverage == 0 || (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1))) continue;
+            const int* height = disc.data();
+            for (int row = y - reach; row <= y + reach; ++row)
+                for (Pixel& pixel : std::span(&grown.At(x - reach, row), 2 * reach + 1))
+                    pixel.a = static_cast<std::uint8_t>(std::clamp<int>(*height++ + coverage, pixel.a, 255));
+        }
+    }
+    for (Pixel& pixel : grown.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    return grown;
+}
+
+}  // namespace
+
+class Fonts::Face {
+public:
+    explicit Face(FaceFile file) : _file(file) {}
+
+    bool Has(char32_t character) { return Open() && TTF_GlyphIsProvided32(_font.get(), character); }
+
+    float Advance(char32_t character) {
+        int advance = 0;
+        if (Open()) TTF_GlyphMetrics32(At(MeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        return static_cast<float>(advance) / MeasuringSize;
+    }
+
+    /// Shaped, and between two spaces so that no overhang counts.
+    float Width(std::u32string_view text) {
+        int width = 0;
+        if (Open()) TTF_SizeUTF8(At(MeasuringSize), (' ' + Strings::FromUtf32(text) + ' ').c_str(), &width, nullptr);
+        return static_cast<float>(width) / MeasuringSize;
+    }
+
+    Ink Render(char32_t character, int size) {
+        if (!Open()) return {};
+        TTF_Font* font = At(size);
+        const Surface surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+        if (!surface) return {};
+        int left = 0, top = 0;
+        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        return {ToBitmap(*surface), Vec2(std::max(0, -left), std::max(top, TTF_FontAscent(font)))};
+    }
+
+private:
+    bool Open() {
+        if (std::exchange(_tried, true)) return _font != nullptr;
+        const std::string path = std::string(FontFolder) + _file.path;
+        _font.reset(TTF_OpenFontIndex(path.c_str(), _size, _file.index));
+        if (_font) TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
+        if (!_font) Log::Fault(fmt::format("The font {} cannot be opened: {}", path, TTF_GetError()));
+        return _font != nullptr;
+    }
+
+    TTF_Font* At(int size) {
+        if (std::exchange(_size, size) != size) TTF_SetFontSize(_font.get(), size);
+        return _font.get();
+    }
+
+    FaceFile _file;
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font{nullptr, TTF_CloseFont};
+    int _size = MeasuringSize;
+    bool _tried = false;
+};
+
+Fonts::Fonts() {
+    TTF_Init();
+    for (const FaceFile& file : FaceFiles) _faces.push_back(std::make_unique<Face>(file));
+}
+
+Fonts::~Fonts() {
+    _faces.clear();
+    TTF_Quit();
+}
+
+Fonts& Fonts::Get() {
+    return Global<Fonts>();
+}
+
+Glyph Fonts::Find(char32_t character, Font font, bool bold) {
+    const std::uint64_t key = std::uint64_t{character} << 8 | static_cast<unsigned>(font) << 1 | bold;
+    auto known = _glyphs.find(key);
+    if (known == _glyphs.end()) known = _glyphs.emplace(key, Search(character, font, bold)).first;
+    return known->second;
+}
+
+Glyph Fonts::Search(char32_t character, Font font, bool bold) {
+    const FaceId main = bold ? Heavy : Main;
+    // The main face has the ideographs of Japanese only; in other languages, mixing it in would mix two weights.
+    const FaceId first = character >= FirstCjk && font != Font::Japanese ? CjkFace(font) : main;
+    for (const FaceId face : {first, main, Sans, CjkFace(font), Symbols, Pictographs})
+        if (_faces[face]->Has(character)) return {character, face, _faces[face]->Advance(character)};
+
+    Log::Fault(fmt::format("No font has the character U+{:04X}", static_cast<std::uint32_t>(character)));
+    return {U'?', main, _faces[main]->Advance(U'?')};
+}
+
+float Fonts::Kerning(const Glyph& left, const Glyph& right) {
+    // Digits keep their width, so that counters stand still; an f would be measured as part of a ligature.
+    const auto kerns = [](char32_t c) { return c > U' ' && c < FirstCjk && (c < U'0' || c > U'9') && c != U'f'; };
+    if (left.face != right.face || !kerns(left.character) || !kerns(right.character)) return 0;
+
+    const auto [known, added] =
+        _kernings.try_emplace(std::uint64_t{left.character} << 32 | right.character << 8 | left.face);
+    if (added) {
+        Face& face = *_faces[left.face];
+        const std::u32string pair{left.character, right.character};
+        known->second = face.Width(pair) - face.Width(U"") - left.advance - right.advance;
+    }
+    return known->second;
+}
+
+const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outline) {
+    Atlas& atlas = Atlas::Get();
+    if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) _pictures.clear();
+
+    const int step = SizeStep(std::clamp(pixels * Oversampling, SmallestRaster, LargestRaster));
+    const int outlineStep = static_cast<int>(Clamp01(outline) * OutlineSteps + 0.5f);
+    const auto [known, added] =
+        _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);
+    if (!added) return known->second;
+
+    const float size = std::round(SizeOfStep(step));
+    const float radius = outlineStep / OutlineSteps * size;
+    Ink ink = Crop(_faces[glyph.face]->Render(glyph.character, static_cast<int>(size)),
+                   static_cast<int>(std::ceil(radius)) + 1);
+    if (ink.bitmap.pixels.empty()) return known->second;
+    if (radius > 0) ink.bitmap = Grow(ink.bitmap, radius);
+    const Vec2 corner{-ink.pen.x, ink.pen.y - ink.bitmap.height};
+    return known->second = {atlas.Add(ink.bitmap),
+                            {corner / size, (corner + Vec2(ink.bitmap.width, ink.bitmap.height)) / size}};
+}
+
+}  // namespace Orvane
