@@ -30,7 +30,7 @@ void Button::Click() {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    _pressed = IsInteractable();
+    _pressed = _armed = IsInteractable();
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
@@ -38,7 +38,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    Click();
+    if (_armed) Click();
 }
 
 void Button::Decorate(DrawState& state) const {
@@ -55,7 +55,7 @@ void Button::OnClicked() {
 }
 
 void Button::OnDisable() {
-    _pressed = false;
+    _pressed = _armed = false;
     _sink = 0;
     _state = {};
 }

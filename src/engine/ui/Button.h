@@ -43,6 +43,8 @@ private:
     /// Plays the states "Normal", "Pressed" and "Disabled" of the node's Animator, as far as it has them.
     bool _animated = false;
     bool _pressed = false;
+    /// The last press found it interactable, and it has stayed in play since.
+    bool _armed = false;
     /// From 0 at rest to 1 fully sunk.
     float _sink = 0;
     std::string_view _state;
