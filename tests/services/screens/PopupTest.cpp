@@ -1,0 +1,113 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "platform/Preferences.h"
+#include "services/loading/LoadingController.h"
+#include "services/screens/SystemPopupController.h"
+#include "services/screens/ToastMessage.h"
+#include "services/screens/TouchBlock.h"
+#include "support/platform/PlatformTest.h"
+
+namespace Orvane {
+namespace {
+
+struct PlainPopup : PopupController {
+    static constexpr std::string_view PrefabPath = "Test/Plain";
+    using PopupController::GetView;
+};
+
+class PopupTest : public PlatformTest {
+protected:
+    static void PressBack() {
+        Input::FeedBack();
+        StepFrames();
+    }
+    static int OpenCount() { return AndroidBackButtonManager::Instance().Count(); }
+    void LoadAnotherScene() {
+        WriteAsset("resources/Scenes/Other.xml", "<Node/>");
+        Await(Scenes::LoadAsync("Other"));
+    }
+};
+
+TEST_F(PopupTest, TheBackKeyClosesFromTheTopAndThenAsksToQuit) {
+    int quits = 0;
+    const auto listening = AndroidBackButtonManager::Instance().QuitEvent.Connect([&] { ++quits; });
+    Task<bool> lower = SystemPopupController::Alert("lower", "", "OK");
+    Task<bool> upper = SystemPopupController::Alert("upper", "", "OK");
+
+    Prefs::SetInt("Tutorialing", 1);
+    PressBack();
+    EXPECT_EQ(OpenCount(), 2);
+    Prefs::SetInt("Tutorialing", 0);
+
+    PressBack();
+    EXPECT_FALSE(upper.Result());
+    EXPECT_FALSE(lower.IsDone());
+    PressBack();
+    EXPECT_FALSE(lower.Result());
+    EXPECT_EQ(quits, 0);
+    PressBack();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(PopupTest, AnInsistentAlertOnlyTakesOk) {
+    Task<bool> answer = SystemPopupController::Alert("message", "title", "OK", false);
+    auto& view = *Scenes::FindComponent<SystemPopupView>();
+    EXPECT_FALSE(view.btnCancel->GetNode().IsActive());
+    PressBack();
+    view.btnBackground->Click();
+    EXPECT_FALSE(answer.IsDone());
+    view.btnOkay->Click();
+    EXPECT_TRUE(answer.Result());
+}
+
+TEST_F(PopupTest, TheFirstAnswerWinsAndTheVariantIsPreferred) {
+    EXPECT_THROW(PopupController::CreatePopup<PlainPopup>(), AssetError);
+    WriteAsset("resources/Test/Plain.xml", "<Node/>");
+    WriteAsset("resources/Test/Plain Variant.xml", "<PopupView><with.PopupAction/></PopupView>");
+    const auto popup = PopupController::CreatePopup<PlainPopup>();
+    Task<bool> answer = popup->AwaitResult();
+    popup->GetView().OnClickOk();
+    popup->GetView().OnClickCancel();
+    EXPECT_TRUE(answer.Result());
+    EXPECT_FALSE(popup->AwaitResult().Result());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, ASceneChangeCancelsPopupsLiftsBlocksAndSparesToasts) {
+    Task<bool> answer = SystemPopupController::Alert("message", "title", "OK");
+    ToastMessage::Message("toast");
+    const TouchBlock block;
+    EXPECT_TRUE(TouchBlock::IsBlocked());
+
+    LoadAnotherScene();
+    EXPECT_THROW(answer.Result(), OperationCanceled);
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+    EXPECT_EQ(OpenCount(), 1);
+    StepSeconds(2.5f);
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
+    const TimeStop stop;
+    LoadingController& loading = LoadingController::Get();
+    {
+        const LoadingScope cover(LoadingAlpha::None);
+    }
+    LoadAnotherScene();
+    StepSeconds(1.1f);
+    EXPECT_TRUE(loading.IsLoadingActive()) << "it fades in for 0.4 s, then out for 0.8 s";
+    StepSeconds(0.25f);
+    EXPECT_FALSE(loading.IsLoadingActive());
+
+    Task<> start = loading.StartLoading(LoadingAlpha::Block);
+    StepFrames(3);
+    EXPECT_TRUE(loading.StopLoading(true).IsDone());
+    EXPECT_FALSE(loading.IsLoadingActive());
+    Await(std::move(start));
+}
+
+}  // namespace
+}  // namespace Orvane
