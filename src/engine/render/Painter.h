@@ -12,6 +12,11 @@
 
 namespace Orvane {
 
+/// A quarter turn to the left.
+constexpr Vec2 Perpendicular(Vec2 vector) {
+    return {-vector.y, vector.x};
+}
+
 /// A number that changes evenly across the plane.
 struct Slope {
     Vec2 direction;

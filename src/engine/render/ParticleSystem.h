@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Visual.h"
 
@@ -90,10 +88,10 @@ private:
     void LateUpdate() override;
     void Begin();
     void Advance(float seconds);
-    void DrawParticle(Painter& painter, const Particle& particle, const Affine& space) const;
+    /// `unit` is the length of one of the node's units in `space`.
+    void DrawParticle(Painter& painter, const Particle& particle, const Affine& space, float unit) const;
 
     std::vector<Particle> _particles;
-    std::optional<RandomSource> _random;
     double _clock = 0;
     /// Negative during the delay.
     float _runTime = 0;

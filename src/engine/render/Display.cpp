@@ -1,0 +1,123 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Rasteriser.h"
+
+namespace Orvane {
+namespace {
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+}  // namespace
+
+void Display::Deleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Display::Deleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Display::Display(SDL_Window& window) : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    if (!_renderer) throw std::runtime_error(fmt::format("The window cannot be drawn in: {}", SDL_GetError()));
+    _accelerated = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend()) == 0;
+}
+
+Vec2 Display::Size() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void Display::Show(const Frame& frame) {
+    if (_accelerated) {
+        DrawOnCard(frame);
+    } else {
+        Prepare(_backdrop, frame.width, frame.height, SDL_TEXTUREACCESS_STREAMING);
+        SDL_UpdateTexture(_backdrop.get(), nullptr, Rasterise(frame).pixels.data(), frame.width * sizeof(Pixel));
+        SDL_RenderCopy(_renderer.get(), _backdrop.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(_renderer.get());
+}
+
+void Display::ForgetTextures() {
+    _pages.clear();
+    _copies.clear();
+    _backdrop.reset();
+}
+
+bool Display::Prepare(Texture& texture, int width, int height, int access) {
+    int oldWidth = 0, oldHeight = 0;
+    if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &oldWidth, &oldHeight);
+    if (oldWidth == width && oldHeight == height) return false;
+    texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+    if (!texture) throw std::runtime_error(fmt::format("A texture cannot be made: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(), _accelerated ? PremultipliedBlend() : SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void Display::UploadAtlas() {
+    const auto pages = Atlas::Get().Pages();
+    _pages.resize(pages.size());
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        PixelRect changed = std::exchange(pages[index].changed, {});
+        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC))
+            changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        if (changed.IsEmpty()) continue;
+        const SDL_Rect area = ToSdl(changed);
+        SDL_UpdateTexture(_pages[index].get(), &area, &pages[index].bitmap.At(area.x, area.y),
+                          Atlas::PageSize * sizeof(Pixel));
+    }
+}
+
+void Display::DrawOnCard(const Frame& frame) {
+    SDL_Renderer* renderer = _renderer.get();
+    UploadAtlas();
+
+    // The window itself cannot be copied from, so a frame that takes copies is drawn into a texture first.
+    _copies.resize(frame.copyNames.size());
+    if (!_copies.empty()) {
+        Prepare(_backdrop, frame.width, frame.height, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetRenderTarget(renderer, _backdrop.get());
+    }
+    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, 255);
+    SDL_RenderClear(renderer);
+    for (const Batch& batch : frame.batches) DrawBatch(frame, batch);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (!_copies.empty()) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, _backdrop.get(), nullptr, nullptr);
+    }
+}
+
+void Display::DrawBatch(const Frame& frame, const Batch& batch) {
+    SDL_Renderer* renderer = _renderer.get();
+    if (batch.kind == Batch::Kind::TakeCopy) {
+        Prepare(_copies[batch.texture], frame.width, frame.height, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetRenderTarget(renderer, _copies[batch.texture].get());
+        SDL_RenderCopy(renderer, _backdrop.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, _backdrop.get());
+        return;
+    }
+    if (batch.indexCount == 0) return;
+
+    const SDL_Rect clip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(renderer, &clip);
+    const Vertex& first = frame.vertices[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer, (batch.kind == Batch::Kind::Atlas ? _pages : _copies)[batch.texture].get(),
+                          &first.position.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
+                          sizeof(Vertex), &first.uv.x, sizeof(Vertex), batch.vertexCount,
+                          &frame.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+}
+
+}  // namespace Orvane

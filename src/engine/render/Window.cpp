@@ -1,0 +1,182 @@
+#include "engine/render/Window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Surface.h"
+#include "engine/scene/Input.h"
+
+namespace Orvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float ShareOfDesktop = 0.9f;
+constexpr int SmallestWidth = 270, SmallestHeight = 360;
+constexpr float IconSide = 256;
+constexpr auto MinimisedNap = 100ms;
+
+/// Deals real time out in whole frames.
+class Pacer {
+public:
+    /// How many frames are due; waits until there is one.
+    int NextFrames() {
+        std::this_thread::sleep_until(_due - Tolerance);
+        const auto late = Clock::now() - _due;
+        const auto frames = 1 + (late + Tolerance) / FrameLength;
+        // After a stall the game goes on from where it was, rather than racing to catch up.
+        _due += frames * FrameLength;
+        return static_cast<int>(std::clamp<Clock::rep>(frames, 1, MostFrames));
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration FrameLength = Clock::duration(1s) / Time::FrameRate;
+    /// A screen's 60 Hz jitter against ours; without this, frames would come as none and two by turns.
+    static constexpr Clock::duration Tolerance = 4ms;
+    static constexpr int MostFrames = 8;
+
+    Clock::time_point _due = Clock::now();
+};
+
+SDL_Window* Open(const std::string& title) {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int unit = static_cast<int>(std::min(desktop.w / 9.f, desktop.h / 16.f) * ShareOfDesktop);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit, 16 * unit,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) throw NoDisplayError(fmt::format("No window can be opened: {}", SDL_GetError()));
+    return window;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The first finger on a touch screen arrives as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError("There is no display to open a window on.");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, Sprite icon)
+    : _window(Open(title), SDL_DestroyWindow), _display(std::make_unique<Display>(*_window)) {
+    SDL_SetWindowMinimumSize(_window.get(), SmallestWidth, SmallestHeight);
+    if (icon.Size().x > 0) {
+        Bitmap picture = SpriteLibrary::Rasterise(icon, IconSide / icon.Size().x);
+        SDL_SetWindowIcon(_window.get(), ViewOf(picture).get());
+    }
+    SDL_ShowWindow(_window.get());
+    UpdateScreenSize();
+}
+
+Window::~Window() = default;
+
+void Window::Run() {
+    Pacer pacer;
+    while (!FrameLoop::IsQuitRequested()) {
+        if (_minimised) SDL_WaitEventTimeout(nullptr, MinimisedNap.count());
+        int frames = pacer.NextFrames();
+        PollEvents();
+        for (; frames > 0 && !FrameLoop::IsQuitRequested(); --frames) FrameLoop::Step();
+        if (!_minimised) _display->Show(Renderer::Get().BuildFrame());
+    }
+}
+
+void Window::PollEvents() {
+    UpdateTextInput();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return FrameLoop::RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+        case SDL_RENDER_DEVICE_RESET: return _display->ForgetTextures();
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPress(ToScreen(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::FeedRelease(ToScreen(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEMOTION: return Input::FeedMove(ToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
+        case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym, event.key.repeat);
+        case SDL_TEXTINPUT: _composing = false; return Input::FeedText({TextEvent::Kind::Text, event.text.text});
+        case SDL_TEXTEDITING:
+            _composing = event.edit.text[0] != '\0';
+            return Input::FeedText({TextEvent::Kind::Composition, event.edit.text});
+    }
+}
+
+void Window::HandleWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return UpdateScreenSize();
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!std::exchange(_minimised, true)) FrameLoop::SetPaused(true);
+            return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (std::exchange(_minimised, false)) FrameLoop::SetPaused(false);
+            return;
+    }
+}
+
+void Window::HandleKey(int key, bool repeated) {
+    using enum TextEvent::Kind;
+    constexpr std::pair<SDL_Keycode, TextEvent::Kind> EditingKeys[] = {
+        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete}, {SDLK_LEFT, Left},     {SDLK_RIGHT, Right},
+        {SDLK_HOME, Home},           {SDLK_END, End},       {SDLK_RETURN, Submit}, {SDLK_KP_ENTER, Submit}};
+
+    // While an input method composes, the keys are its own.
+    if (_composing) return;
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !repeated) Input::FeedBack();
+    for (const auto& [editingKey, kind] : EditingKeys)
+        if (key == editingKey && Input::WantsText()) Input::FeedText({kind});
+}
+
+void Window::UpdateScreenSize() {
+    Screen::SetSize(_display->Size());
+}
+
+void Window::UpdateTextInput() {
+    if (Input::WantsText() == static_cast<bool>(SDL_IsTextInputActive())) return;
+    _composing = false;
+    if (!Input::WantsText()) return SDL_StopTextInput();
+
+    // An input method shows its candidates by this rectangle; the field is where the player has just tapped.
+    SDL_Rect field{0, 0, 1, 1};
+    SDL_GetMouseState(&field.x, &field.y);
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&field);
+}
+
+Vec2 Window::ToScreen(int windowX, int windowY) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    return Screen::Size() * Vec2{(windowX + 0.5f) / width, 1 - (windowY + 0.5f) / height};
+}
+
+}  // namespace Orvane
