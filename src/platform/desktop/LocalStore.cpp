@@ -62,7 +62,15 @@ Task<> LocalStore::Purchase(std::string productId) {
     co_await NextFrame();
     const StoreProduct* known = Find(productId);
     const StoreProduct product = known ? Describe(known->definition) : StoreProduct{.definition = {.id = productId}};
-    if (const auto refusal = co_await Sell(product)) {
+    std::optional<Refusal> refusal;
+    try {
+        refusal = co_await Sell(product);
+    } catch (const std::runtime_error& error) {
+        // The game waits for an answer, whatever went wrong with the sheet or the ledger.
+        Log::Exception();
+        refusal = Refusal{StorePurchaseFailure::Unknown, error.what()};
+    }
+    if (refusal) {
         _listener->OnPurchaseFailed(product, refusal->reason, refusal->message);
     } else {
         RefreshProducts();
@@ -87,12 +95,8 @@ Task<std::optional<LocalStore::Refusal>> LocalStore::Sell(StoreProduct product) 
     if (!accepted) co_return Refusal{UserCancelled, "The purchase was cancelled."};
     if (!co_await _switches.Reach(Facility::Payment)) co_return Refusal{PaymentDeclined, "The payment was declined."};
 
-    try {
-        _ledger.Add(product.definition.storeSpecificId, product.definition.type == StoreProductType::Consumable);
-        co_return std::nullopt;
-    } catch (const FileError& error) {
-        co_return Refusal{Unknown, error.what()};
-    }
+    _ledger.Add(product.definition.storeSpecificId, product.definition.type == StoreProductType::Consumable);
+    co_return std::nullopt;
 }
 
 void LocalStore::Deliver(StoreProduct product) {

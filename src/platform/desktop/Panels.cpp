@@ -27,10 +27,10 @@ protected:
     void OnCreate() override {
         GetNode().KeepAcrossScenes();
         for (const auto& button : _btnAccept) button->onClick.Connect(this, [this] { answer.TrySetResult(true); });
-        for (const auto& button : _btnClose) button->onClick.Connect(this, [this] { answer.TrySetResult(false); });
+        for (const auto& button : _btnCancel) button->onClick.Connect(this, [this] { answer.TrySetResult(false); });
         // The keys are read in this step of the frame, by whoever asked for them first; the game looks in a later one.
         Input::BackPressed();
-        if (!_btnClose.empty()) FrameLoop::On(Phase::Input).Connect(this, &PlatformPanel::TakeBackKey);
+        if (!_btnCancel.empty()) FrameLoop::On(Phase::Input).Connect(this, &PlatformPanel::TakeBackKey);
     }
 
 private:
@@ -41,9 +41,9 @@ private:
     }
 
     std::vector<Handle<Button>> _btnAccept;
-    std::vector<Handle<Button>> _btnClose;
+    std::vector<Handle<Button>> _btnCancel;
 };
-ORVANE_COMPONENT(PlatformPanel, Component, _btnAccept, _btnClose)
+ORVANE_COMPONENT(PlatformPanel, Component, _btnAccept, _btnCancel)
 
 class AdPanel : public PlatformPanel {
 public:

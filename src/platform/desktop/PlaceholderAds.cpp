@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Input.h"
@@ -91,7 +93,11 @@ Task<> PlaceholderAds::Present(AdFormat format, std::string unitId) {
         events.displayed.RaiseGuarded(info);
         events.revenuePaid.RaiseGuarded(info);
         if (_switches.panelAnswer == PanelAnswer::Player) {
-            watched = co_await Panels::ShowAd(format, [&] { events.clicked.RaiseGuarded(info); });
+            try {
+                watched = co_await Panels::ShowAd(format, [&] { events.clicked.RaiseGuarded(info); });
+            } catch (const AssetError&) {
+                Log::Unhandled();
+            }
         } else {
             co_await NextFrame();
             watched = _switches.panelAnswer == PanelAnswer::Accept;
