@@ -14,7 +14,7 @@ Application::Application(const ApplicationOptions& options) : _platform(options.
         Scenes::SetList({"TitleScene", "LobbyScene", "GameScene", "BootScene"});
         ConnectFloors();
         RunLoadHooks();
-        if (Template::Find("Scenes/TitleScene")) Scenes::Load(0);
+        if (options.showTitle && Template::Find("Scenes/TitleScene")) Scenes::Load(0);
     } catch (...) {
         // The engine must not outlive the platform.
         FrameLoop::Shutdown();

@@ -13,6 +13,8 @@ struct ApplicationOptions {
     /// Carries the platform's switches and records over a restart; without one they start afresh.
     std::shared_ptr<Platform::Switchboard> switchboard;
     std::uint64_t seed = 1;
+    /// False leaves the stage empty, and the title's start-up undone.
+    bool showTitle = true;
 };
 
 /// The whole game, from its start to its shutdown. Its host (the window, the driver or a test) steps the frame loop in

@@ -2,7 +2,7 @@
 function(expect_refusal steps message)
     file(REMOVE_RECURSE ${FOLDER})
     file(WRITE ${FOLDER}/script.txt "open Samples/Showcase\n${steps}\n")
-    execute_process(COMMAND ${DRIVER} --data-dir data script.txt
+    execute_process(COMMAND ${DRIVER} --data-dir data --bare script.txt
                     WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status EQUAL 1 OR NOT said MATCHES "${message}")
         message(SEND_ERROR "'${steps}' ended with ${status}: ${said}")

@@ -14,6 +14,8 @@ namespace {
 constexpr int PatienceFrames = 5 * Time::FrameRate;
 /// A target that pulses or bobs never comes to rest.
 constexpr int RestlessFrames = Time::FrameRate * 3 / 4;
+/// Lists are searched only once the target has had time to appear by itself.
+constexpr int PagingFrame = 2 * Time::FrameRate;
 
 /// Brings `node` into the view of the scroll views round it, as far as the player could.
 void ScrollIntoView(const Sight& sight, const Node& node) {
@@ -53,7 +55,7 @@ Vec2 Approach(Driver& driver, const Target& target) {
             throw StepError(target.ToString() + ' ' + reach.obstacle);
         } else if (const Node* hidden = node ? node : sight.FindAnywhere(target)) {
             ScrollIntoView(sight, *hidden);
-        } else {
+        } else if (frame >= PagingFrame) {
             TurnPage(sight);
         }
         driver.Step();
