@@ -34,6 +34,7 @@ constexpr int MeasuringSize = 1000;
 constexpr float SmallestRaster = 11;
 constexpr float LargestRaster = 360;
 /// Small letters stay crisp between pixels when they are rasterised larger than they are drawn.
+constexpr float SmallSize = 64;
 constexpr float Oversampling = 1.3f;
 constexpr float OutlineSteps = 200;
 /// From here on, Unicode is the scripts of East Asia.
@@ -196,7 +197,8 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
     Atlas& atlas = Atlas::Get();
     if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) _pictures.clear();
 
-    const int step = SizeStep(std::clamp(pixels * Oversampling, SmallestRaster, LargestRaster));
+    const float wanted = pixels < SmallSize ? pixels * Oversampling : pixels;
+    const int step = SizeStep(std::clamp(wanted, SmallestRaster, LargestRaster));
     const int outlineStep = static_cast<int>(Clamp01(outline) * OutlineSteps + 0.5f);
     const auto [known, added] =
         _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);

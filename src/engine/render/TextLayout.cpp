@@ -17,6 +17,7 @@ constexpr float Slack = 0.002f;
 /// Half the height of a capital. Lines are centred on that, as the eye does.
 constexpr float Midline = 0.365f;
 constexpr int ShrinkSteps = 8;
+constexpr float UnwrappedShare = 0.8f;
 
 struct LineBreaker {
     LineBreaker() {
@@ -85,6 +86,10 @@ void TextLayout::Arrange(const Box& box) {
             const float size = (_fittedSize + tooLarge) / 2;
             (suits(size) ? _fittedSize : tooLarge) = size;
         }
+        // A caption that has to shrink anyway looks better a little smaller still than squeezed into two lines.
+        const float unwrapped = box.rect.Width() / PreferredSize(0).x * _style->fontSize;
+        if (unwrapped < _fittedSize && unwrapped >= std::max(_fittedSize * UnwrappedShare, box.minFontSize))
+            _fittedSize = unwrapped;
     }
     const Block block = BreakAt(_fittedSize, box);
     _overflows = !_letters.empty() && !Fits(block, _fittedSize, box);
@@ -100,8 +105,8 @@ TextLayout::Block TextLayout::BreakAt(float fontSize, const Box& box) {
 
 bool TextLayout::Fits(const Block& block, float fontSize, const Box& box) const {
     const Vec2 room = box.rect.Size() / fontSize;
-    // The leading above the first line and below the last is empty, and may stick out.
-    const float height = block.size.y - std::max(0.f, _style->lineHeight - 1);
+    // The leading round a single line is empty, and may stick out.
+    const float height = block.size.y - (_lines.size() == 1 ? std::max(0.f, _style->lineHeight - 1) : 0);
     return (room.x <= 0 || block.size.x <= room.x + 2 * Slack) && (room.y <= 0 || height <= room.y + Slack);
 }
 

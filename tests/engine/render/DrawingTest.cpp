@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Template.h"
+#include "support/engine/EngineTest.h"
+
+namespace Orvane {
+
+static void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel Black{0, 0, 0, 255}, White{255, 255, 255, 255}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+
+/// A black screen of 100 x 100 pixels, one to a world unit, round the origin.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        WriteAsset("art/test/test_frame.svg", R"(<svg width="30" height="30" data-border="10">
+            <rect width="30" height="30" fill="#ff0000"/><rect x="10" y="10" width="10" height="10" fill="#0000ff"/></svg>)");
+        WriteAsset("art/test/test_broken.svg", R"(<svg width="wide" height="3"/>)");
+        Screen::SetSize({100, 100});
+        Make(R"(<Camera orthographicSize="50" background="#000000"/>)");
+    }
+
+    static Node& Make(std::string_view xml) { return Template::Parse(xml).Instantiate(); }
+    static Pixel At(int x, int y) { return Screenshot::Take().At(50 + x, 49 - y); }
+};
+
+TEST_F(DrawingTest, CanvasCoversTheViewOnEveryScreenAndFollowsTheCamera) {
+    const Node& canvas = Make("<Canvas/>");
+    Camera::Main()->SetOrthographicSize(125);
+    Camera::Main()->SetPosition({0, 17});
+    for (const auto& [screen, units] : {std::pair<Vec2, Vec2>{{540, 960}, {1080, 1920}},
+                                        {{1080, 2400}, {1080, 2400}},
+                                        {{1536, 2048}, {1440, 1920}}}) {
+        Screen::SetSize(screen);
+        EXPECT_LT(Distance(canvas.Size(), units), 0.01f);
+        EXPECT_LT(Distance(Camera::WorldToScreen(canvas.WorldRect().max), screen), 0.01f);
+        EXPECT_LT(Distance(Camera::ScreenToWorld({}), canvas.WorldRect().min), 0.01f);
+    }
+}
+
+TEST_F(DrawingTest, OrderIsLayerThenOrderThenHierarchy) {
+    Make(R"(<Node>
+        <Canvas name="canvas">
+          <Canvas name="lifted" sortingLayer="Popup"><Image name="popup"/></Canvas>
+          <Image name="first" sortingOrder="9"/><Image name="second"/><Image active="false"/>
+        </Canvas>
+        <SpriteRenderer name="block" sortingOrder="2"><Text name="number"/></SpriteRenderer>
+        <SpriteRenderer name="ball" sortingOrder="1"/>
+        <SpriteRenderer name="floor" sortingOrder="-5"/>
+      </Node>)");
+    DrawList list;
+    std::vector<std::string> names;
+    for (const DrawItem& item : list.Collect()) names.push_back(item.visual->GetNode().Name());
+    EXPECT_THAT(names, ElementsAre("floor", "ball", "block", "number", "canvas", "first", "second", "lifted", "popup"));
+}
+
+TEST_F(DrawingTest, ClipsGroupsAndAdditiveLightCombine) {
+    Make(R"(<Clip size="40 40"><CanvasGroup alpha="0.5"><CanvasGroup alpha="0.5">
+        <Image size="80 80" color="#ff0000"/></CanvasGroup></CanvasGroup>
+        <Image size="10 10" color="#0000ff" additive="true"/></Clip>)");
+    EXPECT_EQ(At(19, 19), (Pixel{64, 0, 0, 255}));
+    EXPECT_EQ(At(20, 19), Black);
+    EXPECT_EQ(At(0, 0), (Pixel{64, 0, 255, 255}));
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBorderAndHasNoSeams) {
+    Node& node = Make(R"(<Image sprite="test_frame" size="80 60"/>)");
+    EXPECT_EQ(At(-32, 0), Red);
+    EXPECT_EQ(At(-28, 0), Blue);
+    EXPECT_EQ(At(0, 22), Red);
+
+    // Half transparent and turned, every inner pixel must still be covered exactly once.
+    node.SetRotation(17);
+    node.Get<Image>().SetAlpha(0.5f);
+    const Bitmap picture = Screenshot::Take();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (!node.LocalRect().Contains(node.ToLocal({x - 49.5f, 49.5f - y}) * 1.01f)) continue;
+            ASSERT_NEAR(picture.At(x, y).r + picture.At(x, y).b, 128, 3) << x << " " << y;
+        }
+    }
+}
+
+TEST_F(DrawingTest, FillsShowTheRightQuarters) {
+    auto& image = Make(R"(<Image size="80 80"/>)").Get<Image>();
+    // Quarters are numbered clockwise from the top right.
+    for (const auto& [method, amount, expected] : {std::tuple{FillMethod::Left, 0.5f, "34"},
+                                                   {FillMethod::Right, 0.5f, "12"},
+                                                   {FillMethod::Bottom, 0.5f, "23"},
+                                                   {FillMethod::Top, 0.5f, "14"},
+                                                   {FillMethod::Clockwise, 0.25f, "1"},
+                                                   {FillMethod::Clockwise, 0.75f, "123"},
+                                                   {FillMethod::CounterClockwise, 0.5f, "34"},
+                                                   {FillMethod::Clockwise, 0.f, ""}}) {
+        image.fillMethod = method;
+        image.fillAmount = amount;
+        std::string shown;
+        for (const auto& [name, x, y] : {std::tuple{'1', 20, 20}, {'2', 20, -20}, {'3', -20, -20}, {'4', -20, 20}})
+            if (At(x, y) == White) shown += name;
+        EXPECT_EQ(shown, expected) << EnumName(method) << " " << amount;
+    }
+}
+
+TEST_F(DrawingTest, BadArtIsReportedByName) {
+    EXPECT_THAT([] { Make(R"(<Image sprite="test_absent"/>)"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("test_absent")));
+    Make(R"(<Image sprite="test_broken" size="50 50"/>)");
+    EXPECT_EQ(At(0, 0), Black);
+    EXPECT_EQ(At(0, 0), Black);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("test_broken.svg")));
+}
+
+TEST_F(DrawingTest, ABoardOfSpritesNumbersAndGlowsIsOneBatch) {
+    for (int i = 0; i < 20; ++i)
+        Make(
+            fmt::format(R"(<SpriteRenderer sprite="test_frame" pos="{0} 0"><Text text="{0}" fontSize="4" outline="red"/>
+            <Image size="2 2" additive="true"/><LineRenderer points="0 0, 9 9"/></SpriteRenderer>)",
+                        i));
+    EXPECT_EQ(Renderer::Get().BuildFrame().batches.size(), 1u);
+}
+
+TEST_F(DrawingTest, AnOverfullAtlasIsEmptiedAndRefills) {
+    Make(R"(<Image sprite="test_frame"/>)");
+    ASSERT_EQ(At(0, 0), Blue);
+    for (int i = 0; i < 9; ++i) Atlas::Get().Add(Bitmap(1100, 1100));
+    EXPECT_EQ(At(0, 0), Blue);
+    EXPECT_EQ(Atlas::Get().Pages().size(), 1u);
+}
+
+TEST_F(DrawingTest, RedrawnLayersCanShowACopyOfTheFrame) {
+    Make(R"(<Node><Image size="80 80" color="#ffffff"/>
+        <Image size="20 20" screenTexture="copy" color="#ff0000" sortingLayer="Effect"/></Node>)");
+    EXPECT_EQ(At(0, 0), White);
+    const ScopedConnection hook = Renderer::Get().onSceneDrawn.Connect([](FramePasses& passes) {
+        passes.CopyFrame("copy");
+        passes.Redraw(std::array{SortingLayer::Effect});
+    });
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_EQ(At(30, 0), White);
+}
+
+TEST_F(DrawingTest, ATrailFollowsRoundCornersAndDiesAway) {
+    Node& ball = Make(R"(<TrailRenderer time="0.5" width="6" endWidth="6" endColor="white" pos="-40 0"/>)");
+    for (int frame = 0; frame < 40; ++frame) {
+        ball.SetLocalPosition(ball.LocalPosition() + (frame < 25 ? Vec2{2, 0} : Vec2{0, 2}));
+        StepFrames();
+    }
+    EXPECT_EQ(At(10, 15), White);
+    EXPECT_EQ(At(-10, 0), White);
+    EXPECT_EQ(At(-5, 15), Black) << "cuts the corner";
+    EXPECT_EQ(At(-28, 0), Black) << "too long";
+    StepSeconds(0.6f);
+    EXPECT_EQ(At(10, 25), Black);
+}
+
+TEST_F(DrawingTest, ABurstTakesTheColourOfItsFrameFliesAndLeavesTheGamesChanceAlone) {
+    Random::Seed(7);
+    auto& system = Make(R"(<ParticleSystem burst="5" speed="60" direction="0" startSize="10" lifetime="1"
+                                           alphaOverLife="1"/>)")
+                       .Get<ParticleSystem>();
+    system.color = {1, 0, 0};
+    StepSeconds(0.5f);
+    EXPECT_EQ(system.ParticleCount(), 5);
+    EXPECT_EQ(At(29, 0), Red);
+    EXPECT_EQ(At(0, 0), Black);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(system.IsPlaying());
+    EXPECT_EQ(Random::Source().Next(), RandomSource(7).Next());
+}
+
+TEST_F(DrawingTest, OnlyUnscaledStreamsRunWhileTimeStands) {
+    const TimeStop stop;
+    const Node& root = Make(R"(<ParticleSystem rate="30" loop="true" lifetime="9" playOnEnable="false">
+        <ParticleSystem rate="30" loop="true" lifetime="9" playOnEnable="false" unscaled="true"/></ParticleSystem>)");
+    root.Get<ParticleSystem>().Play();
+    StepSeconds(2);
+    EXPECT_EQ(root.Get<ParticleSystem>().ParticleCount(), 0);
+    EXPECT_NEAR(root.Child(0).Get<ParticleSystem>().ParticleCount(), 60, 1);
+}
+
+TEST_F(DrawingTest, AScreenshotThatCannotBeSavedIsAnError) {
+    Screenshot::SavePng(TempFolder() / "shot.png");
+    EXPECT_GT(std::filesystem::file_size(TempFolder() / "shot.png"), 0u);
+    EXPECT_THROW(Screenshot::SavePng(TempFolder() / "absent" / "shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Orvane
