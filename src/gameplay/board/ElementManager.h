@@ -1,32 +1,25 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "gameplay/board/SaveData.h"
+#include "gameplay/board/rows/StagePlanner.h"
 
 namespace Orvane {
 
-class Block;
 class Element;
-class RowSource;
-struct Row;
 
 /// The grid: it knows every element on the board, turns rows into elements and moves the board.
 class ElementManager : public Component {
 public:
-    ElementManager();
-    ~ElementManager() override;
-
     /// Set while the share blocks pass a change among themselves.
     bool IsSharing = false;
 
     /// Plans the stage, or prepares the endless generator and restores the saved run.
     void Init();
     /// The stage's difficulty: 0 normal, 1 hard, 2 challenge.
-    int Diff() const { return _difficulty; }
+    int Diff() const { return _plan.difficulty; }
     /// The balls that a new game starts with.
     int CheckBallCount() const;
 
@@ -54,6 +47,8 @@ public:
     /// Puts an element on the board. With a `MaxHp` of -1 it is a fresh one, whose maximum is its `Hp`.
     /// Null for an unknown kind.
     Element* Spawn(const ElementSaveData& record);
+    /// The same, but leaves the hit points to the caller.
+    Element* Place(const ElementSaveData& record);
 
     /// Brings in the row of the current line, if it has one, and moves the board down.
     void NextLine();
@@ -63,16 +58,14 @@ public:
 private:
     void PlanStage();
     bool StageRowEnters();
-    void SpawnRow(const Row& row);
-    std::vector<int> CoveredColumns() const;
+    void SpawnRow(const Row& row, int stage);
     void MoveBlocksDown();
 
     std::vector<Element*> _elements;  ///< Pooled, so they live as long as the scene.
-    std::unique_ptr<RowSource> _rows;
-    int _stage = 0;
-    int _difficulty = 0;
-    int _disAppearCount = 0;  ///< Lines still to pass without a row.
-    bool _isSkip = false;     ///< Early stages: the next turn brings no row.
+    StagePlan _plan;
+    std::vector<int> _bigBlockQ;  ///< The columns of the next row that big blocks reach into.
+    int _disAppearCount = 0;      ///< Lines still to pass without a row.
+    bool _isSkip = false;         ///< Early stages: the next turn brings no row.
 };
 
 }  // namespace Orvane

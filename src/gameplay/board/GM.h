@@ -140,12 +140,11 @@ private:
 
     void SetUp();
     void GameStart();
-    void ResumeRun();
+    Task<> ResumeRun();
     Task<> GenerateLine(int count, bool first);
     void AdvanceLine();
     Task<> OpenPlay();
     Task<> EndTurn();
-    Task<> RetryBoosters();
     void UseBouncePad();
     void CountAdvertisementTime();
     Task<> ShowDueAdvertisement();

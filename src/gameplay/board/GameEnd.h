@@ -10,7 +10,7 @@ class GameEnd : public Component {
 public:
     /// A block has reached the ground. Further calls do nothing until the game has been continued.
     void GameOver();
-    /// The stage is won: pays out, reports the result and leaves for the lobby.
+    /// The stage is won: after a second, pays out, reports the result and leaves for the lobby.
     void GameClear();
     /// Offers to give a stage up; true when the player plays on.
     Task<bool> SendResultGameStop();
@@ -27,7 +27,8 @@ private:
     Task<> LoseStage();
     Task<> GuardianAngel();
     Task<> LoseRun();
-    Task<bool> OfferEndlessContinue();
+    void ShowFreeContinue(bool last);
+    Task<> Win();
 
     int _bestAtStart = 0;  ///< The best score before this run began to raise it.
 };
