@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Node.h"
+
+namespace Orvane {
+
+class Collider;
+class RigidBody;
+struct Contact;
+
+/// The invincible ball: it bounces off walls only, and destroys every block in its way.
+class DestroyBall : public Component {
+public:
+    /// From the launch until it has landed or walked back.
+    bool IsMoving = false;
+
+    void Launch(Vec2 direction);
+    /// Ends its flight early.
+    void Retrieve();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+    void OnCollided(const Contact& contact);
+    void Touch(Collider& other);
+    void AvoidLevelFlight();
+    void Finish();
+
+    Handle<Node> _sound;
+    RigidBody* _body = nullptr;
+    bool _returning = false;
+};
+
+}  // namespace Orvane
