@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Button.h"
-#include "platform/Preferences.h"
+#include "services/records/PlayerOptions.h"
 
 namespace Orvane {
 namespace {
@@ -21,8 +21,8 @@ void SoundManager::Awake_Initialize() {
     Node& effects = Node::Create("AudioSourcesSFX", &GetNode());
     for (int i = 0; i < EffectSourceCount; ++i) _listAudioSources.push_back(&effects.Add<AudioSource>());
 
-    SetMuteBGM(Prefs::GetInt("BGM", 1) != 1);
-    SetMuteSFX(Prefs::GetInt("SFX", 1) != 1);
+    SetMuteBGM(!PlayerOptions::BGM.Get());
+    SetMuteSFX(!PlayerOptions::SFX.Get());
     for (const AudioClip& clip : AudioClip::All()) AddResource(clip);
 
     Button::OnAnyClick().Connect(this, [this](const Button& button) {

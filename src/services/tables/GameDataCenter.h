@@ -45,4 +45,10 @@ struct GameDataCenter : ITableDataCenter {
                     LvBoxInfo, StarBoxInfo)
 };
 
+/// The loaded set, for code that runs only after the title has loaded it.
+inline const GameDataCenter& Tables() {
+    if (const GameDataCenter* tables = TableLoader<GameDataCenter>::Table()) return *tables;
+    throw std::logic_error("The tables have not been loaded");
+}
+
 }  // namespace Orvane

@@ -1,0 +1,96 @@
+#include "services/records/RecordRecovery.h"
+
+#include "engine/core/Service.h"
+#include "engine/core/Wait.h"
+#include "foundation/connectivity/BrelInternet.h"
+
+namespace Orvane::RecordRecovery {
+namespace {
+
+using Storage = std::shared_ptr<RecordStorage>;
+
+/// A silent cloud must not hold the title up for ever.
+constexpr float DownloadSeconds = 15;
+
+Platform::IFiles& Files() {
+    return Service<Platform::IFiles>::Get();
+}
+
+/// The mark holds the cloud folder that has to answer, or nothing when any will do.
+std::string MarkOf(const RecordStorage& storage) {
+    return storage.FullName() + ".unsettled";
+}
+
+std::string AsideName(const RecordStorage& storage, std::string_view reason) {
+    return Format("{0}.{1}-{2}", storage.FullName(), reason, Clock::UtcNow().Ticks());
+}
+
+Task<bool> ReadFile(Storage storage) {
+    if (!Files().FileExists(storage->FullName())) co_return false;
+    try {
+        co_await storage->LoadFromFileAsync();
+        co_return true;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    Files().Move(storage->FullName(), AsideName(*storage, "damaged"));
+    co_return false;
+}
+
+/// Takes the cloud's copy if it has one, and answers whether it had. Either way the record is settled then; it stays
+/// marked with `mark` when the cloud does not answer.
+Task<bool> Settle(Storage storage, std::string mark) {
+    using enum Brel::BrelCloudErrorCode;
+    if (!storage->CloudSystem()) co_return false;
+    Files().Write(MarkOf(*storage), mark);
+
+    Brel::CloudResult<std::shared_ptr<Brel::IDataSource>> copy{.code = Unknown};
+    try {
+        copy = co_await WithTimeout(storage->LoadFromCloudAsync(false), DownloadSeconds);
+    } catch (...) {
+        Log::Exception();
+    }
+    if (copy.code != Success && copy.code != ObjectNotFound && copy.code != EmptyData) co_return false;
+
+    if (copy.value) {
+        // What was played meanwhile gives way to the player's real record, but is not destroyed.
+        if (Files().FileExists(storage->FullName()))
+            Files().Write(AsideName(*storage, "replaced"), Files().Read(storage->FullName()));
+        storage->SetValue(copy.value);
+        co_await storage->SaveFromFileAsync();
+    }
+    Files().Remove(MarkOf(*storage));
+    co_return copy.value != nullptr;
+}
+
+}  // namespace
+
+Task<> LoadLocalFirst(Storage storage) {
+    try {
+        if (!co_await ReadFile(storage)) {
+            Log::Info("Local file is empty. Start loading cloud data");
+            if (!co_await Settle(storage, "")) co_await storage->SaveFromFileAsync();
+        } else if (storage->CloudSystem() && !MayUpload(*storage)) {
+            const std::string folder = Files().Read(MarkOf(*storage));
+            if (folder.empty() || folder == storage->CloudSystem()->Directory()) co_await Settle(storage, folder);
+        }
+    } catch (...) {
+        Log::Exception();
+    }
+}
+
+Task<> LoadCloudFirst(Storage storage) {
+    const bool hadFile = co_await ReadFile(storage);
+    const Brel::BrelCloudSystem* cloud = storage->CloudSystem();
+    if (cloud && co_await Settle(storage, cloud->Directory())) co_return;
+
+    co_await storage->SaveFromFileAsync();
+    if (hadFile && cloud && MayUpload(*storage) && Brel::BrelInternet::StaticShared().CachedConnectivity())
+        co_await storage->SaveFromCloudAsync();
+}
+
+bool MayUpload(const RecordStorage& storage) {
+    return !Files().FileExists(MarkOf(storage));
+}
+
+}  // namespace Orvane::RecordRecovery

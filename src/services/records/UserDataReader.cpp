@@ -1,0 +1,302 @@
+#include "services/records/UserDataReader.h"
+
+#include "engine/core/ScopeExit.h"
+#include "engine/core/Service.h"
+#include "engine/core/Wait.h"
+#include "foundation/crypto/Cryptography.h"
+#include "foundation/identity/SocialPlatformManager.h"
+#include "platform/AdNetwork.h"
+#include "platform/Preferences.h"
+#include "services/flow/FlowInterfaces.h"
+#include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "services/items/ItemRules.h"
+#include "services/records/RecordRecovery.h"
+#include "services/records/SaveQueue.h"
+#include "services/rules/WeeklyChallengeManager.h"
+#include "services/tables/GameDataCenter.h"
+
+namespace Orvane::UserDataReader {
+namespace {
+
+using Brel::Cryptography;
+using Brel::StoredType;
+
+/// Every record beyond the eight is stored under this one name.
+constexpr std::string_view ExtraRecordName = "TDataType";
+
+struct ExtraRecord {
+    StoredType type;
+    RecordMaker make;
+};
+
+struct ReaderState : Object {
+    std::shared_ptr<Cryptography> crypto;
+    std::string directoryPath;
+    std::vector<ExtraRecord> extras;
+    Signal<> onRecordsReplaced;
+    bool initialized = false;
+    bool loadingExtra = false;
+    /// Models are copied into a record only once they have been filled from it.
+    bool itemsLoaded = false;
+    bool buffsLoaded = false;
+};
+
+ReaderState& State() {
+    return Global<ReaderState>();
+}
+
+DataStorageManager& Storages() {
+    return DataStorageManager::Instance();
+}
+
+std::vector<DataStorageConfig> RecordConfigs() {
+    std::vector<DataStorageConfig> configs{
+        CreateStorageConfig(StoredType::Of<UserItemData>(), "itemData"),
+        CreateStorageConfig(StoredType::Of<UserData>(), "userData"),
+        CreateStorageConfig(StoredType::Of<UserBuffData>(), "buffData"),
+        CreateStorageConfig(StoredType::Of<UserWeeklyChallengeData>(), "weeklyChallengeData"),
+        CreateStorageConfig(StoredType::Of<UserEventLogData>(), "userEventLogData"),
+        CreateStorageConfig(StoredType::Of<UserDailyChallengeData>(), "dailyChallengeData"),
+        CreateStorageConfig(StoredType::Of<UserDailyRewardData>(), "dailyRewardData"),
+        CreateStorageConfig(StoredType::Of<UserTutorialData>(), "tutorial"),
+    };
+    for (const ExtraRecord& extra : State().extras) configs.push_back(CreateStorageConfig(extra.type, ExtraRecordName));
+    return configs;
+}
+
+template <class Record>
+Task<> SaveIfNew() {
+    if (Storages().FindValue<Record>()) co_return;
+    PlayerRecord<Record>();
+    co_await Storages().StartSaveAsync<Record>();
+}
+
+Task<> LoadUserData() {
+    co_await SaveIfNew<UserData>();
+    auto& user = PlayerRecord<UserData>();
+    if (user.stageInfinityLevel <= 0) user.stageInfinityLevel = 1;
+    if (user.nickName.Length() == 0) user.nickName = NewGuestName();
+    ModelFactory::CreateOrGet<UserDataModel>()->UserNickName.SetValue(user.nickName);
+    Prefs::SetInt("TempWin", user.serialWinCount);
+}
+
+void ResetDailyPurchases(std::vector<PurchaseData>& purchases) {
+    const DateTime now = Clock::UtcNow();
+    for (PurchaseData& purchase : purchases) {
+        const auto* product = Tables().ShopProductList.GetData(purchase.shopId);
+        if (product && product->LimitType == ShopProductListData::LimitDaily &&
+            DateTime(purchase.purchasedTickTime).Date() < now.Date())
+            purchase = PurchaseData(purchase.shopId, 0);
+    }
+}
+
+Task<> LoadItemData() {
+    auto& record = PlayerRecord<UserItemData>();
+    Log::Info(Format("LoadItemData data = [{0}]", record.listItems.size()));
+    if (ItemDataUtils::CheckDefaultItemData(record)) co_await Storages().StartSaveAsync<UserItemData>();
+    ResetDailyPurchases(record.purchaseDatas);
+
+    for (ItemData& item : record.listItems) {
+        const std::int64_t recharged = ItemResourceChargeUtils::GetCheckChargeItemAmount(item);
+        if (recharged == 0) continue;
+        ItemController::ReplaceItem(item);
+        Report(&IGameEvents::AddItemTraceCacheItem, item.itemId);
+        item.itemValue += recharged;
+    }
+    for (const ItemData& item : record.listItems) ItemController::ReplaceItem(item);
+    State().itemsLoaded = true;
+}
+
+Task<> LoadWeeklyData() {
+    PlayerRecord<UserWeeklyChallengeData>();
+    try {
+        co_await WeeklyChallengeManager::Instance().CheckWeeklyChallenge();
+    } catch (const std::exception& error) {
+        // The week is asked for again later; the game can do without it.
+        Log::Error(error.what());
+    }
+}
+
+Task<> LoadBuffData() {
+    for (const BuffData& buff : PlayerRecord<UserBuffData>().listBuffs) BuffContainer::ChangeData(buff);
+    State().buffsLoaded = true;
+    co_return;
+}
+
+Task<> LoadOtherData() {
+    PlayerRecord<UserEventLogData>();
+    for (const ExtraRecord& extra : State().extras)
+        if (const auto storage = Storages().FindStorage(extra.type); !storage->Value()) storage->SetValue(extra.make());
+    co_return;
+}
+
+Task<bool> Succeeds(Task<> step) {
+    try {
+        co_await std::move(step);
+        co_return true;
+    } catch (...) {
+        Log::Exception();
+        co_return false;
+    }
+}
+
+Task<bool> RunLoadSteps() {
+    bool succeeded = true;
+    for (const auto step :
+         {LoadUserData, LoadItemData, LoadWeeklyData, SaveIfNew<UserTutorialData>, LoadBuffData, LoadOtherData})
+        succeeded &= co_await Succeeds(step());
+    co_return succeeded;
+}
+
+/// Keeps the advertisement counters of the event-log record.
+void SubscribeEventLog() {
+    using enum Platform::AdFormat;
+    auto& network = Service<Platform::IAdNetwork>::Get();
+    const auto count = [](Signal<const Platform::AdInfo&>& event, auto change) {
+        event.Connect(&State(), [change](const Platform::AdInfo& ad) {
+            change(PlayerRecord<UserEventLogData>(), ad);
+            GameService::SaveEventLogData().Detach();
+        });
+    };
+    for (const auto format : {Banner, Interstitial, Rewarded, AppOpen})
+        count(network.Events(format).revenuePaid, [](auto& log, auto& ad) { log.adRevenueAmount += ad.revenue; });
+    for (const auto format : {Interstitial, Rewarded})
+        count(network.Events(format).displayed, [](auto& log, auto&) { ++log.adShowCount; });
+    count(network.Events(Rewarded).rewarded, [](auto& log, auto&) { ++log.rewardAdCompleteCount; });
+}
+
+Task<bool> LoadAtStart(std::string userId) {
+    ReaderState& state = State();
+    state.directoryPath = Cryptography::GetSHA256(userId);
+    state.crypto = std::make_shared<Cryptography>();
+    const bool read =
+        co_await Succeeds(IgnoreResult(Storages().LoadConfigWithStorage(true, state.crypto, RecordConfigs())));
+    const bool applied = co_await RunLoadSteps();
+    state.initialized = true;
+    SubscribeEventLog();
+    co_return read&& applied;
+}
+
+Task<> Relink() {
+    ReaderState& state = State();
+    // The files may be kept, so they have to hold all that has been played.
+    co_await SaveAllData();
+    const bool read =
+        co_await Succeeds(IgnoreResult(Storages().LoadConfigWithCloud(true, state.crypto, RecordConfigs())));
+    state.itemsLoaded = state.buffsLoaded = false;
+    ItemModelFactory::Reset();
+    BuffModelFactory::Reset();
+    ModelFactory::Reset();
+    const bool applied = co_await RunLoadSteps();
+    state.onRecordsReplaced.RaiseGuarded();
+    if (!read || !applied) throw std::runtime_error("Not every record of the account could be loaded");
+}
+
+Task<std::shared_ptr<RecordStorage>> LoadExtra(StoredType type, RecordMaker make) {
+    ReaderState& state = State();
+    while (state.loadingExtra) co_await NextFrame();
+    if (auto known = Storages().FindStorage(type)) co_return known;
+    if (!state.crypto) throw std::logic_error("The player's records have not been loaded");
+
+    state.loadingExtra = true;
+    const ScopeExit done([&] { state.loadingExtra = false; });
+    const auto storage = DataStorageManager::NewStorage(CreateStorageConfig(type, ExtraRecordName), state.crypto);
+    co_await RecordRecovery::LoadLocalFirst(storage);
+    if (!storage->Value()) {
+        storage->SetValue(make());
+        co_await storage->SaveFromFileAsync();
+    }
+    state.extras.push_back({type, make});
+    Storages().AddStorage(storage);
+    co_return storage;
+}
+
+void SyncItems() {
+    if (!State().itemsLoaded) return;
+    auto& items = PlayerRecord<UserItemData>().listItems;
+    for (const auto& model : ItemModelFactory::GetModelList()) {
+        const auto stored =
+            std::ranges::find(items, model->ItemId, [](const auto& item) { return item.itemId.Value(); });
+        ItemData& item = stored != items.end() ? *stored : items.emplace_back(model->ItemId, 0);
+        item.itemValue = model->ItemValue.Value();
+        item.remainChargeTime = model->RemainChargeTime.Value();
+    }
+}
+
+void SyncBuffs() {
+    if (!State().buffsLoaded) return;
+    auto& buffs = PlayerRecord<UserBuffData>().listBuffs;
+    for (const auto& model : BuffModelFactory::GetModelList()) {
+        const auto stored =
+            std::ranges::find(buffs, model->BuffId, [](const auto& buff) { return buff.BuffId.Value(); });
+        BuffData& buff = stored != buffs.end() ? *stored : buffs.emplace_back();
+        buff.BuffId = model->BuffId;
+        buff.BuffValue = model->BuffValue.Value();
+        buff.RemainTime = model->RemainTime.Value().Ticks();
+    }
+}
+
+void StampUser() {
+    PlayerRecord<UserData>().saveDataDateTimeTicks = Clock::UtcNow().Ticks();
+}
+
+}  // namespace
+
+Task<bool> InitializeOnLoad(std::string userId) {
+    if (State().initialized) co_return true;
+    co_return !userId.empty() && co_await Uninterrupted(LoadAtStart(userId));
+}
+
+Task<bool> PlatformLinkInitialize() {
+    return SaveQueue::Get().Add(Relink);
+}
+
+Signal<>& OnRecordsReplaced() {
+    return State().onRecordsReplaced;
+}
+
+bool IsInitialized() {
+    return State().initialized;
+}
+
+Task<> SaveAllData() {
+    StampUser();
+    SyncItems();
+    SyncBuffs();
+    co_await Storages().StartSaveAllAsync();
+}
+
+Task<> SaveItemOnly() {
+    SyncItems();
+    co_await Storages().StartSaveAsync<UserItemData>();
+}
+
+Task<> SaveBuffOnly() {
+    SyncBuffs();
+    co_await Storages().StartSaveAsync<UserBuffData>();
+}
+
+Task<> SaveUserOnly() {
+    StampUser();
+    co_await Storages().StartSaveAsync<UserData>();
+}
+
+Task<> SaveEventLogData() {
+    return Storages().StartSaveAsync<UserEventLogData>();
+}
+
+DataStorageConfig CreateStorageConfig(const StoredType& type, std::string_view name) {
+    const std::string fileName = Cryptography::GetSHA256(name);
+    const std::string& folder = State().directoryPath;
+    const std::string cloudFolder =
+        SocialPlatformManager::IsConnected() ? Cryptography::GetSHA256(SocialPlatformManager::Id()) : folder;
+    return {fileName, folder, type, Brel::BrelCloudConfig{fileName, cloudFolder}};
+}
+
+Task<std::shared_ptr<RecordStorage>> LoadOrCreate(StoredType type, RecordMaker make) {
+    return Uninterrupted(LoadExtra(std::move(type), make));
+}
+
+}  // namespace Orvane::UserDataReader

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "services/records/DataStorageManager.h"
+
+/// Loads the player's records into the running game, and writes the running game back into them.
+namespace Orvane::UserDataReader {
+
+/// The load at start-up; a second call does nothing. False for an empty id, or when a step failed: the others have
+/// run all the same, and a record whose step failed is left as it is stored.
+Task<bool> InitializeOnLoad(std::string userId);
+/// After a sign-in: forgets the item, buff and screen models and loads every record again, the cloud's copy first.
+/// No save runs meanwhile.
+Task<bool> PlatformLinkInitialize();
+/// Raised at the end of that, before any save: whoever keeps a record or its storage has to look it up again.
+Signal<>& OnRecordsReplaced();
+bool IsInitialized();
+
+/// The jobs behind GameService's saves, which are the way to run them.
+Task<> SaveAllData();
+Task<> SaveItemOnly();
+Task<> SaveBuffOnly();
+Task<> SaveUserOnly();
+Task<> SaveEventLogData();
+
+/// File and cloud names are digests of `name`, of the player id and of the signed-in account.
+DataStorageConfig CreateStorageConfig(const Brel::StoredType& type, std::string_view name);
+using RecordMaker = std::shared_ptr<Brel::IDataSource> (*)();
+/// Finds, loads or makes the storage of a record that is none of the eight. See GameService::LoadOrCreateDataStorage.
+Task<std::shared_ptr<RecordStorage>> LoadOrCreate(Brel::StoredType type, RecordMaker make);
+
+}  // namespace Orvane::UserDataReader
