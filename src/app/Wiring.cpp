@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/ui/Pointer.h"
+#include "services/rules/StageDifficulty.h"
 #include "services/screens/AndroidBackButtonManager.h"
 #include "services/sound/SoundManager.h"
 
@@ -15,6 +16,7 @@ void RunLoadHooks() {
     Pointer::Start();
     AndroidBackButtonManager::Initialize();
     SoundManager::Instance();
+    StageDifficultyInfoProvider::Initialize();
 }
 
 }  // namespace Orvane

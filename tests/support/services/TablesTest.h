@@ -11,7 +11,7 @@ namespace Orvane {
 ///
 ///     EditRow(&GameDataCenter::Common, "AD_GAME_CYCLE", [](CommonData& row) { row.Value = 1; });
 class TablesTest : public EngineTest {
-protected:
+public:
     TablesTest() { RestoreTables(); }
 
     /// Makes the shipped tables the loaded ones again. The archive is read once per process.

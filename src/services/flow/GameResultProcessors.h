@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "services/flow/GameResultData.h"
+
+namespace Orvane {
+
+/// Turns the outcome of one kind of game into changes of the player's data. Processors hold no state.
+class IGameResultProcessor {
+public:
+    virtual ~IGameResultProcessor() = default;
+
+    /// Applies and saves a cleared game's result.
+    virtual Task<> SendGameResult(GameResultData resultData) = 0;
+    /// What giving up would cost.
+    virtual std::vector<ItemData> GetLostItem(std::vector<ItemData> listGetReserveItems, int starCount) const = 0;
+    /// Shows the result while it is being sent, and ends when both are over.
+    virtual Task<> GameClear(GameResultData resultData) = 0;
+    /// Asks whether to give up; true when the game has been ended.
+    virtual Task<bool> GameGiveUp(std::vector<ItemData> listGetEventItems, std::string giveUpMessage,
+                                  int starCount) = 0;
+};
+
+/// What stages and infinity levels have in common.
+class GameResultStage : public IGameResultProcessor {
+public:
+    Task<> SendGameResult(GameResultData resultData) final;
+    std::vector<ItemData> GetLostItem(std::vector<ItemData> listGetReserveItems, int starCount) const final;
+    Task<> GameClear(GameResultData resultData) final;
+    Task<bool> GameGiveUp(std::vector<ItemData> listGetEventItems, std::string giveUpMessage, int starCount) final;
+
+private:
+    /// Moves the player on by one level, and adds what that earns to `won`.
+    virtual void AdvanceLevel(std::vector<ItemData>& won) const = 0;
+};
+
+class GameResultNormal final : public GameResultStage {
+    void AdvanceLevel(std::vector<ItemData>& won) const override;
+};
+
+class GameResultInfinity final : public GameResultStage {
+    void AdvanceLevel(std::vector<ItemData>& won) const override;
+};
+
+/// Changes no level, streak or heart.
+class GameResultDailyChallenge final : public IGameResultProcessor {
+public:
+    Task<> SendGameResult(GameResultData resultData) override;
+    std::vector<ItemData> GetLostItem(std::vector<ItemData> listGetReserveItems, int) const override {
+        return listGetReserveItems;
+    }
+    Task<> GameClear(GameResultData resultData) override;
+    Task<bool> GameGiveUp(std::vector<ItemData> listGetEventItems, std::string giveUpMessage, int starCount) override;
+};
+
+/// Shows an interstitial if one is due.
+Task<> ShowGameEndAdvertisement();
+
+}  // namespace Orvane

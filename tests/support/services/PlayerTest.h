@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/platform/PlatformTest.h"
+
+namespace Orvane {
+
+/// A test with the tables, the texts and a new player's records loaded, as the title leaves them. A restart loads the
+/// same player again.
+class PlayerTest : public PlatformTest {
+protected:
+    static constexpr std::string_view PlayerId = "player";
+
+    void SetUp() override { LoadPlayer(); }
+    void OnRestarted() override { LoadPlayer(); }
+
+    /// Whether every step of the last load succeeded.
+    bool loaded = false;
+
+private:
+    void LoadPlayer();
+};
+
+}  // namespace Orvane
