@@ -1,5 +1,6 @@
 #include "services/rules/TutorialUtils.h"
 
+#include "engine/core/Log.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemRules.h"
