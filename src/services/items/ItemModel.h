@@ -17,6 +17,8 @@ struct ItemModel {
     Reactive<Brel::SecureDateTime> RemainChargeTime;
 
     std::int64_t Amount() const { return ItemValue.Value(); }
+    /// Changes the amount without the limits and conversions of a grant.
+    void Add(std::int64_t change) { ItemValue.Set(Amount() + change); }
 };
 
 /// One model an item, shared by everyone who shows or changes it.
