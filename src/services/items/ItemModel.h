@@ -18,7 +18,7 @@ struct ItemModel {
 
     std::int64_t Amount() const { return ItemValue.Value(); }
     /// Changes the amount without the limits and conversions of a grant.
-    void Add(std::int64_t change) { ItemValue.Set(Amount() + change); }
+    void Add(std::int64_t change) { ItemValue.SetValue(Amount() + change); }
 };
 
 /// One model an item, shared by everyone who shows or changes it.
