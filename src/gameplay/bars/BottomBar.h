@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 namespace Orvane {
@@ -17,9 +20,10 @@ public:
 private:
     void OnCreate() override;
     Task<> Pause();
+    Task<bool> GiveUp();
 
     Handle<Button> _btnPause;
-    bool _paused = false;
+    std::optional<TimeStop> _timeStop;
 };
 
 }  // namespace Orvane

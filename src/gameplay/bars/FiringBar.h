@@ -5,6 +5,7 @@
 namespace Orvane {
 
 class Button;
+class CanvasGroup;
 
 /// Covers the item slots while a volley is in the air. It recalls the balls or speeds the game up, and does the latter
 /// by itself when the volley lasts long.
@@ -24,6 +25,7 @@ private:
     void Retrieve();
 
     Handle<Button> _btnRetrieve, _btnSpeedUp;
+    Handle<CanvasGroup> _covered;
     bool _isFiring = false;
 };
 

@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
 
     void SetLineText();
     void SetBlockText();
@@ -32,6 +33,7 @@ private:
     Handle<Node> _objStar, _objCoin;
     Handle<Animator> _comboAnim;
     Vec2 _firstPos;
+    std::int64_t _shownCoins = -1;
 };
 
 }  // namespace Orvane

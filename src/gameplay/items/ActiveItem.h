@@ -35,14 +35,13 @@ protected:
     /// Whether the item is armed for the next volley.
     virtual bool IsSwitchedOn() const { return false; }
 
-    /// Spends an item that acts at once and holds the play for `seconds`; await it for the moment that play returns.
+    /// Spends an item that acts at once, holds the play for `seconds` and then settles the board.
     Task<> SpendAndHoldPlay(float seconds);
 
 private:
     void OnStart() override;
     void OnPointerDown(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override;
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void Update() override;
 
     std::int64_t Amount() const;
@@ -66,7 +65,6 @@ private:
     State _state = State::Locked;
     bool _pressed = false;
     float _pressTime = 0;
-    bool _announced = false;  ///< The sound of being ready to unlock has been played.
 };
 
 }  // namespace Orvane

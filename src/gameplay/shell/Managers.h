@@ -7,23 +7,16 @@ namespace Orvane {
 
 class AdvertisementManager;
 class UIManager;
-namespace Classic {
-class ResourceManager;
-}
 
 /// Where the board and the lobby find the services of the game shell, which exist from their first use.
 ///
-/// As a component it is the boot scene: the first one boots the shell and moves on to the lobby, and any later one
-/// removes itself.
+/// As a component it is the boot scene: it boots the shell, unless that has been done, and moves on to the lobby.
 class Managers : public Component {
 public:
     static DataManager& Data();
-    static Classic::ResourceManager& Resource();
     static UIManager& UI();
     static AdvertisementManager& Ad();
 
-    /// Null until the boot scene has been loaded.
-    static Managers* Instance();
     /// Boots the shell without leaving the scene; later calls only wait for the first. It never fails.
     static Task<> Boot();
 

@@ -73,6 +73,7 @@ public:
     /// Records the player's total of rank stars.
     virtual Task<> RecordLeaderboard() = 0;
     virtual Task<> RecordDailyChallengeLeaderboard(int score, float clearTime) = 0;
+    virtual Task<> RecordEndlessLeaderboard(int bestScore) = 0;
     virtual Task<std::optional<WeeklyPeriod>> GetWeeklyIndexData() = 0;
     /// The remote setting "update_version".
     virtual Task<std::string> RequiredVersion() = 0;

@@ -1,0 +1,97 @@
+// How DataManager loads and saves its record.
+#include "gameplay/shell/CustomData.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Service.h"
+#include "gameplay/board/SaveData.h"
+#include "gameplay/shell/DataManager.h"
+#include "gameplay/shell/IShellPopups.h"
+#include "gameplay/shell/OldSaveMigration.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+#include "services/records/SaveQueue.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int SavesBetweenCloudPushes = 30;
+
+/// The event log counts games in the preferences; the record carries the counts to other devices.
+constexpr std::array Counters{std::pair{"stageCount", &CustomData::stageCount},
+                              std::pair{"infinityFirstCount", &CustomData::infinityFirstCount},
+                              std::pair{"infinityContinueCount", &CustomData::infinityContinueCount}};
+
+/// The line of the saved run, or 0. A run that cannot be read is dropped.
+int CheckSavedRun(std::string& run) {
+    try {
+        return run.empty() ? 0 : SaveData::Parse(run).Line;
+    } catch (const JsonError&) {
+        Log::Exception();
+        run.clear();
+        return 0;
+    }
+}
+
+void Apply(const CustomData& record, DataManager& data) {
+    data.NotFirstCard = record.notFirstCard;
+    data.BallId = record.selectBall;
+    data.BestScore = record.legacyTopPoint;
+    data.PassReward = {record.passReward.begin(), record.passReward.end()};
+    data.CollectionReward = {record.CollectionReward.begin(), record.CollectionReward.end()};
+    data.LegacySaveData = record.legacySaveData;
+
+    for (const auto& [key, count] : Counters) Prefs::SetInt(key, std::max(Prefs::GetInt(key), record.*count));
+    Prefs::SetInt("infinity_number", CheckSavedRun(data.LegacySaveData));
+    Prefs::SetInt("infinity_best_record", data.BestScore);
+}
+
+std::shared_ptr<CustomData> Snapshot(const DataManager& data) {
+    auto record = std::make_shared<CustomData>();
+    record->notFirstCard = data.NotFirstCard;
+    record->selectBall = data.BallId;
+    record->legacyTopPoint = data.BestScore;
+    record->passReward.assign(data.PassReward.begin(), data.PassReward.end());
+    record->CollectionReward.assign(data.CollectionReward.begin(), data.CollectionReward.end());
+    record->legacySaveData = data.LegacySaveData;
+    for (const auto& [key, count] : Counters) (*record).*count = Prefs::GetInt(key);
+    return record;
+}
+
+}  // namespace
+
+Task<> DataManager::LoadCustomStorage() {
+    const auto storage = co_await GameService::LoadOrCreateDataStorage<CustomData>();
+    Apply(PlayerRecord<CustomData>(), *this);
+    while (BallId == 0) {
+        // Whoever has been set up before has had a record, and only that player may give it up.
+        const bool isNew = Prefs::GetInt(OldSaveMigration::StateKey) == 0;
+        if (isNew || co_await Service<IShellPopups>::Get().ConfirmNewStart())
+            co_return co_await OldSaveMigration::SetUpNewPlayer();
+
+        co_await storage->LoadFromCloudAsync(true);
+        Apply(PlayerRecord<CustomData>(), *this);
+        if (BallId != 0) co_await SaveCustomStorage(false);
+    }
+}
+
+Task<bool> DataManager::SaveCustomStorage(bool cloud) {
+    return Uninterrupted(WriteRecord(cloud));
+}
+
+Task<bool> DataManager::WriteRecord(bool cloud) {
+    // Nothing has been loaded, so there is only a blank with which to overwrite the record.
+    if (BallId == 0) co_return false;
+
+    const bool push = ++_savesSinceCloudPush > SavesBetweenCloudPushes || cloud;
+    if (push) _savesSinceCloudPush = 0;
+
+    const auto storage = co_await GameService::LoadOrCreateDataStorage<CustomData>();
+    storage->SetValue(Snapshot(*this));
+    const bool written = co_await SaveQueue::Get().Add([storage] { return storage->SaveFromFileAsync(); });
+    if (written && push) co_await storage->SaveFromCloudAsync();
+    co_return written;
+}
+
+}  // namespace Orvane

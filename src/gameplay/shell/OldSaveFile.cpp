@@ -1,0 +1,140 @@
+#include "gameplay/shell/OldSaveFile.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include <sqlite3.h>
+
+#include "engine/core/Service.h"
+#include "gameplay/board/BoardValues.h"
+#include "gameplay/board/SaveData.h"
+#include "platform/Files.h"
+
+namespace Orvane {
+namespace {
+
+using Row = std::vector<int>;
+
+class Database {
+public:
+    explicit Database(int mode) {
+        sqlite3* connection = nullptr;
+        const int status = sqlite3_open_v2(OldSaveFile::Location().string().c_str(), &connection, mode, nullptr);
+        _connection.reset(connection);
+        Expect(status, SQLITE_OK);
+    }
+
+    /// Every value is read as an integer.
+    std::vector<Row> Query(const char* sql, const char* argument = nullptr) const {
+        sqlite3_stmt* statement = nullptr;
+        Expect(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr), SQLITE_OK);
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+        if (argument) Expect(sqlite3_bind_text(statement, 1, argument, -1, nullptr), SQLITE_OK);
+
+        std::vector<Row> rows;
+        int status = SQLITE_OK;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            Row& row = rows.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(sqlite3_column_int(statement, i));
+        }
+        Expect(status, SQLITE_DONE);
+        return rows;
+    }
+
+    bool HasTable(const char* name) const {
+        return !Query("SELECT name FROM sqlite_master WHERE type='table' AND name=?", name).empty();
+    }
+    /// No rows when the table is missing.
+    std::vector<Row> Select(const char* table, const char* sql) const {
+        return HasTable(table) ? Query(sql) : std::vector<Row>();
+    }
+
+private:
+    void Expect(int status, int expected) const {
+        if (status != expected) throw std::runtime_error(std::string("Old save: ") + sqlite3_errmsg(_connection.get()));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
+};
+
+bool IsKnownBall(int ballId) {
+    return ballId > 0 && BoardTables().Ball.GetData(ballId);
+}
+
+/// The old game placed its bricks in screen pixels. None for a type that has no successor, or a place off the board.
+std::optional<ElementSaveData> ConvertBrick(std::int64_t x, std::int64_t y, int type, int count) {
+    using enum Define::HelpBlock;
+    constexpr std::array TriangleCorners{4, 6, 5, 3};
+    constexpr std::array HelpItems{PlusBall, HorizontalLaser, VerticalLaser, RandomSpread};
+    constexpr int FirstHelpType = 10, Left = 85, Top = 1710, CellSize = 176;
+
+    ElementSaveData element{.PosX = static_cast<int>((x - Left) / CellSize),
+                            .PosY = static_cast<int>((Top - y) / CellSize),
+                            .Hp = count,
+                            .MaxHp = count};
+    if (element.PosX < 0 || element.PosX >= Define::Columns || element.PosY < 0 || element.PosY > Define::GameOverRow ||
+        type >= FirstHelpType + std::ssize(HelpItems))
+        return {};
+
+    if (type >= FirstHelpType) {
+        element.BlockType = Define::BlockType::Help;
+        element.Id = static_cast<int>(HelpItems[type - FirstHelpType]);
+    } else if (type >= 0 && type < std::ssize(TriangleCorners)) {
+        element.Id = static_cast<int>(Define::NormalBlock::Triangle);
+        element.Value = TriangleCorners[type];
+    }
+    return element;
+}
+
+std::string ReadRun(const Database& file, int line, int ballCount, std::int64_t launchPixel) {
+    SaveData run{.Line = line,
+                 .BallCount = std::max(ballCount, 1),
+                 .FirstBallPosX = static_cast<float>((launchPixel * 108 - 3240) / 1180 - 54)};
+    for (const Row& brick : file.Select("BrickTable", "select x_position, y_position, type, count from BrickTable"))
+        if (const auto element = ConvertBrick(brick[0], brick[1], brick[2], brick[3]))
+            run.SaveDatas.push_back(*element);
+    return run.SaveDatas.empty() ? "" : run.ToText();
+}
+
+OldSaveFile ReadTables(const Database& file) {
+    const std::vector<Row> users = file.Query(
+        "select top_point, coin, now_character, now_stage, ball_count, ball_position from UserTable where ID = 1");
+    if (users.empty()) throw std::runtime_error("Old save: there is no player in it");
+    const Row& user = users.front();
+
+    OldSaveFile save{.topScore = user[0],
+                     .coins = user[1],
+                     .selectedBall = IsKnownBall(user[2]) ? user[2] : 1,
+                     .hasBallTable = file.HasTable("CharacterTable"),
+                     .runLine = user[3],
+                     .run = ReadRun(file, user[3], user[4], user[5])};
+    for (const Row& ball : file.Select("CharacterTable", "select character_index from CharacterTable"))
+        save.balls.push_back(IsKnownBall(ball[0]) ? ball[0] : 1);
+    for (const Row& purchase : file.Select("NoAdsTable", "select DATA from NoAdsTable where ID = 0"))
+        save.noAds = purchase[0] > 0;
+    return save;
+}
+
+}  // namespace
+
+std::filesystem::path OldSaveFile::Location() {
+    return Service<Platform::IFiles>::Get().DataFolder() / "save.sqlite";
+}
+
+std::optional<OldSaveFile> OldSaveFile::Read() {
+    if (!Service<Platform::IFiles>::Get().FileExists(Location())) return {};
+    try {
+        // Opened for writing, so that SQLite can roll back what the old game left half done.
+        return ReadTables(Database(SQLITE_OPEN_READWRITE));
+    } catch (const std::runtime_error&) {
+        Log::Exception();
+        return {};
+    }
+}
+
+void OldSaveFile::DropBallTable() {
+    Database(SQLITE_OPEN_READWRITE).Query("DROP TABLE IF EXISTS CharacterTable");
+}
+
+}  // namespace Orvane
