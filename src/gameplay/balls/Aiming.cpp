@@ -86,7 +86,7 @@ Vec2 Aiming::ClampElevation(Vec2 direction) {
     return unit.y > lowest ? unit : Vec2{unit.x < 0 ? -1.f : 1.f, lowest}.Normalized();
 }
 
-void Aiming::Preview(Vec2 direction) {
+Vec2 Aiming::Preview(Vec2 direction) {
     const bool golden = Managers::Data().IsGoldenAim && _look != BallLook::Invincible;
     _shootGraphic->SetActive(true);
     _line->SetNodeActive(!golden);
@@ -102,6 +102,7 @@ void Aiming::Preview(Vec2 direction) {
         direction = Reflect(direction, hit->normal);
     }
     _ballPreview->GetNode().SetWorldPosition(path.back());
+    return path.back();
 }
 
 std::optional<CastHit> Aiming::RayCast(Vec2 from, Vec2 direction) const {

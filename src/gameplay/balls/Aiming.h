@@ -20,8 +20,9 @@ public:
     void Drag();
     /// Drops the aim that is under way.
     void Cancel();
-    /// Shows the path of a shot without any finger.
-    void Preview(Vec2 direction);
+    /// Shows the path of a shot without any finger, and answers where it ends.
+    Vec2 Preview(Vec2 direction);
+    void HidePreview() { Show(false); }
 
     const Collider& TouchArea() const { return *_touchArea; }
     void SetLaunchType(Define::LaunchType type);

@@ -59,6 +59,7 @@ private:
     void PlanStage();
     bool StageRowEnters();
     void SpawnRow(const Row& row, int stage);
+    void AnnounceNewKinds() const;
     void MoveBlocksDown();
 
     std::vector<Element*> _elements;  ///< Pooled, so they live as long as the scene.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "gameplay/Define.h"
+
+namespace Orvane {
+
+class Button;
+class Text;
+
+/// The card that introduces a kind of block: its picture, name and description. A tap puts it away.
+class TutorialBubble_Panel : public Component {
+public:
+    /// The picture is that of the first such block on the board, as it looks now.
+    void Init(Define::SpecialBlock kind);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Handle<Text> _txtTitle, _txtDesc;
+    Handle<Node> _trBlock, _trBlock2;
+    Handle<Button> _btnClose;
+};
+
+/// Introduces each kind of special block once, when it first enters the board; one at a time, in order of arrival.
+class TutorialBubble : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void TutorialBlock(Define::SpecialBlock kind);
+    Task<> Display();
+
+    Template _panel;
+    TaskId _display{};
+};
+
+}  // namespace Orvane
