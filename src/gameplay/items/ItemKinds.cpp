@@ -1,0 +1,92 @@
+#include "gameplay/items/ItemKinds.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Fields.h"
+#include "gameplay/balls/BallManager.h"
+#include "gameplay/board/BoardEffects.h"
+#include "gameplay/board/ElementManager.h"
+#include "gameplay/board/GM.h"
+#include "gameplay/elements/Block.h"
+#include "gameplay/items/ItemTargets.h"
+#include "platform/Preferences.h"
+
+namespace Orvane {
+namespace {
+
+constexpr float PadDepth = 2.5f;
+constexpr float DrillSpeed = 100;
+constexpr float DrillSeconds = 1.5f, LaserSeconds = 0.75f;
+
+std::vector<ItemTargets::Target> Targets(bool shownOnly = false) {
+    std::vector<ItemTargets::Target> targets;
+    for (const Block* block : GM::Inst().Grid().All<Block>()) {
+        if (block->isActive || !shownOnly) targets.push_back({block->Pos.front(), block->HP(), block->Pos.size() > 1});
+    }
+    return targets;
+}
+
+/// A lesson keeps its item armed until the volley has been fired.
+bool IsBeingTaught(Define::ActionItem kind) {
+    constexpr int FirstItemLesson = 2;
+    return Prefs::GetInt("itemTutorial") == FirstItemLesson + static_cast<int>(kind);
+}
+
+}  // namespace
+
+ORVANE_REGISTER(BouncePad)
+ORVANE_COMPONENT(VerticalEraser, ActiveItem, _drill)
+ORVANE_REGISTER(HorizontalEraser)
+ORVANE_REGISTER(InvincibleBall)
+
+void BouncePad::Use() {
+    GM& gm = GM::Inst();
+    if (gm.IsBouncePad) {
+        if (IsBeingTaught(Kind())) return;
+        gm.OffBouncePad();
+    } else {
+        const auto x = ItemTargets::BouncePadX(Targets(), gm.Balls().FirstBallPos().x);
+        if (!x) return;
+        gm.OnBouncePad({*x, gm.GroundY - PadDepth});
+    }
+    gm.OnUseItem.Raise();
+}
+
+bool BouncePad::IsSwitchedOn() const {
+    return GM::Inst().IsBouncePad;
+}
+
+void VerticalEraser::Use() {
+    if (const auto column = ItemTargets::DrillColumn(Targets(true), Random::Source())) RunTask(Drill(*column));
+}
+
+Task<> VerticalEraser::Drill(int column) {
+    GM::PlaySound("a_useitem_2_drill");
+    const Handle<Node> drill = &_drill.Instantiate();
+    RigidBody& body = drill->Get<RigidBody>();
+    body.SetPosition({GetPosition({column, 0}).x, Define::groundY});
+    body.velocity = {0, DrillSpeed};
+    co_await SpendAndHoldPlay(DrillSeconds);
+    drill->Destroy();
+}
+
+void HorizontalEraser::Use() {
+    const auto row = ItemTargets::LaserRow(Targets());
+    if (!row) return;
+    RunTask(SpendAndHoldPlay(LaserSeconds));
+    GM::Inst().Effects().LaserItem(Define::PosAxis::Y, *row);
+}
+
+void InvincibleBall::Use() {
+    GM& gm = GM::Inst();
+    if (gm.IsInvincibleBall() && IsBeingTaught(Kind())) return;
+    gm.SetInvincibleBall(!gm.IsInvincibleBall());
+    if (gm.IsInvincibleBall()) GM::PlaySound("a_useitem_4_bigball");
+    gm.OnUseItem.Raise();
+}
+
+bool InvincibleBall::IsSwitchedOn() const {
+    return GM::Inst().IsInvincibleBall();
+}
+
+}  // namespace Orvane

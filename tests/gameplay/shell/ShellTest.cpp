@@ -1,0 +1,198 @@
+#include <sqlite3.h>
+
+#include "engine/core/FrameLoop.h"
+#include "gameplay/board/SaveData.h"
+#include "gameplay/shell/CustomData.h"
+#include "gameplay/shell/Managers.h"
+#include "gameplay/shell/NewDay.h"
+#include "gameplay/shell/OldSaveFile.h"
+#include "gameplay/shell/OldSaveMigration.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemModel.h"
+#include "support/gameplay/ScriptedShellPopups.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane {
+namespace {
+
+using Platform::Facility;
+
+class ShellTest : public PlayerTest {
+protected:
+    static DataManager& Data() { return Managers::Data(); }
+    static std::int64_t Held(int itemId) { return ItemModelFactory::CreateOrGet(itemId)->Amount(); }
+
+    void Boot() {
+        Service<IShellPopups>::Provide(popups);
+        Await(Managers::Boot());
+        StepSeconds(1);
+    }
+    void Reboot() {
+        Restart();
+        Boot();
+    }
+    static std::string RecordFile() { return DataStorageManager::Instance().FindStorage<CustomData>()->FullName(); }
+    static int BestInCloud() {
+        return Await(DataStorageManager::Instance().LoadFromCloudAsync<CustomData>(false)).value->legacyTopPoint;
+    }
+
+    static void WriteOldSave(const std::string& change = "") {
+        const std::string sql = R"(
+            create table UserTable(ID, top_point, coin, now_character, bg_sound, ball_count, ball_position, now_stage);
+            insert into UserTable values(1, 300, 777, 5, 1, 50, 570, 55);
+            create table CharacterTable(ID, character_index);
+            insert into CharacterTable values(1, 5), (2, 9), (3, 4000);
+            create table NoAdsTable(ID, DATA);
+            insert into NoAdsTable values(0, 1);
+            create table BrickTable(ID, x_position, y_position, type, count);
+            insert into BrickTable values(1, 437, 1358, 2, 15), (2, 84, 1534, 7, 3), (3, 261, 1534, 11, 1),
+                                         (4, 613, 1534, 14, 1), (5, 1500, 1534, 4, 1);)" +
+                                change;
+        sqlite3* file = nullptr;
+        sqlite3_open(OldSaveFile::Location().c_str(), &file);
+        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    }
+
+    ScriptedShellPopups popups;
+};
+
+TEST_F(ShellTest, ANewPlayerIsSetUpOnceAndKeepsWhatIsSaved) {
+    Boot();
+    EXPECT_EQ(Prefs::GetInt("NewUser"), 1);
+    EXPECT_EQ(Held(BallItemBase + 1), 1);
+
+    Prefs::DeleteKey("NewUser");
+    Data().BallId = 5;
+    Data().PassReward = {2, 7};
+    Data().LegacySaveData = SaveData{.Line = 12}.ToText();
+    Prefs::SetInt("stageCount", 25);
+    Await(Data().SaveCustomStorage(false));
+    Prefs::SetInt("stageCount", 3);
+    Reboot();
+
+    EXPECT_EQ(Data().BallId, 5);
+    EXPECT_EQ(Data().PassReward, (std::set{2, 7}));
+    EXPECT_EQ(Prefs::GetInt("infinity_number"), 12);
+    EXPECT_EQ(Prefs::GetInt("stageCount"), 25);
+    EXPECT_FALSE(Prefs::HasKey("NewUser"));
+    EXPECT_TRUE(popups.shown.empty());
+}
+
+TEST_F(ShellTest, TheCloudGetsTheLatestSaveWhenAskedOrEveryThirtyFirstTime) {
+    Boot();
+    for (Data().BestScore = 1; Data().BestScore <= 30; ++Data().BestScore) Await(Data().SaveCustomStorage(false));
+    EXPECT_EQ(BestInCloud(), 0);
+    Await(Data().SaveCustomStorage(false));
+    EXPECT_EQ(BestInCloud(), 31);
+
+    GameService::SaveAllData().Detach();
+    Data().BestScore = 99;
+    Await(Data().SaveCustomStorage(true));
+    EXPECT_EQ(BestInCloud(), 99);
+}
+
+TEST_F(ShellTest, SearchingAgainForALostRecordAsksTheCloud) {
+    Boot();
+    Data().BestScore = 120;
+    Await(Data().SaveCustomStorage(true));
+    const std::string file = RecordFile();
+    Restart();
+    std::filesystem::remove(file);
+
+    Fail(Facility::CloudFiles);
+    popups.onShown = [&] {
+        if (popups.shown.size() == 2) Mend(Facility::CloudFiles);
+    };
+    Boot();
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{"NewStart", "NewStart"}));
+    EXPECT_EQ(Data().BestScore, 120);
+}
+
+TEST_F(ShellTest, DamagedStoredValuesCountAsAbsent) {
+    WriteOldSave("delete from UserTable;");
+    Prefs::SetString("LastAccessDate", "yesterday");
+    Boot();
+    EXPECT_EQ(Data().BallId, 1);
+
+    Data().LegacySaveData = "{broken";
+    Await(Data().SaveCustomStorage(false));
+    Reboot();
+    EXPECT_EQ(Data().LegacySaveData, "");
+    EXPECT_EQ(Prefs::GetInt("infinity_number", -1), 0);
+}
+
+TEST_F(ShellTest, BlocksAreIntroducedAgainOnlyOnALaterDay) {
+    NewDay::CheckDailyTutorial();
+    for (const auto& [days, taught] : {std::pair{0, 1}, {-1, 1}, {1, 1}, {3, 0}}) {
+        Prefs::SetInt("Move", 1);
+        TestClock().Advance(TimeSpan::FromDays(days));
+        NewDay::CheckDailyTutorial();
+        EXPECT_EQ(Prefs::GetInt("Move"), taught) << days;
+    }
+}
+
+TEST_F(ShellTest, OnlyAYesQuits) {
+    Boot();
+    for (const bool yes : {false, true}) {
+        popups.answer = yes;
+        Await(DataManager::GameClose());
+        EXPECT_EQ(FrameLoop::IsQuitRequested(), yes);
+    }
+}
+
+TEST_F(ShellTest, TheOldSaveIsGivenUpOnlyOnceItHasBeenCarriedOver) {
+    WriteOldSave();
+    Fail(Facility::Files);
+    Boot();
+    EXPECT_EQ(Prefs::GetInt("DS"), 0);
+    EXPECT_TRUE(OldSaveFile::Read()->hasBallTable);
+
+    Mend(Facility::Files);
+    Reboot();
+    EXPECT_FALSE(OldSaveFile::Read()->hasBallTable);
+    Reboot();
+    EXPECT_EQ(Prefs::GetInt("DS"), 4);
+    EXPECT_EQ(Data().BestScore, 300);
+    EXPECT_EQ(Data().BallId, 5);
+    EXPECT_EQ(Held(EItem::Coin_Free), 777);
+    EXPECT_EQ(Held(BallItemBase + 9), 1);
+    EXPECT_EQ(Held(BallItemBase + 1), 1);
+    EXPECT_TRUE(BuffUtils::CheckValid(EBuff::RemoveAds));
+
+    const SaveData run = SaveData::Parse(Data().LegacySaveData);
+    EXPECT_EQ(run.Line, 55);
+    EXPECT_EQ(run.FirstBallPosX, -5);
+    using enum Define::BlockType;
+    EXPECT_EQ(run.SaveDatas, (std::vector<ElementSaveData>{
+                                 {Normal, 1, 2, 2, 15, 15, 5}, {Normal, 0, 0, 1, 3, 3, 0}, {Help, 2, 1, 1, 1, 1, 0}}));
+}
+
+TEST_F(ShellTest, APlayerWithProgressIsOfferedWhatTheOldSaveAdds) {
+    Boot();
+    Data().BestScore = 200;
+    Data().LegacySaveData = SaveData{.Line = 40}.ToText();
+    GameService::UserData().stageLevel = 8;
+    Await(Data().SaveCustomStorage(false));
+    Await(GameService::SaveAllData());
+    const std::int64_t coins = Held(EItem::Coin_Free);
+    Prefs::SetInt("DS", 0);
+    WriteOldSave();
+    Reboot();
+    EXPECT_EQ(Data().tempScore, 300);
+
+    popups.answer = true;
+    EXPECT_TRUE(Await(OldSaveMigration::RestoreData()));
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{"LostData", "Run 55 40", "Restored 4"}));
+    Reboot();
+    EXPECT_EQ(Data().BestScore, 300);
+    EXPECT_EQ(Prefs::GetInt("infinity_number"), 55);
+    EXPECT_EQ(Held(EItem::Coin_Free), coins + 777);
+    EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart));
+    EXPECT_FALSE(Await(OldSaveMigration::RestoreData()));
+}
+
+}  // namespace
+}  // namespace Orvane
