@@ -11,5 +11,7 @@ void AddSessionCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
 /// The finger and the keys.
 void AddInputCommands(Driver& driver);
+/// Starting games, and playing them.
+void AddBoardCommands(Driver& driver);
 
 }  // namespace Orvane::Drive

@@ -64,6 +64,7 @@ void Run(CommandLine& line) {
     AddSessionCommands(driver);
     AddScreenCommands(driver);
     AddInputCommands(driver);
+    AddBoardCommands(driver);
 
     driver.Start();
     script == "-" ? driver.Play(std::cin, "stdin") : driver.PlayFile(script);

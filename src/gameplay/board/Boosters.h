@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 

@@ -13,8 +13,6 @@ namespace Utils {
 
 /// Whether the pointer is over `area`.
 bool IsMouseInArea(const Collider& area);
-/// The spark of a ball that strikes a protected side of a block.
-void BlockParticle(Vec2 contactNormal, Vec2 ball, Vec2 block);
 
 }  // namespace Utils
 

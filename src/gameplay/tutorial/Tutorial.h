@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "gameplay/board/rows/Row.h"

@@ -29,7 +29,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
     void TutorialBlock(Define::SpecialBlock kind);
     Task<> Display();
 

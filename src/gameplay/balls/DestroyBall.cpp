@@ -1,0 +1,80 @@
+#include "gameplay/balls/DestroyBall.h"
+
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Fields.h"
+#include "gameplay/balls/BallManager.h"
+#include "gameplay/board/BoardEffects.h"
+#include "gameplay/board/BoardValues.h"
+#include "gameplay/board/GM.h"
+#include "gameplay/elements/Block.h"
+#include "gameplay/elements/Item.h"
+#include "services/sound/SoundManager.h"
+
+namespace Orvane {
+
+ORVANE_COMPONENT(DestroyBall, Component, _sound)
+
+void DestroyBall::OnCreate() {
+    _body = &GetNode().Get<RigidBody>();
+    _body->Collided.Connect(this, &DestroyBall::OnCollided);
+    _body->TriggerEntered.Connect(this, &DestroyBall::Touch);
+}
+
+void DestroyBall::OnDisable() {
+    _sound->SetActive(false);
+}
+
+void DestroyBall::Launch(Vec2 direction) {
+    IsMoving = true;
+    _returning = false;
+    _body->AddForce(direction.Normalized() * static_cast<float>(BoardValue(Define::LaunchPower_Index)));
+    _sound->SetActive(SoundManager::Instance().IsSfxOn());
+}
+
+void DestroyBall::Retrieve() {
+    _returning = IsMoving;
+    _body->velocity = {};
+}
+
+void DestroyBall::FixedUpdate() {
+    if (!_returning) return;
+    const Vec2 home = GM::Inst().Balls().FirstBallPos();
+    if (Distance(_body->Position(), home) <= 0.1f) return Finish();
+    _body->MovePosition(MoveTowards(_body->Position(), home, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
+}
+
+void DestroyBall::OnCollided(const Contact& contact) {
+    if (!IsMoving) return;
+    if (contact.other.GetNode().Tag() == "Ground") return Finish();
+    AvoidLevelFlight();
+}
+
+void DestroyBall::Touch(Collider& other) {
+    if (!IsMoving) return;
+    AvoidLevelFlight();
+    if (Block* block = other.GetNode().FindInParents<Block>()) {
+        block->Destroy(false, true, true);
+        GM::PlaySound("a_block_explosion");
+        ShowItemDestruction(*block);
+    } else if (Item* item = other.GetNode().FindInParents<Item>()) {
+        const Define::HelpBlock kind{item->Data.Id};
+        if (kind == Define::HelpBlock::PlusBall || kind == Define::HelpBlock::Coin) item->Use(nullptr);
+    }
+}
+
+void DestroyBall::AvoidLevelFlight() {
+    const Vec2 velocity = _body->velocity;
+    if (std::abs(velocity.Normalized().y) < 0.15f)
+        _body->velocity = Vec2{std::copysign(5.f, velocity.x), -1}.Normalized() * velocity.Length();
+}
+
+void DestroyBall::Finish() {
+    IsMoving = _returning = false;
+    _body->velocity = {};
+    GM::Inst().InvincibleBallComplete();
+}
+
+}  // namespace Orvane

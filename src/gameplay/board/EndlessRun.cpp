@@ -1,0 +1,119 @@
+#include "gameplay/board/EndlessRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/scene/Fields.h"
+#include "gameplay/balls/BallManager.h"
+#include "gameplay/board/ElementManager.h"
+#include "gameplay/board/GM.h"
+#include "gameplay/elements/Blocks.h"
+#include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+
+namespace Orvane {
+
+using Define::SpecialBlock;
+
+namespace {
+
+/// Throws for what no run can have saved.
+void Validate(const SaveData& run) {
+    if (run.Line < 1 || run.BallCount < 1 || run.ShootAngleY < 0 ||
+        !std::isfinite(run.FirstBallPosX + run.ShootAngleX + run.ShootAngleY))
+        throw std::runtime_error("The saved run has an impossible line, ball count or shot");
+    for (const ElementSaveData& record : run.SaveDatas) {
+        const bool isBlock =
+            record.BlockType == Define::BlockType::Normal || record.BlockType == Define::BlockType::Special;
+        const bool onBoard = record.PosX >= 0 && record.PosX + record.Is(SpecialBlock::Big) < Define::Columns &&
+                             record.PosY >= 0 && record.PosY <= Define::GameOverRow;
+        if (isBlock && (!onBoard || record.Hp < 1))
+            throw std::runtime_error("Impossible cell or hit points : blockId." + std::to_string(record.Id));
+    }
+}
+
+/// A lock and its key are saved with the same value.
+const ElementSaveData* PartnerOf(const ElementSaveData& record, SpecialBlock kind, const SaveData& run) {
+    const auto partner = std::ranges::find_if(
+        run.SaveDatas, [&](const ElementSaveData& other) { return other.Is(kind) && other.Value == record.Value; });
+    return partner == run.SaveDatas.end() ? nullptr : &*partner;
+}
+
+void Restore(const ElementSaveData& record, const SaveData& run) {
+    ElementManager& grid = GM::Inst().Grid();
+    if (record.Is(SpecialBlock::Key)) {
+        if (!PartnerOf(record, SpecialBlock::LockKey, run)) static_cast<KeyBlock*>(grid.Spawn(record))->SetLockNum(-1);
+    } else if (record.Is(SpecialBlock::LockKey)) {
+        auto* lock = static_cast<LockBlock*>(grid.Spawn(record));
+        if (const ElementSaveData* key = PartnerOf(record, SpecialBlock::Key, run))
+            static_cast<KeyBlock*>(grid.Spawn(*key))->SetLockNum(lock->Index);
+        else
+            lock->SetInvincible(false);
+    } else if (record.Is(SpecialBlock::Transparent)) {
+        // It comes and goes with every row that it has moved.
+        auto* block = static_cast<TransparentBlock*>(grid.Spawn(record));
+        block->SetTransparent();
+        if (record.PosY % 2 == 0) block->SetTransparent();
+    } else if (record.Is(SpecialBlock::Share)) {
+        static_cast<ShareBlock*>(grid.Place(record))->LoadShareHp(record.Hp, record.MaxHp);
+    } else {
+        grid.Spawn(record);
+    }
+}
+
+}  // namespace
+
+ORVANE_REGISTER(EndlessRun)
+
+void EndlessRun::Save(Vec2 shot) {
+    DataManager& data = Managers::Data();
+    const GM& gm = GM::Inst();
+    if (!data.IsInfinity || gm.IsGameOver || gm.GeneratingLine != 0) return;
+
+    SaveData run{.ContinueCount = data.ContinueCount,
+                 .Line = gm.Line(),
+                 .BallCount = gm.Balls().BallCount(),
+                 .FirstBallPosX = gm.Balls().FirstBallPos().x,
+                 .ShootAngleX = shot.x,
+                 .ShootAngleY = shot.y};
+    for (const Element* element : gm.Grid().lElement())
+        if (!element->Destroied) run.SaveDatas.push_back(element->Data);
+    data.LegacySaveData = run.ToText();
+    data.SaveCustomStorage(false).Detach();
+
+    // Coins and items that changed hands during the turn are saved with the board that they changed.
+    if (Prefs::GetInt("SaveItemTurn") <= 0) return;
+    GameService::SaveItemDataOnly().Detach();
+    Prefs::SetInt("SaveItemTurn", 0);
+}
+
+void EndlessRun::Load() {
+    DataManager& data = Managers::Data();
+    GM& gm = GM::Inst();
+    if (data.LegacySaveData.empty()) return;
+    try {
+        const SaveData run = SaveData::Parse(data.LegacySaveData);
+        Validate(run);
+        for (const ElementSaveData& record : run.SaveDatas) Restore(record, run);
+        gm.SetLine(run.Line);
+        gm.StartBallCount = run.BallCount;
+        gm.ShootAngle = {run.ShootAngleX, run.ShootAngleY};
+        gm.Balls().SetFirstPos({run.FirstBallPosX, gm.GroundY});
+        data.ContinueCount = run.ContinueCount;
+    } catch (const std::exception& error) {
+        Log::Exception();
+        data.FirebaseCrashlytics(error.what());
+        gm.Grid().Clear();
+        gm.PrisonBallCount = 0;
+        DeleteData();
+    }
+}
+
+void EndlessRun::DeleteData() {
+    Managers::Data().LegacySaveData.clear();
+    Managers::Data().SaveCustomStorage(true).Detach();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,242 @@
+#include "gameplay/board/GameEnd.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Service.h"
+#include "engine/core/Wait.h"
+#include "engine/scene/Fields.h"
+#include "gameplay/board/BoardCamera.h"
+#include "gameplay/board/BoardEffects.h"
+#include "gameplay/board/BoardScenery.h"
+#include "gameplay/board/BoardValues.h"
+#include "gameplay/board/CollectionBuffs.h"
+#include "gameplay/board/DangerWarning.h"
+#include "gameplay/board/ElementManager.h"
+#include "gameplay/board/EndlessRun.h"
+#include "gameplay/board/GM.h"
+#include "gameplay/board/IBoardPopups.h"
+#include "gameplay/board/Interstitial.h"
+#include "gameplay/classic/UIManager.h"
+#include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
+#include "services/items/Buffs.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemModel.h"
+#include "services/localisation/LocalizationManager.h"
+#include "services/tables/CommonKey.h"
+
+namespace Orvane {
+
+namespace {
+
+constexpr int GoldenAimItem = 49999;
+constexpr int AngelLift = 5;
+/// Up to this level the mascot has a line of its own for each win.
+constexpr int LastLevelWithOwnLine = 10;
+
+/// What the lobby's mascot talks about next; positive numbers are levels.
+enum MascotTopic { Lost = -1, WonHard = -2, WonChallenge = -3, NewBest = -4, BelowBest = -5 };
+
+void SetMascotTopic(int topic) {
+    Prefs::SetInt("ZVmanDialog", topic);
+}
+
+std::vector<ItemData> WeeklyItems() {
+    const int points = GM::Inst().WeeklyItem;
+    if (points <= 0 || !GameService::Session().WeeklyChallengeInfo.isWeeklyActive) return {};
+    return {ItemData(EItem::WeeklyChallengePoint, points)};
+}
+
+void UseGoldenaim() {
+    const auto goldenAim = ItemModelFactory::CreateOrGet(GoldenAimItem);
+    if (goldenAim->Amount() > 0 && !BuffUtils::CheckValid(EBuff::RemoveAds)) {
+        goldenAim->Add(-1);
+        Managers::Data().IsGoldenAim = goldenAim->Amount() > 0;
+    }
+    GameService::SaveItemDataOnly().Detach();
+}
+
+// The flows below go on after the game scene has been left, so they touch the board only before their first wait.
+
+/// Offers to play on; true when the player does.
+Task<bool> OfferStageContinue(GameFailType failType) {
+    const GameOverResult result =
+        co_await GameService::CheckGameOver(failType, true, WeeklyItems(), Managers::Data().Star());
+    if (result.isContinueGame) co_return true;
+    co_await ShowBoardInterstitial();
+    GameService::UserData().serialLoseCount += 1;
+    UseGoldenaim();
+    co_return false;
+}
+
+Task<> SendClear(GameResultData result) {
+    co_await ShowBoardInterstitial();
+    co_await GameService::GameClear(result);
+    Prefs::SetInt("StarStack", Prefs::GetInt("StarStack") + result.starCount);
+    Prefs::SetInt("WinStack", 0);
+    UseGoldenaim();
+}
+
+/// Each record that a run passes for the first time unlocks an offer in the lobby.
+void TriggerPackages(int score, int previousBest) {
+    const auto trigger = [&](std::string_view condition, int step) {
+        const int line = CommonValue(condition);
+        int& state = Managers::Data().PackageTrigger;
+        if (score >= line && previousBest < line) state = std::max(state, step);
+    };
+    trigger(CommonKey::PACKAGE_CONDITION_SSB, 3);
+    trigger(CommonKey::PACKAGE_CONDITION_SSSB, 5);
+}
+
+Task<> FinishRun(int score, int previousBest) {
+    DataManager& data = Managers::Data();
+    SetMascotTopic(score < data.BestScore ? BelowBest : NewBest);
+    if (score >= data.BestScore) {
+        TriggerPackages(score, previousBest);
+        data.BestScore = score;
+        data.RecordEndlessLeaderboard();
+    }
+    GameService::OnGameEnd({.gameResultType = GameResultType::InfinityEnd}, GameEndAction::Finished, true);
+    co_await ShowBoardInterstitial();
+    co_await Service<IBoardPopups>::Get().ShowEndlessResult(score);
+    if (data.PackageTrigger == 0) data.PackageTrigger = 1;
+    EndlessRun::DeleteData();
+    GameEnd::GoHome();
+}
+
+/// The words grow warmer the nearer the run has come to the best.
+IBoardPopups::ContinueOffer ContinueOfferFor(int score) {
+    const DataManager& data = Managers::Data();
+    const int best = data.BestScore;
+    const int tier = score >= best ? 0 : score >= best * 9 / 10 ? 1 : score >= best * 3 / 10 ? 2 : 3;
+    // A tier is a title and three descriptions.
+    const int title = tier * 4;
+    const std::vector<int>& prices = BoardValues(Define::InfinityModeContinue_Cost);
+    return {.title = Localize(data.InfinityContinueDialog.at(title)),
+            .description = Localize(data.InfinityContinueDialog.at(title + Random::Range(1, 4))),
+            .score = score,
+            .price = prices.at(std::min(data.ContinueCount, 2))};
+}
+
+void Leave(bool lobby, bool infinity) {
+    Managers::Data().IsInfinity = infinity;
+    Managers::UI().ResetScene();
+    Managers::Data().MoveScene(lobby, true);
+}
+
+}  // namespace
+
+ORVANE_REGISTER(GameEnd)
+
+void GameEnd::OnCreate() {
+    _bestAtStart = Managers::Data().BestScore;
+}
+
+void GameEnd::GameOver() {
+    GM& gm = GM::Inst();
+    if (std::exchange(gm.IsGameOver, true)) return;
+    gm.GameActive(false);
+    RunTask(Lose());
+}
+
+Task<> GameEnd::Lose() {
+    co_await Delay(0.25f);
+    GM::PlaySound("a_block_ground");
+    co_await Delay(0.2f);
+    GM::Inst().View().Shake();
+    co_await Delay(0.8f);
+    co_await (Managers::Data().IsInfinity ? LoseRun() : LoseStage());
+}
+
+Task<> GameEnd::LoseStage() {
+    SetMascotTopic(Lost);
+    if (const auto rating = ItemModelFactory::CreateOrGet(EItem::MMR); rating->Amount() > 0) rating->Add(-1);
+    if (Managers::Data().Stage == 1)
+        Restart(false);
+    else if (GM::Inst().CanUseEngel)
+        co_await GuardianAngel();
+    else if (co_await Uninterrupted(OfferStageContinue(GameFailType::Fail)))
+        co_await Continue();
+}
+
+Task<> GameEnd::GuardianAngel() {
+    GM& gm = GM::Inst();
+    gm.Scenery().ShowAngel();
+    gm.CanUseEngel = false;
+    co_await Delay(1);
+    gm.IsGameOver = false;
+    gm.Grid().MoveUp(AngelLift);
+    gm.GameActive(true);
+    gm.Warning().CheckpenultimateBlockCount();
+}
+
+Task<> GameEnd::LoseRun() {
+    int& continues = Managers::Data().ContinueCount;
+    const int score = GM::Inst().Line();
+    Prefs::SetInt("InfinityContinueCount", continues + 1);
+    if (continues < 0) {
+        ShowFreeContinue(continues == -1);
+    } else if (!co_await Service<IBoardPopups>::Get().OfferEndlessContinue(ContinueOfferFor(score))) {
+        FinishRun(score, _bestAtStart).Detach();
+        co_return;
+    }
+    ++continues;
+    co_await Continue();
+}
+
+void GameEnd::ShowFreeContinue(bool last) {
+    BallCollectionIcon* icon = GM::Inst().Buffs().Find(CollectionBuffType::FreeContinues);
+    if (!icon) return;
+    icon->PlayAnim();
+    if (last) icon->SetColorGray();
+}
+
+Task<> GameEnd::Continue() {
+    co_await NextFrame();
+    GM& gm = GM::Inst();
+    gm.IsGameOver = false;
+    gm.GameActive(true);
+    co_await gm.Effects().RemoveBottomThreeBlocks();
+    gm.Warning().CheckpenultimateBlockCount();
+}
+
+void GameEnd::GameClear() {
+    RunTask(Win());
+}
+
+Task<> GameEnd::Win() {
+    GM& gm = GM::Inst();
+    const int stars = Managers::Data().Star();
+    GameResultData result{.gameResultType = GameResultType::Clear, .starCount = stars};
+    if (GameService::Session().PlayGameMode == EGameMode::DailyChallenge) {
+        result.score = gm.BlocksBroken();
+        result.clearTime = static_cast<int>(gm.SecondsPlayed());
+    }
+    co_await Delay(1);
+    gm.StopAllRoutines();
+
+    const int difficulty = gm.Grid().Diff();
+    if (const int level = Managers::Data().Stage; level <= LastLevelWithOwnLine)
+        SetMascotTopic(level + 1);
+    else if (difficulty > 0)
+        SetMascotTopic(difficulty == 1 ? WonHard : WonChallenge);
+    if (difficulty > 0) ItemModelFactory::CreateOrGet(EItem::MMR)->Add(difficulty + 1);
+    ItemModelFactory::CreateOrGet(EItem::BuddyPoint)->Add(stars);
+    result.listGetEventItems = WeeklyItems();
+    SendClear(std::move(result)).Detach();
+}
+
+Task<bool> GameEnd::SendResultGameStop() {
+    return Uninterrupted(OfferStageContinue(GameFailType::Stop));
+}
+
+void GameEnd::Restart(bool infinity) {
+    Leave(false, infinity);
+}
+
+void GameEnd::GoHome() {
+    Leave(true, false);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,206 @@
+#include "engine/core/Time.h"
+#include "gameplay/balls/BallManager.h"
+#include "gameplay/board/BoardCamera.h"
+#include "gameplay/board/BoardEffects.h"
+#include "gameplay/board/EndlessRun.h"
+#include "gameplay/board/Utils.h"
+#include "gameplay/elements/Block.h"
+#include "platform/Preferences.h"
+#include "support/gameplay/BoardTest.h"
+
+namespace Orvane {
+namespace {
+
+using Define::HelpBlock;
+using Define::NormalBlock;
+using Define::SpecialBlock;
+
+class BoardFlowTest : public BoardTest {
+protected:
+    /// A run that its next turn loses.
+    static SaveData DoomedRun(int line) {
+        return {.Line = line, .BallCount = 1, .SaveDatas = {At(NormalBlock::Block, {0, 7}, 9999)}};
+    }
+    static SaveData Snapshot() { return SaveData::Parse(Managers::Data().LegacySaveData); }
+
+    /// The board without what differs between two sittings: order, and the numbers that pair locks with keys.
+    static std::vector<ElementSaveData> Layout() {
+        std::vector<ElementSaveData> layout;
+        for (const Element* element : GM::Inst().Grid().lElement()) {
+            layout.push_back(element->Data);
+            if (element->Data.Is(SpecialBlock::Key) || element->Data.Is(SpecialBlock::LockKey)) layout.back().Value = 0;
+        }
+        std::ranges::sort(layout, {}, [](const ElementSaveData& data) { return std::pair(data.PosY, data.PosX); });
+        return layout;
+    }
+
+    /// No two elements share a cell, and each is where its record says.
+    static testing::AssertionResult BoardIsSound() {
+        std::vector<Cell> taken;
+        for (const Element* element : GM::Inst().Grid().lElement()) {
+            const ElementSaveData& data = element->Data;
+            for (const Cell cell : element->Pos) {
+                if (std::ranges::count(taken, cell))
+                    return testing::AssertionFailure() << "two on " << cell.x << "," << cell.y << ", kind " << data.Id;
+                taken.push_back(cell);
+            }
+            if (Distance(element->GetNode().WorldPosition(), GetPosition(data.Anchor(), data.Is(SpecialBlock::Big))) > 1)
+                return testing::AssertionFailure() << "kind " << data.Id << " is off its cell";
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(BoardFlowTest, StagesOfEveryKindArePlayedToAWinWithNoBlockLeftOnTheCount) {
+    for (const int stage : {1, 2, 3, 9, 14, 19, 26, 32, 38, 44, 51, 57, 63, 71, 77, 84, 92, 101, 109, 117, 127, 137, 147}) {
+        SCOPED_TRACE(stage);
+        StartStage(stage);
+        GM& gm = GM::Inst();
+        for (int turn = 0; turn < 100 && !(gm.Line() >= gm.MaxLine && gm.IsEmptyBlock()); ++turn) {
+            ASSERT_TRUE(BoardIsSound());
+            ASSERT_TRUE(PlayTurn(20 + static_cast<float>((turn * 37 + stage) % 140)));
+            if (gm.CanPlay) RescueFromRow(4);
+        }
+        EXPECT_TRUE(gm.IsEmptyBlock());
+        EXPECT_EQ(gm.BlockCount, 0);
+    }
+}
+
+TEST_F(BoardFlowTest, ALongEndlessRunStaysSoundAndEveryVolleyEnds) {
+    StartRun({.Line = 100, .BallCount = 12, .SaveDatas = {At(NormalBlock::Block, {3, 1}, 500)}});
+    for (int turn = 0; turn < 150; ++turn) {
+        ASSERT_TRUE(PlayTurn(10 + static_cast<float>(turn * 53 % 160))) << "turn " << turn;
+        ASSERT_TRUE(BoardIsSound()) << "turn " << turn;
+        RescueFromRow(5);
+    }
+    EXPECT_GE(GM::Inst().Line(), 250);
+}
+
+TEST_F(BoardFlowTest, ARunQuitInMidVolleyResumesExactlyTwiceRunning) {
+    StartRun({.Line = 40,
+              .BallCount = 9,
+              .FirstBallPosX = 12,
+              .SaveDatas = {At(SpecialBlock::Big, {2, 1}, 90), At(SpecialBlock::LockKey, {0, 2}, 30, 77),
+                            At(SpecialBlock::Key, {6, 3}, 30, 77), At(SpecialBlock::Share, {5, 2}, 40),
+                            At(SpecialBlock::Transparent, {1, 3}, 20), At(HelpBlock::Coin, {4, 4})}});
+    const auto board = Layout();
+    ASSERT_EQ(board.size(), 6u);
+    Shoot(70);
+    for (int sitting = 0; sitting < 2; ++sitting) {
+        StepSeconds(1);
+        Restart();
+        LoadRun();
+        EXPECT_EQ(Layout(), board);
+        EXPECT_EQ(GM::Inst().Balls().BallCount(), 9);
+        EXPECT_FLOAT_EQ(GM::Inst().Balls().FirstBallPos().x, 12);
+        EXPECT_TRUE(GM::Inst().IsFiring());
+    }
+    // The columns of the restored big block stay free, whatever another game has left in the preference.
+    Prefs::SetString("BigBlockQ", "[6,5]");
+    LoadRun();
+    ASSERT_TRUE(StepUntil([] { return GM::Inst().Line() == 41; }));
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_TRUE(BoardIsSound());
+    EXPECT_EQ(Snapshot().ShootAngleY, 0);
+}
+
+TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {
+    const SaveData offBoard{.Line = 9, .BallCount = 3, .SaveDatas = {At(SpecialBlock::Big, {-1, -1}, 5)}};
+    for (const std::string& text : {std::string("{\"Line\": 4,"), std::string("{}"), offBoard.ToText()}) {
+        Managers::Data().LegacySaveData = text;
+        LoadRun();
+        ASSERT_TRUE(AwaitTurn()) << text;
+        EXPECT_EQ(Snapshot().Line, 1);
+    }
+}
+
+TEST_F(BoardFlowTest, ARunThatPassesAPackageLineForTheFirstTimeTriggersIt) {
+    const int line = CommonValue(CommonKey::PACKAGE_CONDITION_SSB);
+    Managers::Data().BestScore = line - 1;
+    StartRun(DoomedRun(line - 1));
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([&] { return popups.result.has_value(); }));
+    EXPECT_EQ(popups.result, line);
+    EXPECT_EQ(Managers::Data().PackageTrigger, 3);
+    EXPECT_EQ(Managers::Data().BestScore, line);
+    EXPECT_EQ(Managers::Data().LegacySaveData, "");
+}
+
+TEST_F(BoardFlowTest, FreeContinuesRunOutEvenWithoutTheirBuffAndPaidOnesGrowDearer) {
+    SaveData run = DoomedRun(20);
+    run.ContinueCount = -1;
+    popups.continues = true;
+    for (int loss = 0; loss < 5; ++loss) {
+        StartRun(run);
+        Shoot(60);
+        ASSERT_TRUE(StepUntil([] { return GM::Inst().IsGameOver; }));
+        ASSERT_TRUE(AwaitTurn());
+        for (const ElementSaveData& data : Snapshot().SaveDatas) EXPECT_LT(data.PosY, 6);
+        run.ContinueCount = Snapshot().ContinueCount;
+    }
+    EXPECT_EQ(popups.prices, (std::vector{300, 500, 800, 800}));
+}
+
+TEST_F(BoardFlowTest, TheAngelLiftsTheBoardOnceAndTheStageWaits) {
+    StartStage(6);
+    GM& gm = GM::Inst();
+    const auto* block = gm.Grid().Spawn(At(NormalBlock::Block, {0, 7}, 9999));
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([&] { return gm.IsGameOver; }));
+    const int line = gm.Line();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(block->Data.PosY, 3);
+    EXPECT_EQ(gm.Line(), line - 5);
+    EXPECT_FALSE(gm.CanUseEngel);
+    const auto elements = gm.Grid().lElement().size();
+    ASSERT_TRUE(PlayTurn(60));
+    EXPECT_LE(gm.Grid().lElement().size(), elements);
+    EXPECT_TRUE(BoardIsSound());
+}
+
+TEST_F(BoardFlowTest, LasersAndBombsHitEachBlockInReachOnce) {
+    StartRun({.Line = 5,
+              .BallCount = 1,
+              .SaveDatas = {At(SpecialBlock::Big, {2, 3}, 50), At(NormalBlock::Block, {5, 3}, 50),
+                            At(NormalBlock::Block, {4, 5}, 50)}});
+    const auto blocks = GM::Inst().Grid().All<Block>();
+    const auto points = [&] { return std::vector{blocks[0]->HP(), blocks[1]->HP(), blocks[2]->HP()}; };
+    BoardEffects& effects = GM::Inst().Effects();
+    effects.LaserHelpItem(Define::PosAxis::Y, 3, {});
+    EXPECT_EQ(points(), (std::vector{49, 49, 50}));
+    effects.BoomItem({3, 4}, 1, 10);
+    EXPECT_EQ(points(), (std::vector{39, 49, 40}));
+    effects.LaserItem(Define::PosAxis::X, 3);
+    StepSeconds(0.5f);
+    EXPECT_EQ(GM::Inst().Grid().All<Block>(), (std::vector{blocks[1], blocks[2]}));
+}
+
+TEST_F(BoardFlowTest, RocketsTakeTheWeakestBlocksAndABlackHoleComesEveryThirdTurn) {
+    StartStage(8);
+    GM& gm = GM::Inst();
+    gm.Grid().Clear();
+    gm.MaxLine = 0;
+    for (int x = 0; x < 5; ++x) gm.Grid().Spawn(At(NormalBlock::Block, {x, 1}, x < 2 ? 1 : 900));
+    Managers::Data().Booster = {0, 2, 1};
+    for (const std::size_t left : {3u, 3u, 2u}) {
+        gm.MoveComplete();
+        ASSERT_TRUE(AwaitTurn());
+        EXPECT_EQ(gm.Grid().lElement().size(), left);
+    }
+}
+
+TEST(BoardCameraTest, FitsNarrowUsualAndWideScreens) {
+    EXPECT_NEAR(CameraFit::For({1080, 2400}, false).size, 140.82f, 0.01f);
+    EXPECT_EQ(CameraFit::For({1080, 1920}, false).topOffset, 90);
+    EXPECT_EQ(CameraFit::For({1536, 2048}, false).height, 17);
+    EXPECT_EQ(CameraFit::For({1536, 2048}, true).size, 110);
+}
+
+TEST(BoardUtilsTest, SpreadsWordsOverLines) {
+    EXPECT_EQ(Extension::InsertLineBreaks("a b c d e", 2), "a b c\nd e");
+    EXPECT_EQ(Extension::InsertLineBreaks("a b c", 5), "a\nb\nc");
+    EXPECT_EQ(Extension::InsertLineBreaks("word", 0), "word");
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <iostream>
+
+#include "Commands.h"
+#include "Driver.h"
+#include "Hand.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "gameplay/balls/Aiming.h"
+#include "gameplay/balls/BallManager.h"
+#include "gameplay/board/ElementManager.h"
+#include "gameplay/board/GM.h"
+#include "gameplay/elements/Element.h"
+#include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemModel.h"
+#include "services/loading/LoadingController.h"
+#include "services/screens/AndroidBackButtonManager.h"
+
+namespace Orvane::Drive {
+namespace {
+
+constexpr float LongestTurn = 180;
+
+bool IsOnBoard() {
+    return Scenes::ActiveName() == "GameScene";
+}
+
+bool IsPopupOpen() {
+    return AndroidBackButtonManager::Instance().Count() > 0;
+}
+
+bool CanShoot() {
+    if (!IsOnBoard() || IsPopupOpen() || LoadingController::Get().IsLoadingActive()) return false;
+    GM& gm = GM::Inst();
+    return gm.CanPlay && !gm.IsTutorial && !gm.IsFiring() && gm.CheckShootable();
+}
+
+/// Gives a lesson the tap that it waits for.
+void FollowLesson(Driver& driver) {
+    const Node* slot = Scenes::Find("lessonSlot");
+    driver.StepSeconds(0.5f);
+    Press(driver, Camera::WorldToScreen(slot ? slot->Child(0).WorldPosition() : Vec2{}));
+}
+
+bool IsLessonOpen() {
+    return IsOnBoard() && Scenes::Find("tutorial")->Find("panel")->IsActiveInHierarchy();
+}
+
+/// False when the game has ended instead.
+bool AwaitTurn(Driver& driver) {
+    const auto over = [] { return !IsOnBoard() || IsPopupOpen(); };
+    const auto waits = [&] { return over() || IsLessonOpen() || CanShoot(); };
+    do {
+        if (IsLessonOpen()) FollowLesson(driver);
+        if (!driver.StepUntil(waits, LongestTurn)) throw StepError("the turn does not end");
+        driver.Step();
+    } while (!over() && !CanShoot());
+    return !over();
+}
+
+void Fire(Driver& driver, float degrees) {
+    const Vec2 direction = Vec2{1, 0}.Rotated(degrees);
+    const Vec2 origin = GM::Inst().Balls().Aim().Origin();
+    if (Prefs::GetInt("LaunchType", 1) == static_cast<int>(Define::LaunchType::Touch))
+        Press(driver, Camera::WorldToScreen(origin + direction * 12), 0.1f);
+    else
+        Drag(driver, Camera::WorldToScreen({}), Camera::WorldToScreen(direction * -30), 0.2f);
+}
+
+/// What a volley at that angle is worth: it follows one ball, and prizes extra balls and hits on low blocks.
+float Worth(float degrees) {
+    const GM& gm = GM::Inst();
+    Vec2 at = gm.Balls().Aim().Origin();
+    Vec2 direction = Vec2{1, 0}.Rotated(degrees);
+    std::vector<Element*> items = gm.Grid().Elements();
+    std::erase_if(items, [](const Element* element) { return element->Data.BlockType != Define::BlockType::Help; });
+    float worth = 0, trust = 1;
+    for (int bounce = 0; bounce < 30; ++bounce, trust *= 0.95f) {
+        const auto hit = Physics::CircleCast(at, gm.BallHalfRadius, direction, 1000, {Layer::Wall, Layer::Block});
+        if (!hit) break;
+        worth += 12 * trust * static_cast<float>(std::erase_if(items, [&](const Element* item) {
+                     const Vec2 way = item->GetNode().WorldPosition() - at;
+                     const float along = std::clamp(Dot(way, direction), 0.f, hit->distance);
+                     return Distance(way, direction * along) < 5;
+                 }));
+        const Node& struck = hit->collider->GetNode();
+        if (struck.Tag() == "Ground") break;
+        if (const auto* block = struck.FindInParents<Element>())
+            worth += trust * (1 + static_cast<float>(block->Data.PosY * block->Data.PosY * block->Data.PosY) / 10);
+        at = hit->centroid;
+        direction = Reflect(direction, hit->normal);
+    }
+    return worth;
+}
+
+void Shoot(Driver& driver, Arguments& arguments) {
+    const float degrees = arguments.Number();
+    if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
+    Fire(driver, degrees);
+    if (!GM::Inst().IsFiring()) throw StepError("the shot was not fired");
+}
+
+void Autoplay(Driver& driver, Arguments& arguments) {
+    const int turns = static_cast<int>(arguments.NumberOr(300));
+    const bool careless = !arguments.IsEmpty() && arguments.Word() == "badly";
+    if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
+    std::vector<float> angles;
+    for (float degrees = 12; degrees <= 168; degrees += 1.3f) angles.push_back(degrees);
+    for (int turn = 0; turn < turns; ++turn) {
+        Fire(driver, careless ? *std::ranges::min_element(angles, {}, Worth) : *std::ranges::max_element(angles, {}, Worth));
+        if (!AwaitTurn(driver)) return;
+    }
+}
+
+void PrintBoard(Driver&, Arguments&) {
+    if (!IsOnBoard()) throw StepError("there is no board");
+    const GM& gm = GM::Inst();
+    std::cout << "line " << gm.Line() << ", " << gm.Balls().BallCount() << " balls\n";
+    for (const Element* element : gm.Grid().lElement())
+        std::cout << "  " << element->GetNode().Name() << " at " << element->Data.PosX << ',' << element->Data.PosY
+                  << " hp " << element->Data.Hp << '\n';
+}
+
+void StartGame(Driver& driver, bool endless) {
+    const Task<> boot = Managers::Boot();
+    if (!driver.StepUntil([&] { return boot.IsDone(); }, 30)) throw StepError("the shell does not boot");
+    Managers::Data().IsInfinity = endless;
+    if (endless)
+        Managers::Data().MoveScene(false, true);
+    else
+        GameService::PlayGame(EGameMode::Main).Detach();
+    const Handle<GM> before = Scenes::FindComponent<GM>();
+    if (!driver.StepUntil([&] { return !before && IsOnBoard() && !LoadingController::Get().IsLoadingActive(); }, 30)) throw StepError("the game does not start");
+}
+
+}  // namespace
+
+void AddBoardCommands(Driver& driver) {
+    driver.Add("shoot", Shoot);
+    driver.Add("turn", [](Driver& driver, Arguments&) { AwaitTurn(driver); });
+    driver.Add("autoplay", Autoplay);
+    driver.Add("board", PrintBoard);
+    driver.Add("level", [](Driver&, Arguments& arguments) { GameService::UserData().stageLevel = arguments.Integer(); });
+    driver.Add("give", [](Driver&, Arguments& arguments) {
+        const int itemId = arguments.Integer();
+        ItemModelFactory::CreateOrGet(itemId)->Add(arguments.Integer());
+    });
+    driver.Add("play", [](Driver& driver, Arguments& arguments) { StartGame(driver, arguments.Word() == "endless"); });
+}
+
+}  // namespace Orvane::Drive
