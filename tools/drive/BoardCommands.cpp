@@ -110,7 +110,8 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     std::vector<float> angles;
     for (float degrees = 12; degrees <= 168; degrees += 1.3f) angles.push_back(degrees);
     for (int turn = 0; turn < turns; ++turn) {
-        Fire(driver, careless ? *std::ranges::min_element(angles, {}, Worth) : *std::ranges::max_element(angles, {}, Worth));
+        Fire(driver,
+             careless ? *std::ranges::min_element(angles, {}, Worth) : *std::ranges::max_element(angles, {}, Worth));
         if (!AwaitTurn(driver)) return;
     }
 }
@@ -133,7 +134,8 @@ void StartGame(Driver& driver, bool endless) {
     else
         GameService::PlayGame(EGameMode::Main).Detach();
     const Handle<GM> before = Scenes::FindComponent<GM>();
-    if (!driver.StepUntil([&] { return !before && IsOnBoard() && !LoadingController::Get().IsLoadingActive(); }, 30)) throw StepError("the game does not start");
+    if (!driver.StepUntil([&] { return !before && IsOnBoard() && !LoadingController::Get().IsLoadingActive(); }, 30))
+        throw StepError("the game does not start");
 }
 
 }  // namespace
@@ -143,7 +145,8 @@ void AddBoardCommands(Driver& driver) {
     driver.Add("turn", [](Driver& driver, Arguments&) { AwaitTurn(driver); });
     driver.Add("autoplay", Autoplay);
     driver.Add("board", PrintBoard);
-    driver.Add("level", [](Driver&, Arguments& arguments) { GameService::UserData().stageLevel = arguments.Integer(); });
+    driver.Add("level",
+               [](Driver&, Arguments& arguments) { GameService::UserData().stageLevel = arguments.Integer(); });
     driver.Add("give", [](Driver&, Arguments& arguments) {
         const int itemId = arguments.Integer();
         ItemModelFactory::CreateOrGet(itemId)->Add(arguments.Integer());

@@ -101,8 +101,10 @@ void Ball::Launch(Vec2 direction) {
     if (GM::Inst().BallId == BallLook::Random) SetSprite(DrawLook());
     if (!_effect)
         if (const Template effect = DataManager::BallIFx(_look)) _effect = effect.Instantiate(&GetNode());
-    if (_look == BallLook::Wobbly) direction = direction.Rotated(static_cast<float>(Random::Range(0, 10) * Random::Range(-1, 2)));
-    _speed = static_cast<float>(BoardValue(Define::LaunchPower_Index)) * Time::FixedDelta * (_look == BallLook::Fast ? 1.8f : 1);
+    if (_look == BallLook::Wobbly)
+        direction = direction.Rotated(static_cast<float>(Random::Range(0, 10) * Random::Range(-1, 2)));
+    _speed = static_cast<float>(BoardValue(Define::LaunchPower_Index)) * Time::FixedDelta *
+             (_look == BallLook::Fast ? 1.8f : 1);
 
     SetNodeActive(true);
     _trail->Clear();
@@ -163,7 +165,8 @@ void Ball::Land() {
 void Ball::Walk() {
     const Vec2 position = _body->Position();
     if (Distance(position, _target) > 0.1f)
-        return _body->MovePosition(MoveTowards(position, _target, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
+        return _body->MovePosition(
+            MoveTowards(position, _target, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
     _body->SetPosition(_target);
     _state = State::Resting;
     IsMoving = false;

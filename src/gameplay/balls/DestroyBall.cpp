@@ -43,7 +43,8 @@ void DestroyBall::FixedUpdate() {
     if (!_returning) return;
     const Vec2 home = GM::Inst().Balls().FirstBallPos();
     if (Distance(_body->Position(), home) <= 0.1f) return Finish();
-    _body->MovePosition(MoveTowards(_body->Position(), home, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
+    _body->MovePosition(
+        MoveTowards(_body->Position(), home, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
 }
 
 void DestroyBall::OnCollided(const Contact& contact) {

@@ -34,9 +34,9 @@ constexpr std::string_view BigBlockKey = "BigBlockQ";
 std::string_view PoolOf(const ElementSaveData& record) {
     static constexpr std::string_view Normal[] = {"Block", "TriangleBlock"};
     static constexpr std::string_view Special[] = {
-        "KeyBlock",         "DoubleBlock",  "DivideBlock",   "DefenceBlock", "ThornBlock",  "BubbleBlock",
-        "TransparentBlock", "LockBlock",    "BigBlock",      "ShareBlock",   "RushBlock",   "DefenceBlock",
-        "IceBlock",         "PrisonBlock",  "DrainBlock",    "DefenceBlock", "RecoveryBlock", "HealBlock",
+        "KeyBlock",         "DoubleBlock",   "DivideBlock", "DefenceBlock", "ThornBlock",    "BubbleBlock",
+        "TransparentBlock", "LockBlock",     "BigBlock",    "ShareBlock",   "RushBlock",     "DefenceBlock",
+        "IceBlock",         "PrisonBlock",   "DrainBlock",  "DefenceBlock", "RecoveryBlock", "HealBlock",
         "SpreadBlock",      "RotationBlock", "MoveBlock"};
     static constexpr std::string_view Help[] = {"AddBallItem",      "VerticalLaserItem", "HorizontalLaserItem",
                                                 "RandomSpreadItem", "BoomItem",          "CoinItem"};

@@ -27,8 +27,8 @@
 #include "gameplay/elements/Block.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
-#include "services/items/Buffs.h"
 #include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
 #include "services/screens/AndroidBackButtonManager.h"
 #include "services/sound/SoundManager.h"
 #include "services/tables/CommonKey.h"
@@ -66,16 +66,36 @@ void ChooseFirstLaunchType() {
 
 ORVANE_COMPONENT(GM, Component, _colors, _hpColor)
 
-ElementManager& GM::Grid() const { return *_grid; }
-BallManager& GM::Balls() const { return *_balls; }
-BoardEffects& GM::Effects() const { return *_effects; }
-GameEnd& GM::End() const { return *_end; }
-EndlessRun& GM::Run() const { return *_run; }
-DangerWarning& GM::Warning() const { return *_warning; }
-CollectionBuffs& GM::Buffs() const { return *_buffs; }
-BoardCamera& GM::View() const { return *_view; }
-BoardScenery& GM::Scenery() const { return *_scenery; }
-DestroyBall& GM::InvincibleBall() const { return *_destroyBall; }
+ElementManager& GM::Grid() const {
+    return *_grid;
+}
+BallManager& GM::Balls() const {
+    return *_balls;
+}
+BoardEffects& GM::Effects() const {
+    return *_effects;
+}
+GameEnd& GM::End() const {
+    return *_end;
+}
+EndlessRun& GM::Run() const {
+    return *_run;
+}
+DangerWarning& GM::Warning() const {
+    return *_warning;
+}
+CollectionBuffs& GM::Buffs() const {
+    return *_buffs;
+}
+BoardCamera& GM::View() const {
+    return *_view;
+}
+BoardScenery& GM::Scenery() const {
+    return *_scenery;
+}
+DestroyBall& GM::InvincibleBall() const {
+    return *_destroyBall;
+}
 
 void GM::OnCreate() {
     if (Scenes::ActiveName() != "GameScene") return SetEnabled(false);

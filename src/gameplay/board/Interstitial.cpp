@@ -6,7 +6,8 @@ namespace Orvane {
 
 Task<> ShowBoardInterstitial() {
     try {
-        if (auto* advertisements = Service<IGameAdvertisements>::Find()) co_await advertisements->ShowInterstitial("placement");
+        if (auto* advertisements = Service<IGameAdvertisements>::Find())
+            co_await advertisements->ShowInterstitial("placement");
     } catch (const std::exception& error) {
         Log::Error(std::string("An error occurred: ") + error.what());
     }

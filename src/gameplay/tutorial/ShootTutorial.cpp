@@ -44,7 +44,8 @@ void ShootTutorial::Update() {
     if (Input::PointerReleased() && !inArea && !_idleSeconds && gm.CheckShootable()) _idleSeconds = 0;
     if (!_idleSeconds) return;
     *_idleSeconds += Time::Delta();
-    if (*_idleSeconds > ShowDelay && !_showGroup->GetNode().IsActive() && Time::Scale() == 1 && gm.CanPlay) StartFinger();
+    if (*_idleSeconds > ShowDelay && !_showGroup->GetNode().IsActive() && Time::Scale() == 1 && gm.CanPlay)
+        StartFinger();
 }
 
 void ShootTutorial::StartFinger() {

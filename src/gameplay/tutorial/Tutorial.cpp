@@ -29,7 +29,8 @@ namespace {
 constexpr int ShootLesson = 1, AllClearLesson = 20, ItemLessons = 2, HelpLessons = 10, SpecialLessons = 100;
 
 std::optional<BlockInfo> SubjectOf(int key) {
-    if (const Define::HelpBlock kind{key - HelpLessons}; key > HelpLessons && kind < Define::HelpBlock::Max) return kind;
+    if (const Define::HelpBlock kind{key - HelpLessons}; key > HelpLessons && kind < Define::HelpBlock::Max)
+        return kind;
     if (const SpecialBlock kind{key - SpecialLessons}; key > SpecialLessons && kind < SpecialBlock::Max) return kind;
     return std::nullopt;
 }
@@ -72,9 +73,11 @@ Task<> Tutorial::Teach(TutorialData lesson) {
         const bool slingshot = Prefs::GetInt("LaunchType", 1) == static_cast<int>(Define::LaunchType::Slingshot);
         co_await Say(slingshot ? "Tutorial_GameRule_ExistingUser" : lesson.Local, true);
         _shootTutorial->SetActive(true);
-    } else if (const ActionItem item{lesson.Key - ItemLessons}; item >= ActionItem::BouncePad && item <= ActionItem::InvincibleBall) {
+    } else if (const ActionItem item{lesson.Key - ItemLessons};
+               item >= ActionItem::BouncePad && item <= ActionItem::InvincibleBall) {
         // These two stay armed until the volley has been fired.
-        if (item == ActionItem::BouncePad || item == ActionItem::InvincibleBall) Prefs::SetInt("itemTutorial", lesson.Key);
+        if (item == ActionItem::BouncePad || item == ActionItem::InvincibleBall)
+            Prefs::SetInt("itemTutorial", lesson.Key);
         co_await TeachItem(item, lesson.Local);
     } else if (const auto subject = SubjectOf(lesson.Key); subject && ShowBlockPunch(*subject)) {
         co_await Say(lesson.Local, true);

@@ -6,6 +6,7 @@
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 #include "platform/Preferences.h"
+#include "services/tables/CommonKey.h"
 #include "support/gameplay/BoardTest.h"
 
 namespace Orvane {
@@ -44,7 +45,8 @@ protected:
                     return testing::AssertionFailure() << "two on " << cell.x << "," << cell.y << ", kind " << data.Id;
                 taken.push_back(cell);
             }
-            if (Distance(element->GetNode().WorldPosition(), GetPosition(data.Anchor(), data.Is(SpecialBlock::Big))) > 1)
+            if (Distance(element->GetNode().WorldPosition(), GetPosition(data.Anchor(), data.Is(SpecialBlock::Big))) >
+                1)
                 return testing::AssertionFailure() << "kind " << data.Id << " is off its cell";
         }
         return testing::AssertionSuccess();
@@ -52,7 +54,8 @@ protected:
 };
 
 TEST_F(BoardFlowTest, StagesOfEveryKindArePlayedToAWinWithNoBlockLeftOnTheCount) {
-    for (const int stage : {1, 2, 3, 9, 14, 19, 26, 32, 38, 44, 51, 57, 63, 71, 77, 84, 92, 101, 109, 117, 127, 137, 147}) {
+    for (const int stage :
+         {1, 2, 3, 9, 14, 19, 26, 32, 38, 44, 51, 57, 63, 71, 77, 84, 92, 101, 109, 117, 127, 137, 147}) {
         SCOPED_TRACE(stage);
         StartStage(stage);
         GM& gm = GM::Inst();
