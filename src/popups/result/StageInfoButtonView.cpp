@@ -20,7 +20,7 @@ void StageInfoButtonView::OnCreate() {
 void StageInfoButtonView::SettingStageInfo(StageDifficultyType difficulty) {
     _difficulty = difficulty;
     const auto index = static_cast<std::size_t>(difficulty) - 1;
-    if (index < _arrButtonDifficultySprites.size()) _objDifficulty->SetSprite(_arrButtonDifficultySprites[index]);
+    if (index < _arrButtonDifficultySprites.size()) _objDifficulty->sprite = _arrButtonDifficultySprites[index];
     if (index < _arrTextDifficultyColors.size()) _textDifficulty->color = _arrTextDifficultyColors[index];
     _objDifficulty->SetNodeActive(difficulty > StageDifficultyType::Normal);
     RefreshLocalizationText();
