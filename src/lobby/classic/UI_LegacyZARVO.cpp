@@ -1,0 +1,81 @@
+#include "lobby/classic/UI_LegacyZARVO.h"
+
+#include <algorithm>
+
+#include "engine/core/Json.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "gameplay/board/CollectionBuffs.h"
+#include "gameplay/board/SaveData.h"
+#include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
+#include "services/flow/FlowInterfaces.h"
+#include "services/tables/CustomGameDataCenter.h"
+
+namespace Orvane::UI {
+namespace {
+
+// As analytics knows them.
+constexpr int EndlessPlace = 1;
+constexpr int NewRun = 0, ResumedRun = 1;
+
+/// None also for a snapshot that cannot be read; the board reports and clears that.
+std::optional<int> SavedLine() {
+    const std::string& snapshot = Managers::Data().LegacySaveData;
+    if (snapshot.empty()) return std::nullopt;
+    try {
+        return SaveData::Parse(snapshot).Line;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+bool WantsGoldenAim() {
+    return Prefs::GetInt("GoldenaimInfinity", 1) != 0 &&
+           std::ranges::any_of(Managers::Data().CollectionReward, [](int id) {
+               const BallCollectionData* row = TableLoader<CustomGameDataCenter>::Table()->BallCollection.GetData(id);
+               return row && CollectionBuffType{row->BuffType} == CollectionBuffType::GoldenAim &&
+                      DataManager::OnCollection(id);
+           });
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(UI_LegacyZARVO, Component, _btnPlay, _btnContinue, _btnInfo, _txtHighScore, _txtLine, _imageBall,
+                 _trBall)
+
+void UI_LegacyZARVO::OnCreate() {
+    _btnPlay->onClick.Connect(this, [this] { StartRun(NewRun); });
+    _btnContinue->onClick.Connect(this, [this] { StartRun(ResumedRun); });
+    // GUIDE
+}
+
+void UI_LegacyZARVO::OnEnable() {
+    _txtHighScore->SetText(std::to_string(Managers::Data().BestScore));
+    ShowBall();
+
+    const std::optional<int> line = SavedLine();
+    _btnPlay->SetNodeActive(!line);
+    _btnContinue->SetNodeActive(line.has_value());
+    if (line) _txtLine->SetText(std::to_string(*line));
+}
+
+void UI_LegacyZARVO::ShowBall() {
+    const int ballId = Managers::Data().BallId;
+    if (const Sprite sprite = DataManager::BallImage(ballId)) _imageBall->sprite = sprite;
+    _trBall->DestroyChildren();
+    if (const Template aura = DataManager::LobbyBallI(ballId)) aura.Instantiate(&*_trBall);
+}
+
+void UI_LegacyZARVO::StartRun(int playType) {
+    DataManager& data = Managers::Data();
+    data.IsGoldenAim = WantsGoldenAim();
+    Prefs::SetInt("GoldenaimOption", data.IsGoldenAim ? 0 : 1);
+    Report(&IGameEvents::LogPlayGame, EndlessPlace, playType);
+    data.IsInfinity = true;
+    data.MoveScene(false, true);
+}
+
+}  // namespace Orvane::UI

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Orvane {
+class Button;
+class Image;
+class Text;
+}  // namespace Orvane
+
+namespace Orvane::UI {
+
+/// The lobby's page of the endless mode: the best score, the selected ball, and the way into a new or the saved run.
+class UI_LegacyZARVO : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void ShowBall();
+    void StartRun(int playType);
+
+    Handle<Button> _btnPlay, _btnContinue, _btnInfo;
+    Handle<Text> _txtHighScore, _txtLine;
+    Handle<Image> _imageBall;
+    Handle<Node> _trBall;
+};
+
+}  // namespace Orvane::UI

@@ -1,0 +1,93 @@
+#include "lobby/classic/UI_MainCanvas.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "gameplay/shell/Managers.h"
+#include "gameplay/shell/OldSaveMigration.h"
+#include "lobby/pager/UIScreenView.h"
+#include "lobby/settings/UISettingPopup.h"
+#include "platform/Preferences.h"
+
+namespace Orvane::UI {
+namespace {
+
+constexpr std::string_view ExitPopupKey = "ExitPopup";
+constexpr float LevelTabDelay = 0.05f;
+
+void ReportMissingItem() {
+    const int itemId = Prefs::GetInt("nullItemId");
+    if (itemId <= 0) return;
+    Prefs::SetInt("nullItemId", 0);
+    DataManager::FirebaseCrashlytics(Format("Error : not exist itemId({0})", itemId));
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(UI_MainCanvas, Component, _objTop, _objBottom, _btnSettings, _pager)
+
+void UI_MainCanvas::OnCreate() {
+    AndroidBackButtonManager::Instance().Clear();
+    AndroidBackButtonManager::Instance().QuitEvent.Connect(this, &UI_MainCanvas::OpenExitPopup);
+    _btnSettings->onClick.Connect(this, [] { PopupController::CreatePopup<UISettingPopupController>(); });
+    Prefs::SetInt(ExitPopupKey, 0);
+    Time::SetScale(1);
+    Managers::Data().TempInt = 0;
+    if (Managers::Data().IsPreLevelMode) Tweens::Call(*this, LevelTabDelay, [this] { SetLevelTab(); });
+}
+
+void UI_MainCanvas::OnStart() {
+    ReportMissingItem();
+    if (Managers::Data().SceneState == 0) FirstEntry();
+}
+
+void UI_MainCanvas::Update() {
+    if (Input::PointerPressed()) Managers::Data().TooltipAction.Raise();
+}
+
+void UI_MainCanvas::FirstEntry() {
+    DataManager& data = Managers::Data();
+    data.SceneState = 1;
+    if (Prefs::GetInt(OldSaveMigration::StateKey) < OldSaveMigration::Handled) RunTask(RestoreOldSave());
+
+    if (Prefs::GetInt("NewUser") == 1) {
+        Prefs::SetInt("NewUser", 0);
+        data.IsInfinity = true;
+        data.MoveScene(false, true);
+    }
+}
+
+Task<> UI_MainCanvas::RestoreOldSave() {
+    if (Managers::Data().tempScore <= 0) {
+        Prefs::SetInt(OldSaveMigration::StateKey, OldSaveMigration::Handled);
+    } else if (co_await Uninterrupted(OldSaveMigration::RestoreData())) {
+        SetLevelTab();
+    }
+}
+
+Task<> UI_MainCanvas::OpenExitPopup() {
+    if (_pager->GetScreenIndex() != UIScreenView::EndlessPage || Prefs::GetInt(ExitPopupKey) != 0)
+        co_return SetHomeTab();
+    co_await DataManager::GameClose();
+    // The key that closed the question must not open it again.
+    co_await NextFrame();
+    Prefs::SetInt(ExitPopupKey, 0);
+}
+
+void UI_MainCanvas::SetTopDown(bool set) {
+    _objTop->SetActive(set);
+    _objBottom->SetActive(set);
+}
+
+void UI_MainCanvas::SetLevelTab() {
+    _pager->MoveScreen(UIScreenView::HomePage, false);
+}
+
+void UI_MainCanvas::SetHomeTab() {
+    if (Managers::Data().TempInt != 1) _pager->MoveScreen(UIScreenView::EndlessPage, false);
+}
+
+}  // namespace Orvane::UI
