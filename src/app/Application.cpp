@@ -4,7 +4,6 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
 
 namespace Orvane {
 
@@ -14,7 +13,7 @@ Application::Application(const ApplicationOptions& options) : _platform(options.
         Scenes::SetList({"TitleScene", "LobbyScene", "GameScene", "BootScene"});
         ConnectFloors();
         RunLoadHooks();
-        if (options.showTitle && Template::Find("Scenes/TitleScene")) Scenes::Load(0);
+        if (options.showTitle) Scenes::Load(0);
     } catch (...) {
         // The engine must not outlive the platform.
         FrameLoop::Shutdown();

@@ -145,12 +145,6 @@ void AddBoardCommands(Driver& driver) {
     driver.Add("turn", [](Driver& driver, Arguments&) { AwaitTurn(driver); });
     driver.Add("autoplay", Autoplay);
     driver.Add("board", PrintBoard);
-    driver.Add("level",
-               [](Driver&, Arguments& arguments) { GameService::UserData().stageLevel = arguments.Integer(); });
-    driver.Add("give", [](Driver&, Arguments& arguments) {
-        const int itemId = arguments.Integer();
-        ItemModelFactory::CreateOrGet(itemId)->Add(arguments.Integer());
-    });
     driver.Add("play", [](Driver& driver, Arguments& arguments) { StartGame(driver, arguments.Word() == "endless"); });
 }
 

@@ -13,5 +13,7 @@ void AddScreenCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 /// Starting games, and playing them.
 void AddBoardCommands(Driver& driver);
+/// The player's progress and items.
+void AddPlayerCommands(Driver& driver);
 
 }  // namespace Orvane::Drive

@@ -65,6 +65,7 @@ void Run(CommandLine& line) {
     AddScreenCommands(driver);
     AddInputCommands(driver);
     AddBoardCommands(driver);
+    AddPlayerCommands(driver);
 
     driver.Start();
     script == "-" ? driver.Play(std::cin, "stdin") : driver.PlayFile(script);

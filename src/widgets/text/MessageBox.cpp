@@ -1,0 +1,44 @@
+#include "widgets/text/MessageBox.h"
+
+#include "engine/core/Strings.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "services/sound/SoundPlayer.h"
+
+namespace Orvane::UI {
+namespace {
+
+constexpr float SecondsPerCharacter = 0.04f;
+
+}  // namespace
+
+ORVANE_COMPONENT(MessageBox, Component, _textMessage, _objNextIcon, _soundText)
+
+void MessageBox::SetMessage(std::string message) {
+    _currMessage = std::move(message);
+    Tweens::Kill(*_textMessage);
+    _textMessage->SetText("");
+    const float seconds = static_cast<float>(Strings::Utf16Length(_currMessage)) * SecondsPerCharacter;
+    Tweens::Type(*_textMessage, _currMessage, seconds).SetEase(Ease::Linear);
+}
+
+bool MessageBox::Skip() {
+    if (!Tweens::IsTweening(*_textMessage)) return false;
+    Tweens::Kill(*_textMessage);
+    _textMessage->SetText(_currMessage);
+    return true;
+}
+
+void MessageBox::SetVisibleNextIcon(bool visible) {
+    if (_objNextIcon) _objNextIcon->SetActive(visible);
+}
+
+void MessageBox::LateUpdate() {
+    const std::string& shown = _textMessage->GetText();
+    if (shown.empty() || shown == _prevStr) return;
+    _prevStr = shown;
+    if (_soundText) _soundText->PlaySound();
+}
+
+}  // namespace Orvane::UI

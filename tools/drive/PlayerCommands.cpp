@@ -1,0 +1,63 @@
+#include <fmt/format.h>
+
+#include "Commands.h"
+#include "Driver.h"
+#include "engine/scene/Scenes.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+
+namespace Orvane::Drive {
+namespace {
+
+constexpr float StartUpSeconds = 60;
+
+void AwaitPlayer(Driver& driver) {
+    if (!driver.StepUntil(UserDataReader::IsInitialized, StartUpSeconds))
+        throw StepError("the player's records were never loaded");
+}
+
+void Set(Driver& driver, Arguments& arguments) {
+    if (arguments.Word() != "stage") throw StepError("expected: set stage N");
+    AwaitPlayer(driver);
+    GameService::UserData().stageLevel = arguments.Integer();
+    GameService::SaveAllData().Detach();
+}
+
+void Give(Driver& driver, Arguments& arguments) {
+    AwaitPlayer(driver);
+    const int itemId = arguments.Integer();
+    RewardHelper::GetReward(ItemData(itemId, arguments.Integer()));
+    GameService::SaveAllData().Detach();
+}
+
+/// Checks the stage level, or the amount of an item.
+void Have(Driver& driver, Arguments& arguments) {
+    AwaitPlayer(driver);
+    const std::string what = arguments.Word();
+    const int expected = arguments.Integer();
+    const auto itemId = ParseInt(what);
+    if (!itemId && what != "stage") throw StepError("expected: have stage N, or have ITEM COUNT");
+    const std::int64_t actual = itemId ? ItemController::Amount(*itemId) : GameService::UserInfo::StageLevel();
+    if (actual != expected) throw StepError(fmt::format("it is {}", actual));
+}
+
+void PrintState(Driver& driver, Arguments&) {
+    AwaitPlayer(driver);
+    auto models = ItemModelFactory::GetModelList();
+    std::ranges::sort(models, {}, &ItemModel::ItemId);
+    std::vector<std::string> items;
+    for (const auto& model : models) items.push_back(fmt::format("\"{}\":{}", model->ItemId, model->Amount()));
+    fmt::print("{{\"scene\":\"{}\",\"stageLevel\":{},\"items\":{{{}}}}}\n", Scenes::ActiveName(),
+               GameService::UserInfo::StageLevel(), fmt::join(items, ","));
+}
+
+}  // namespace
+
+void AddPlayerCommands(Driver& driver) {
+    driver.Add("set", Set);
+    driver.Add("give", Give);
+    driver.Add("have", Have);
+    driver.Add("state", PrintState);
+}
+
+}  // namespace Orvane::Drive
