@@ -1,5 +1,6 @@
 #include "lobby/classic/UI_MainCanvas.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Fields.h"
