@@ -4,6 +4,7 @@
 #include "services/common/SerialWinCalculator.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
+#include "services/items/MergeItems.h"
 #include "services/records/SaveQueue.h"
 #include "services/tables/GameDataCenter.h"
 
@@ -66,16 +67,7 @@ void GameService::RefreshSerialWinItem() {
 }
 
 void GameService::AddGetEventItemList(std::span<const ItemData> list) {
-    auto& granted = Session().GetEventItemList;
-    for (const ItemData& item : list) {
-        const auto same =
-            std::ranges::find_if(granted, [&](const ItemData& each) { return each.itemId == item.itemId; });
-        if (same == granted.end()) {
-            granted.push_back(item);
-        } else {
-            same->itemValue += item.itemValue;
-        }
-    }
+    MergeItems(Session().GetEventItemList, list);
 }
 
 void GameService::ResultItemBuffCheck(std::vector<ItemData>& listGetReserveItems) {
