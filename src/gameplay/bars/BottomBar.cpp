@@ -8,6 +8,7 @@
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/GM.h"
 #include "gameplay/board/GameEnd.h"
+#include "gameplay/board/Interstitial.h"
 #include "gameplay/shell/IShellPopups.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
@@ -17,7 +18,8 @@ namespace Orvane {
 namespace {
 
 /// Leaves for the lobby; the run stays saved.
-void LeaveRun() {
+Task<> LeaveRun() {
+    co_await ShowBoardInterstitial();
     DataManager& data = Managers::Data();
     data.SaveCustomStorage(true).Detach();
     if (GM::Inst().Line() >= data.BestScore) data.RecordEndlessLeaderboard();
@@ -54,7 +56,7 @@ Task<bool> BottomBar::GiveUp() {
     const Handle<GM> gm = &GM::Inst();
     const bool couldPlay = std::exchange(gm->CanPlay, false);
     if (Managers::Data().IsInfinity) {
-        LeaveRun();
+        co_await LeaveRun();
         co_return true;
     }
     const bool playsOn = co_await gm->End().SendResultGameStop();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Pointer.h"
 #include "gameplay/Define.h"
+#include "widgets/items/ToolTip.h"
 
 namespace Orvane {
 
@@ -14,7 +15,7 @@ class Text;
 /// A slot under the board for an item that the player triggers. It shows how many are held, stays locked until its
 /// level or line, and turns a tap into a use or a purchase and a long press into a tooltip. A kind says what a use
 /// does.
-class ActiveItem : public Component, public IPressHandler {
+class ActiveItem : public Component, public IPressHandler, public UI::IToolTipSource {
 public:
     /// A lesson's copy of a slot: it works while the lesson holds the play.
     bool IsTutorial = false;
@@ -22,6 +23,7 @@ public:
     Define::ActionItem Kind() const { return _kind; }
     /// The inventory item, and the shop product that sells it.
     int ProductId() const { return Define::ItemIdOf(_kind); }
+    int ToolTipItemId() const override { return ProductId(); }
     /// What a tap does.
     void OnClickButton();
 
