@@ -1,0 +1,130 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Input.h"
+#include "gameplay/balls/Aiming.h"
+#include "gameplay/balls/Ball.h"
+#include "gameplay/balls/BallManager.h"
+#include "gameplay/elements/Block.h"
+#include "services/items/ItemController.h"
+#include "support/gameplay/BoardTest.h"
+
+namespace Orvane {
+namespace {
+
+using Define::NormalBlock;
+
+class VolleyTest : public BoardTest {
+protected:
+    static BallManager& Balls() { return GM::Inst().Balls(); }
+
+    static void Start(int balls) {
+        StartRun({.Line = 5, .BallCount = balls, .SaveDatas = {At(NormalBlock::Block, {1, 1}, 900)}});
+    }
+
+    /// Presses at the first point of the board, rests at each for its time, and lets go at the last.
+    static void Gesture(const std::vector<std::pair<Vec2, float>>& stops) {
+        Input::FeedPress(Camera::WorldToScreen(stops.front().first));
+        StepFrames(2);
+        for (const auto& [point, seconds] : stops) {
+            Input::FeedMove(Camera::WorldToScreen(point));
+            StepSeconds(seconds);
+        }
+        Input::FeedRelease(Camera::WorldToScreen(stops.back().first));
+        StepFrames(2);
+    }
+
+    /// The degrees of the shot in flight, or nothing; then ends the turn.
+    static std::optional<int> FiredAngle() {
+        if (!GM::Inst().IsFiring()) return std::nullopt;
+        const SaveData run = SaveData::Parse(Managers::Data().LegacySaveData);
+        Start(1);
+        return std::lround(Vec2{run.ShootAngleX, run.ShootAngleY}.Angle());
+    }
+};
+
+TEST_F(VolleyTest, PointingFiresWhereTheFingerRestedAndNeverFlatterThanTheLimit) {
+    Start(1);
+    const Vec2 origin = Balls().Aim().Origin();
+    const Vec2 up = origin + Vec2{0, 40}, right = origin + Vec2{40, 40};
+    Gesture({{up, 1}, {right, 0.1f}});
+    EXPECT_EQ(FiredAngle(), 90) << "a slip as the finger lifts";
+    Gesture({{up, 1}, {right, 0.6f}});
+    EXPECT_EQ(FiredAngle(), 45);
+    Gesture({{origin + Vec2{-30, -1}, 0.1f}});
+    EXPECT_EQ(FiredAngle(), 172);
+    Gesture({{up, 0.1f}, {{0, -85}, 0.1f}});
+    EXPECT_EQ(FiredAngle(), std::nullopt) << "let go below the ground";
+}
+
+TEST_F(VolleyTest, TheSlingshotFiresAgainstThePullAndATapDoesNothing) {
+    Start(1);
+    Balls().SetLaunchType(Define::LaunchType::Slingshot);
+    Gesture({{{30, 30}, 0.1f}});
+    EXPECT_EQ(FiredAngle(), std::nullopt);
+    Gesture({{{0, 0}, 0.1f}, {{20, -20}, 0.1f}});
+    EXPECT_EQ(FiredAngle(), 135);
+}
+
+TEST_F(VolleyTest, ThePreviewEndsWhereABallOfEachShapeFirstBounces) {
+    for (const int look : {BallLook::Default, BallLook::Dice, BallLook::Triangle}) {
+        Managers::Data().BallId = look;
+        Start(1);
+        const Vec2 foretold = Balls().Aim().Preview(Vec2{1, 0}.Rotated(104));
+        std::optional<Vec2> bounce;
+        RigidBody& body = Balls().LBall()[0]->RB();
+        const ScopedConnection watch =
+            body.Collided.Connect([&](const Contact&) { bounce = bounce.value_or(body.Position()); });
+        Shoot(104);
+        ASSERT_TRUE(AwaitTurn());
+        EXPECT_LT(Distance(bounce.value(), foretold), 0.05f) << look;
+    }
+}
+
+TEST_F(VolleyTest, AVolleyThatLaunchesNoBallStillEnds) {
+    Start(3);
+    Shoot(60);
+    GM::Inst().RetrieveBall();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(GM::Inst().Line(), 6);
+
+    StartRun({.Line = 5, .BallCount = 2, .SaveDatas = {At(Define::SpecialBlock::Prison, {1, 1}, 900, 2)}});
+    ASSERT_TRUE(PlayTurn(60));
+    EXPECT_EQ(GM::Inst().Line(), 6);
+}
+
+TEST_F(VolleyTest, ABallThatFliesLevelIsBroughtDown) {
+    Start(1);
+    Shoot(90);
+    StepSeconds(0.3f);
+    Balls().LBall()[0]->RB().velocity = {140, 0};
+    EXPECT_TRUE(AwaitTurn());
+}
+
+TEST_F(VolleyTest, CollectedBallsJoinAtTheEndOfTheTurnWhereTheFirstOneLanded) {
+    StartRun({.Line = 5,
+              .BallCount = 3,
+              .FirstBallPosX = 16.2f,
+              .SaveDatas = {At(NormalBlock::Block, {4, 1}, 900), At(Define::HelpBlock::PlusBall, {4, 4})}});
+    const Block* block = GM::Inst().Grid().All<Block>()[0];
+    ASSERT_TRUE(PlayTurn(89));
+    EXPECT_EQ(block->HP(), 897);
+    EXPECT_EQ(Balls().BallCount(), 4);
+    EXPECT_NEAR(Balls().FirstBallPos().x, 20, 0.3f);
+}
+
+TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {
+    StartRun({.Line = 15,
+              .BallCount = 3,
+              .SaveDatas = {At(NormalBlock::Block, {3, 1}, 900), At(Define::SpecialBlock::Shield, {3, 4}, 900),
+                            At(NormalBlock::Block, {0, 1}, 900)}});
+    const int item = Define::ItemIdOf(Define::ActionItem::InvincibleBall);
+    ItemModelFactory::CreateOrGet(item)->ItemValue.SetValue(2);
+    GM::Inst().SetInvincibleBall(true);
+    ASSERT_TRUE(PlayTurn(90));
+    EXPECT_EQ(GM::Inst().Grid().lElement().size(), 1u);
+    EXPECT_EQ(GM::Inst().Line(), 15);
+    EXPECT_EQ(ItemController::Amount(item), 1);
+}
+
+}  // namespace
+}  // namespace Orvane

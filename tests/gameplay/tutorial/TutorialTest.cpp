@@ -1,0 +1,59 @@
+#include "gameplay/tutorial/TutorialBubble.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+#include "support/engine/Finger.h"
+#include "support/gameplay/BoardTest.h"
+
+namespace Orvane {
+namespace {
+
+using Define::SpecialBlock;
+
+class TutorialTest : public BoardTest {
+protected:
+    static void LoadStage(int stage) {
+        GameService::UserData().stageLevel = stage;
+        Await(Scenes::LoadAsync(SceneIndex::Game));
+    }
+};
+
+TEST_F(TutorialTest, ALessonHoldsThePlayUntilItIsTapped) {
+    LoadStage(44);
+    StepSeconds(4);
+    EXPECT_TRUE(GM::Inst().IsTutorial);
+    EXPECT_EQ(Scenes::Find("tutorial")->Find("frames")->ChildCount(), 2) << "the lock and its key";
+    Finger::Tap(*Scenes::Find("bgBtn"));
+    EXPECT_FALSE(GM::Inst().IsTutorial);
+    EXPECT_FALSE(GM::Inst().IsFiring());
+}
+
+TEST_F(TutorialTest, ALessonWithoutItsBlockCloses) {
+    LoadStage(51);
+    GM::Inst().MaxLine = 0;
+    StepSeconds(4);
+    EXPECT_FALSE(GM::Inst().IsTutorial);
+    EXPECT_TRUE(WasLogged("튜토리얼 블록이 없어요"));
+}
+
+TEST_F(TutorialTest, NewKindsAreIntroducedOnceAndInTurn) {
+    Prefs::DeleteKey("Ice");
+    Prefs::DeleteKey("LockKey");
+    const SaveData run{.Line = 9,
+                       .BallCount = 1,
+                       .SaveDatas = {At(SpecialBlock::Ice, {0, 1}, 5), At(SpecialBlock::Ice, {1, 1}, 5),
+                                     At(SpecialBlock::LockKey, {2, 1}, 5, 8), At(SpecialBlock::Key, {3, 1}, 5, 8)}};
+    StartRun(run);
+    const Node& cards = Scenes::FindComponent<TutorialBubble>()->GetNode();
+    ASSERT_EQ(cards.ChildCount(), 2);
+    EXPECT_FALSE(cards.Child(1).IsActive());
+    Finger::Tap(*cards.Child(0).Find("btnClose"));
+    StepSeconds(0.5f);
+    ASSERT_EQ(cards.ChildCount(), 1);
+    EXPECT_TRUE(cards.Child(0).IsActive());
+
+    StartRun(run);
+    EXPECT_EQ(Scenes::FindComponent<TutorialBubble>()->GetNode().ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace Orvane
