@@ -15,7 +15,6 @@
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
-#include "services/items/ItemModel.h"
 #include "services/loading/LoadingController.h"
 #include "services/screens/AndroidBackButtonManager.h"
 
