@@ -27,6 +27,12 @@ T OverLife(const std::vector<T>& values, float life, T otherwise) {
     return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<float>(index));
 }
 
+/// Without gathering them in a list, since every bounce of a ball plays an effect.
+void ForEachSystem(const Node& node, void (*action)(ParticleSystem&)) {
+    if (auto* system = node.TryGet<ParticleSystem>()) action(*system);
+    for (const auto& child : node.ChildView()) ForEachSystem(*child, action);
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(ParticleSystem, Graphic, sprites, colors, burst, rate, duration, delay, loop, prewarm, playOnEnable,
@@ -34,16 +40,17 @@ ORVANE_COMPONENT(ParticleSystem, Graphic, sprites, colors, burst, rate, duration
                  gravity, drag, alignToMotion, sizeOverLife, alphaOverLife, colorOverLife)
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* system : GetNode().FindAllInChildren<ParticleSystem>())
-        if (system->IsActiveAndEnabled()) system->Begin();
+    ForEachSystem(GetNode(), [](ParticleSystem& system) {
+        if (system.IsActiveAndEnabled()) system.Begin();
+    });
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : GetNode().FindAllInChildren<ParticleSystem>()) system->_running = false;
+    ForEachSystem(GetNode(), [](ParticleSystem& system) { system._running = false; });
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* system : GetNode().FindAllInChildren<ParticleSystem>()) system->_particles.clear();
+    ForEachSystem(GetNode(), [](ParticleSystem& system) { system._particles.clear(); });
 }
 
 void ParticleSystem::Emit(int count) {

@@ -48,6 +48,8 @@ public:
 protected:
     void OnEnable() override;
 
+    /// Marks it as broken; false when it already is, or is being eaten.
+    bool BeginBreak() { return !std::exchange(_isDestroyed, true); }
     /// The breaking itself, which runs once.
     virtual void Break(bool sound, bool fx, bool item);
     /// The flash in its outline and the burst in its colour.
@@ -59,6 +61,8 @@ protected:
     /// Takes new points: it breaks, or shows and saves them.
     void ChangeHp(int hp);
     virtual void ShowHp();
+    /// Shows other points than those that are saved.
+    void DisplayHp(int hp);
     void HitSound();
     void PlayHitParticle();
     /// The spark, if a ball struck, and the dull sound of a hit that does nothing.
@@ -78,6 +82,7 @@ private:
     Task<> HealParticle();
 
     std::vector<Handle<Graphic>> _tinted;  ///< The parts that take the block's colour.
+    std::vector<Handle<Graphic>> _shaded;  ///< Those that take its darker tone.
     OptionalHandle<Node> _objHealParticle;
     Color _color;
     int _hp = 0;

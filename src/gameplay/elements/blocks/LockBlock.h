@@ -14,13 +14,12 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override;
     void Break(bool sound, bool fx, bool item) override;
     Color HpColor() const override;
 
     Handle<Node> _objLocked;
     Color _lockedColor;
-    Vec2 _lockedLabel, _openLabel;
+    Vec2 _lockedLabel;
     bool _isInvincible = true;
 };
 

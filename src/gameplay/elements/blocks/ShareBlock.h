@@ -24,10 +24,9 @@ private:
     void Break(bool sound, bool fx, bool item) override;
     void SetActiveEvent(bool active) override;
     void Join(int hp, int ownShare);
+    void BreakAlone(bool fx, bool item);
 
     int _selfMaxHp = 0;  ///< What it brought into the pool.
-    bool _noFx = false;
-    bool _breaksAlone = false;
 };
 
 }  // namespace Orvane

@@ -1,0 +1,30 @@
+#include "gameplay/elements/blocks/TransparentBlock.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Text.h"
+#include "engine/render/Visual.h"
+#include "engine/scene/Fields.h"
+
+namespace Orvane {
+
+ORVANE_COMPONENT(TransparentBlock, Block, _srHide)
+
+void TransparentBlock::SetPos(Cell cell) {
+    Block::SetPos(cell);
+    SetHidden(true);
+}
+
+void TransparentBlock::SetHidden(bool hidden) {
+    _hidden = hidden;
+    Data.Value = hidden ? 1 : 0;
+    Coll().isTrigger = hidden;
+    _body->SetActive(!hidden);
+    _srHide->SetNodeActive(hidden);
+    _hpText->color = hidden ? _srHide->color : Color{};
+}
+
+void TransparentBlock::Damage(int value, Vec2 contactNormal, Ball* ball) {
+    if (!_hidden) Block::Damage(value, contactNormal, ball);
+}
+
+}  // namespace Orvane
