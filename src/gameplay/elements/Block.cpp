@@ -23,8 +23,21 @@ Color LipOf(Color color) {
     return Lerp(color, color * color, 0.7f) * Shade;
 }
 
+/// The spark of a ball that strikes a protected side, turned to that side.
+void BlockParticle(Vec2 normal, Vec2 ball, Vec2 block) {
+    constexpr float Facing = 0.1f, Seconds = 0.3f;
+    if (std::abs(normal.y) >= Facing)
+        PoolParticle::Show("FX_Tile_Blocked", {ball.x, block.y}, Seconds, normal.y < 0 ? 180 : 0);
+    else
+        PoolParticle::Show("FX_Tile_Blocked", {block.x, ball.y}, Seconds, normal.x < 0 ? 90 : 270);
+}
+
+/// Draws nothing, and only gives all the parts of a block their place in the drawing order.
+class SortingGroup : public Visual {};
+
 }  // namespace
 
+ORVANE_REGISTER(SortingGroup)
 ORVANE_COMPONENT(Block, Element, _hpText, _body, _hitParticle, _tinted, _shaded, _objHealParticle)
 
 void Block::OnEnable() {
@@ -98,12 +111,11 @@ void Block::HitSound() {
 }
 
 void Block::PlayHitParticle() {
-    _hitParticle->SetColor(_color);
     _hitParticle->Play();
 }
 
 void Block::Repel(Vec2 contactNormal, const Ball* ball, bool sound) {
-    if (ball) Utils::BlockParticle(contactNormal, ball->GetNode().WorldPosition(), Position());
+    if (ball) BlockParticle(contactNormal, ball->GetNode().WorldPosition(), Position());
     if (sound && GM::Inst().CanInvincibleSound()) GM::PlaySound("a_hit_invincible");
 }
 
@@ -160,7 +172,7 @@ void Block::DestroyParticle() {
 }
 
 void Block::PlayHitFlash() {
-    PoolParticle::Show("FX_Tile_Hit", Position(), 0.3f, _body->Rotation());
+    PoolParticle::Show("FX_Tile_Hit", Position(), 0.3f);
 }
 
 void Block::PlayDestroyParticle() {
@@ -170,7 +182,7 @@ void Block::PlayDestroyParticle() {
 void Block::SetDrain(bool start) {
     _isDestroyed = start;
     _animator->SetEnabled(!start);
-    GetNode().Get<Visual>().sortingOrder = start ? 2 : 1;
+    GetNode().Get<SortingGroup>().sortingOrder = start ? 2 : 1;
     if (start) return;
     GetNode().SetRotation(0);
     GetNode().SetScale(1);
