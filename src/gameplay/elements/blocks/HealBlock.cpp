@@ -10,7 +10,8 @@ namespace Orvane {
 class HealBlock : public Block {
     void Break(bool sound, bool fx, bool item) override {
         std::vector<Block*> damaged = GM::Inst().Grid().All<Block>();
-        std::erase_if(damaged, [](const Block* block) { return block->IsDestroyed() || block->HP() >= block->MaxHp(); });
+        std::erase_if(damaged,
+                      [](const Block* block) { return block->IsDestroyed() || block->HP() >= block->MaxHp(); });
         if (!damaged.empty()) {
             GM::PlaySound("a_block_heal");
             damaged[Random::Range(0, static_cast<int>(damaged.size()))]->Heal();
