@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/ui/Pointer.h"
+#include "popups/GamePopups.h"
 #include "services/rules/StageDifficulty.h"
 #include "services/screens/AndroidBackButtonManager.h"
 #include "services/sound/SoundManager.h"
@@ -10,6 +11,7 @@ namespace Orvane {
 
 void ConnectFloors() {
     // One line each, by the floor that declares the interface: Service<IThing>::Emplace<Thing>();
+    UI::ProvideGamePopups();
 }
 
 void RunLoadHooks() {

@@ -41,6 +41,7 @@ public:
     virtual void LogPlayGame(int gameMode, int playType) = 0;
     virtual void LogEndGame(const GameResultData& result, int action) = 0;
     virtual void LogStopGame(int action) = 0;
+    virtual void LogContinuousGame(int costType, const std::optional<ItemData>& costItem) = 0;
     virtual void AFEventStageClear1() = 0;
     virtual void AFEventClearStage(int stageLevel) = 0;
     /// Counts toward the review prompt.
@@ -57,6 +58,8 @@ class IGameAdvertisements {
 public:
     virtual ~IGameAdvertisements() = default;
     virtual Task<bool> ShowInterstitial(std::string placement) = 0;
+    /// True when the reward was earned.
+    virtual Task<bool> ShowRewardVideo(std::string placement) = 0;
 };
 
 struct WeeklyPeriod {

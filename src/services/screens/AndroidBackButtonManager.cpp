@@ -18,6 +18,8 @@ void IAndroidBackButton::RemoveStackBackButton() {
 }
 
 AndroidBackButtonManager::AndroidBackButtonManager() {
+    // The application may have been closed in the middle of a tutorial.
+    if (Prefs::GetInt(TutorialingKey) != 0) Prefs::SetInt(TutorialingKey, 0);
     // Ahead of every Update, so that a press which closes a popup does not also pause the board.
     FrameLoop::On(Phase::Pointer).Connect(this, &AndroidBackButtonManager::CheckBackKey);
 }

@@ -1,0 +1,203 @@
+#include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "gameplay/board/IBoardPopups.h"
+#include "gameplay/shell/DataManager.h"
+#include "gameplay/shell/IShellPopups.h"
+#include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
+#include "popups/GamePopups.h"
+#include "popups/guides/ContentGuides.h"
+#include "popups/play/PlayPopupController.h"
+#include "services/flow/FlowInterfaces.h"
+#include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "services/rules/TutorialUtils.h"
+#include "services/screens/TouchBlock.h"
+#include "support/engine/Finger.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+constexpr int AddBall = 1001, Rocket = 1002, BlackHole = 1003, UnlimitedRockets = 11002;
+
+struct FakeAdvertisements : IGameAdvertisements {
+    enum class Outcome { Watched, Skipped, Broken } outcome = Outcome::Watched;
+
+    Task<bool> ShowInterstitial(std::string) override { co_return false; }
+    Task<bool> ShowRewardVideo(std::string) override {
+        if (outcome == Outcome::Broken) throw std::runtime_error("no video");
+        co_return outcome == Outcome::Watched;
+    }
+};
+
+class GamePopupsTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ProvideGamePopups();
+        Service<IGameAdvertisements>::Emplace<FakeAdvertisements>();
+        GameService::UserData().stageLevel = 30;
+    }
+
+    static FakeAdvertisements& Ads() { return dynamic_cast<FakeAdvertisements&>(Service<IGameAdvertisements>::Get()); }
+    static void Hold(int item, int amount) { ItemModelFactory::CreateOrGet(item)->ItemValue.SetValue(amount); }
+
+    static void KnowBoosts() {
+        for (const int boost : {AddBall, Rocket, BlackHole}) TutorialUtils::WatchTutorialItem(boost);
+    }
+
+    /// In the popup that opened last.
+    static Node& Part(std::string_view name) {
+        for (const auto& root : Scenes::Roots() | std::views::reverse)
+            if (Node* part = root->TryGet<PopupView>() ? root->Find(name) : nullptr) return *part;
+        throw std::runtime_error("No popup has " + std::string(name));
+    }
+
+    void Tap(std::string_view name) {
+        StepSeconds(0.5f);
+        Finger::Tap(Part(name));
+        StepSeconds(0.1f);
+    }
+};
+
+TEST_F(GamePopupsTest, ChosenBoostsAreSpentUnlessUnlimited) {
+    KnowBoosts();
+    Hold(AddBall, 2), Hold(Rocket, 2), Hold(BlackHole, 0);
+    BuffContainer::AddBuffRemainTime(UnlimitedRockets, 600);
+
+    auto play = PlayPopupController::AwaitPlay(PlayPopupProvider::CreatePlayPopup());
+    for (const char* part : {"boost1001", "boost1002", "boost1003", "btnOkay"}) Tap(part);
+
+    EXPECT_TRUE(Await(std::move(play)));
+    std::vector<int> chosen;
+    for (const ItemData& boost : GameService::Session().ActiveBoostItemList) chosen.push_back(boost.itemId);
+    EXPECT_EQ(chosen, (std::vector{AddBall, Rocket}));
+    EXPECT_EQ(ItemController::Amount(AddBall), 1);
+    EXPECT_EQ(ItemController::Amount(Rocket), 2);
+}
+
+TEST_F(GamePopupsTest, WithoutAHeartThePlayPopupStaysOpen) {
+    KnowBoosts();
+    ItemController::TryUseItem(EItem::Heart, ItemController::Amount(EItem::Heart));
+    const auto popup = PlayPopupProvider::CreatePlayPopup();
+    Tap("btnOkay");
+    EXPECT_TRUE(popup->IsOpen());
+}
+
+TEST_F(GamePopupsTest, TheLastGoldenAimIsNoted) {
+    KnowBoosts();
+    Hold(49999, 1);
+    PlayPopupProvider::CreatePlayPopup();
+    Tap("btnOkay");
+    EXPECT_TRUE(Managers::Data().IsGoldenAim);
+    EXPECT_TRUE(Managers::Data().GoldenaimTrigger);
+}
+
+TEST_F(GamePopupsTest, TheBadgeIsThatOfTheComingStageAfterADailyChallenge) {
+    KnowBoosts();
+    GameService::Session().PlayGameMode = EGameMode::DailyChallenge;
+    for (const int level : {1, 30}) {
+        GameService::UserData().stageLevel = level;
+        const auto popup = PlayPopupProvider::CreatePlayPopup();
+        EXPECT_EQ(Part("objDifficulty").IsActive(), level == 30);
+        popup->OnClickCancel();
+    }
+}
+
+TEST_F(GamePopupsTest, ABoostTutorialSwitchesItsBoostOnAndNeverKeepsTheInput) {
+    Hold(AddBall, 1);
+    const auto popup = PlayPopupProvider::CreatePlayPopup();
+    EXPECT_EQ(Prefs::GetInt("Tutorialing"), 1);
+    popup->OnClickCancel();
+    StepSeconds(1);
+    EXPECT_EQ(Prefs::GetInt("Tutorialing"), 0);
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+    EXPECT_EQ(AndroidBackButtonManager::Instance().Count(), 0);
+
+    const auto again = PlayPopupProvider::CreatePlayPopup();
+    StepSeconds(2);
+    Tap("btnOkay");
+    EXPECT_EQ(again->GetActiveBoostItemList().size(), 1u);
+    EXPECT_FALSE(TutorialUtils::IsCanWatchedTutorial(AddBall));
+}
+
+TEST_F(GamePopupsTest, ContinuesGrowDearerUpToTheLastRow) {
+    Hold(EItem::Coin_Free, 2400);
+    for (const int left : {2100, 1600, 800, 0}) {
+        auto offer = Service<IResultScreens>::Get().OfferContinue({}, GameFailType::Fail);
+        Tap("btnPurchase");
+        EXPECT_TRUE(Await(std::move(offer)).isContinueGame);
+        EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), left);
+    }
+    auto offer = Service<IResultScreens>::Get().OfferContinue({}, GameFailType::Fail);
+    Tap("btnPurchase");
+    Tap("btnCancel");
+    EXPECT_FALSE(Await(std::move(offer)).isContinueGame);
+}
+
+TEST_F(GamePopupsTest, AnAdvertisementContinuesOnceAndOnlyWhenWatched) {
+    auto offer = Service<IResultScreens>::Get().OfferContinue({}, GameFailType::Fail);
+    Ads().outcome = FakeAdvertisements::Outcome::Broken;
+    Tap("btnContinueOnAd");
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    Ads().outcome = FakeAdvertisements::Outcome::Skipped;
+    Tap("btnContinueOnAd");
+    Ads().outcome = FakeAdvertisements::Outcome::Watched;
+    Tap("btnContinueOnAd");
+    EXPECT_TRUE(Await(std::move(offer)).isContinueGame);
+
+    offer = Service<IResultScreens>::Get().OfferContinue({}, GameFailType::Fail);
+    EXPECT_FALSE(Part("btnContinueOnAd").IsActive());
+}
+
+TEST_F(GamePopupsTest, GivingUpTurnsThroughWhatWouldBeLost) {
+    GameService::Session().prevUserSerialWinCount = 2;
+    auto question = Service<IResultScreens>::Get().OfferContinue({{EItem::Heart, 1}}, GameFailType::Stop);
+    Tap("btnGiveUp");
+    Tap("btnCancel");
+    EXPECT_TRUE(Await(std::move(question)).isContinueGame);
+
+    question = Service<IResultScreens>::Get().OfferContinue({{EItem::Heart, 1}}, GameFailType::Stop);
+    Tap("btnGiveUp");
+    Tap("btnGiveUp");
+    EXPECT_FALSE(Await(std::move(question)).isContinueGame);
+}
+
+TEST_F(GamePopupsTest, AnEndlessRunWaitsForItsNextAdvertisementAndSavesItsCoins) {
+    Hold(EItem::Coin_Free, 150);
+    auto offer = Service<IBoardPopups>::Get().OfferEndlessContinue({.price = 100});
+    Tap("btnOkay2");
+    EXPECT_TRUE(Await(std::move(offer)));
+
+    offer = Service<IBoardPopups>::Get().OfferEndlessContinue({.price = 100});
+    Tap("btnOkay2");
+    StepSeconds(5);
+    Tap("btnOkay");
+    EXPECT_TRUE(Await(std::move(offer)));
+    StepSeconds(1);
+    Restart();
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), 50);
+}
+
+TEST_F(GamePopupsTest, YesQuitsAndNoStays) {
+    for (const char* button : {"btnOkay", "btnCancel"}) {
+        auto quits = Service<IShellPopups>::Get().ConfirmExit();
+        const bool saysYes = Part(button).FindInChildren<Text>()->GetText() == "Yes";
+        Tap(button);
+        EXPECT_EQ(Await(std::move(quits)), saysYes);
+    }
+}
+
+TEST_F(GamePopupsTest, AGuideShowsEverythingBeforeItCloses) {
+    const auto guide = PopupController::CreatePopup<ContentGuideBuddyPopupController>();
+    Tap("listContentCanvasGroup");
+    EXPECT_TRUE(guide->IsOpen());
+    Tap("listContentCanvasGroup");
+    EXPECT_FALSE(guide->IsOpen());
+}
+
+}  // namespace
+}  // namespace Orvane::UI
