@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Pointer.h"
 #include "gameplay/balls/Ball.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/BoardValues.h"
@@ -34,7 +35,7 @@ ORVANE_COMPONENT(Aiming, Component, _touchArea, _shootGraphic, _cancelArea, _can
 void Aiming::Drag() {
     const Vec2 finger = Camera::ScreenToWorld(Input::PointerPosition());
     const bool inArea = Utils::IsMouseInArea(*_touchArea);
-    if (Input::PointerPressed() && inArea && !GM::Inst().IsFiring()) _pressedAt = finger;
+    if (Input::PointerPressed() && inArea && !GM::Inst().IsFiring() && !Pointer::IsOverInterface()) _pressedAt = finger;
     if (!_pressedAt) return;
 
     const bool pointing = _launchType == Define::LaunchType::Touch;
@@ -97,7 +98,7 @@ Vec2 Aiming::Preview(Vec2 direction) {
     for (int segments = golden ? BoardValue(Define::GoldenAimLine) : 1; segments > 0; --segments) {
         const std::optional<CastHit> hit = RayCast(path.back(), direction);
         if (!hit) break;
-        path.push_back(hit->centroid);
+        path.push_back(path.back() + direction * hit->distance);
         if (hit->collider->GetNode().Tag() == "Ground") break;
         direction = Reflect(direction, hit->normal);
     }

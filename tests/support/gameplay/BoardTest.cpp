@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/elements/Block.h"
+#include "gameplay/tutorial/Tutorial.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 
@@ -51,6 +52,7 @@ void BoardTest::StartStage(int stage) {
     GameService::UserData().stageLevel = stage;
     Managers::Data().IsInfinity = false;
     Await(Scenes::LoadAsync(SceneIndex::Game));
+    Scenes::FindComponent<Tutorial>()->SetEnabled(false);
     ASSERT_TRUE(AwaitTurn());
 }
 
