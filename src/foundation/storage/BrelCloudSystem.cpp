@@ -23,9 +23,11 @@ BrelCloudErrorCode Refuse(BrelCloudErrorCode code) {
 }
 
 BrelCloudErrorCode GetExceptionErrorCode(const std::exception& error) {
-    Log::Warning(error.what());
     const auto* serviceError = dynamic_cast<const Platform::CloudFileError*>(&error);
-    return serviceError ? BrelCloudSystemException(*serviceError).ErrorCode() : BrelCloudErrorCode::Unknown;
+    const auto code = serviceError ? BrelCloudSystemException(*serviceError).ErrorCode() : BrelCloudErrorCode::Unknown;
+    // Every new player's records are not found.
+    Log::Write(code == BrelCloudErrorCode::ObjectNotFound ? LogLevel::Info : LogLevel::Warning, error.what());
+    return code;
 }
 
 auto MarkBusy(bool& isBusy) {

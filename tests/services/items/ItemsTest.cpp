@@ -1,0 +1,106 @@
+#include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "services/items/ItemRules.h"
+#include "services/tables/GameDataCenter.h"
+#include "support/services/ItemAmounts.h"
+#include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
+
+namespace Orvane {
+namespace {
+
+using namespace EItem;
+using ItemController::Amount;
+
+class ItemsTest : public PlayerTest {
+protected:
+    static void Hold(int itemId, std::int64_t amount) { ItemController::ReplaceItem(ItemData(itemId, amount)); }
+};
+
+TEST_F(ItemsTest, FreeCoinsAreSpentBeforeBoughtOnes) {
+    Hold(Coin_Free, 20);
+    Hold(Coin_Cash, 50);
+    EXPECT_FALSE(ItemController::TryUseItem(Coin_Free, 71));
+    EXPECT_FALSE(ItemController::TryUseItem(Coin_Cash, 51));
+    EXPECT_TRUE(ItemController::TryUseItem(Coin_Free, 30));
+    EXPECT_EQ(Amount(Coin_Free), 0);
+    EXPECT_EQ(Amount(Coin_Cash), 40);
+}
+
+TEST_F(ItemsTest, HeartsRechargeOnTheirScheduleAlsoWhileTheGameIsClosed) {
+    const TimeSpan period = TimeSpan::FromSeconds(Tables().ItemResources.At(Heart).ChargeTime);
+    const TimeSpan minute = TimeSpan::FromMinutes(1);
+    Hold(Heart, 5);
+    ItemController::TryUseItem(Heart, 1);
+    TestClock().Advance(period - minute);
+    ItemController::TryUseItem(Heart, 4);
+    ItemController::CheckChargeItem(Heart);
+    EXPECT_EQ(Amount(Heart), 0);
+    TestClock().Advance(minute);
+    ItemController::CheckChargeItem(Heart);
+    EXPECT_EQ(Amount(Heart), 1) << "the second spending left the clock alone";
+
+    Await(GameService::SaveAllData());
+    TestClock().Advance(period + period + minute);
+    Restart();
+    EXPECT_EQ(Amount(Heart), 3);
+    TestClock().Advance(-TimeSpan::FromDays(1));
+    ItemController::CheckChargeItem(Heart);
+    EXPECT_EQ(Amount(Heart), 3);
+    TestClock().Advance(TimeSpan::FromDays(30));
+    ItemController::CheckChargeItem(Heart);
+    EXPECT_EQ(Amount(Heart), 5);
+}
+
+TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
+    Hold(Heart, 4);
+    Hold(ExtraHeart, 19);
+    const std::int64_t coinsEach = Tables().ItemConvert.At(ExtraHeart).TargetItemValue;
+    EXPECT_EQ(AmountsOf(ItemController::ChangeItem(ItemData(Heart, 4))),
+              (ItemAmounts{{Coin_Free, 2 * coinsEach}, {ExtraHeart, 1}, {Heart, 1}}));
+    EXPECT_THROW(ItemController::ChangeItem(ItemData(4242, 1)), std::invalid_argument);
+    EXPECT_TRUE(RewardHelper::GetReward(ItemData(4242, 1)).empty());
+}
+
+TEST_F(ItemsTest, ALimitUsesAGrantUpButNeverDeducts) {
+    TablesTest::EditRows(&GameDataCenter::ItemLimit, [](std::vector<ItemLimitData>& rows) {
+        rows.emplace_back().Id = ExtraHeart;
+        rows.back().CheckItemId = Heart;
+    });
+    Hold(ExtraHeart, 10);
+    Hold(Heart, 3);
+    ItemController::ChangeItem(ItemData(ExtraHeart, 5));
+    EXPECT_EQ(Amount(ExtraHeart), 12);
+    Hold(Heart, 9);
+    ItemController::ChangeItem(ItemData(ExtraHeart, 1));
+    EXPECT_EQ(Amount(ExtraHeart), 12);
+}
+
+TEST_F(ItemsTest, ACountUpEndsExactlyUnlessTheItemIsReplaced) {
+    Hold(StarPoint, 0);
+    ItemController::ChangeItem(ItemData(StarPoint, 1001), {.increaseAction = true});
+    StepFrames(6);
+    EXPECT_NEAR(Amount(StarPoint), 500, 100);
+    StepSeconds(1);
+    EXPECT_EQ(Amount(StarPoint), 1001);
+    ItemController::ChangeItem(ItemData(StarPoint, 1001), {.increaseAction = true});
+    Hold(StarPoint, 3);
+    StepSeconds(1);
+    EXPECT_EQ(Amount(StarPoint), 3);
+}
+
+TEST_F(ItemsTest, BuffTimeAddsUpFromTheLaterOfNowAndItsEnd) {
+    EXPECT_FALSE(BuffUtils::CheckValid(EBuff::RemoveAds));
+    BuffContainer::AddBuffRemainTime(EBuff::RemoveAds, 0);
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, 600);
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, 3600);
+    TestClock().Advance(TimeSpan::FromMinutes(69));
+    EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart));
+    TestClock().Advance(TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(BuffUtils::CheckValid(EBuff::InfinityHeart));
+    EXPECT_TRUE(BuffUtils::CheckValid(EBuff::RemoveAds));
+}
+
+}  // namespace
+}  // namespace Orvane

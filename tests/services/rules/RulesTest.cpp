@@ -1,0 +1,105 @@
+#include "services/common/CommonStaticValue.h"
+#include "services/common/TimeExtensions.h"
+#include "services/flow/FlowInterfaces.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "services/rules/DailyRules.h"
+#include "services/rules/StageDifficulty.h"
+#include "services/rules/TutorialUtils.h"
+#include "services/rules/WeeklyChallengeManager.h"
+#include "services/tables/GameDataCenter.h"
+#include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
+
+namespace Orvane {
+namespace {
+
+using RulesTest = PlayerTest;
+
+struct WeekBackend : IGameBackend {
+    Task<> RecordLeaderboard() override { co_return; }
+    Task<> RecordEndlessLeaderboard(int) override { co_return; }
+    Task<> RecordDailyChallengeLeaderboard(int, float) override { co_return; }
+    Task<std::string> RequiredVersion() override { co_return ""; }
+    Task<std::optional<WeeklyPeriod>> GetWeeklyIndexData() override {
+        co_return WeeklyPeriod{Clock::UtcNow(), week, Clock::UtcNow().AddSeconds(5)};
+    }
+
+    int week = 10;
+};
+
+TEST_F(RulesTest, AttendanceGoesByTheLocalCalendarDay) {
+    // 12:00 UTC is 21:00 there; shifted twice, it would be tomorrow.
+    TestClock().SetLocalOffset(TimeSpan::FromHours(9));
+    const auto passHours = [&](int hours) {
+        TestClock().Advance(TimeSpan::FromHours(hours));
+        DailyRewardUtils::TryGetServerTime();
+        StepSeconds(1);
+    };
+    passHours(0);
+    EXPECT_EQ(DailyRewardUtils::GetUserLocalTime().Date(), Clock::Today());
+    PlayerRecord<UserDailyRewardData>().lastRewardedDateTime = DailyRewardUtils::GetUserLocalTime();
+    passHours(2);
+    EXPECT_FALSE(DailyRewardUtils::IsCanDailyReward());
+    passHours(2);
+    EXPECT_TRUE(DailyRewardUtils::IsCanDailyReward());
+    EXPECT_TRUE(DailyRewardUtils::IsSerialDailyReward());
+    passHours(24);
+    EXPECT_TRUE(DailyRewardUtils::IsCanDailyReward());
+    EXPECT_FALSE(DailyRewardUtils::IsSerialDailyReward());
+    SetOnline(false);
+    EXPECT_FALSE(DailyRewardUtils::IsCanDailyReward());
+}
+
+TEST_F(RulesTest, ANewWeekStartsPointsAndLadderAnew) {
+    auto& backend = Service<IGameBackend>::Emplace<WeekBackend>();
+    WeeklyChallengeManager& weekly = WeeklyChallengeManager::Instance();
+    EXPECT_FALSE(weekly.HasWeeklyChallengeData());
+    Await(weekly.CheckWeeklyChallenge());
+    ItemController::ChangeItem(ItemData(EItem::WeeklyChallengePoint, 9));
+    weekly.GetWeeklyChallengeData()->RewardId = 3;
+
+    Await(weekly.CheckWeeklyChallenge());
+    EXPECT_EQ(ItemController::Amount(EItem::WeeklyChallengePoint), 9);
+    EXPECT_TRUE(weekly.HasWeeklyChallengeData());
+    StepSeconds(6);
+    EXPECT_FALSE(weekly.HasWeeklyChallengeData());
+
+    ++backend.week;
+    Await(weekly.CheckWeeklyChallenge());
+    EXPECT_EQ(ItemController::Amount(EItem::WeeklyChallengePoint), 0);
+    EXPECT_EQ(weekly.GetWeeklyChallengeData()->RewardId, 1);
+}
+
+TEST_F(RulesTest, AGuideIsOfferedFromItsUnlockUntilItHasBeenSeen) {
+    constexpr auto Guide = TutorialUtils::Contents::WeeklyChallenge;
+    GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockWeeklyChallenge() - 1;
+    EXPECT_FALSE(TutorialUtils::IsCanWatchedTutorial(Guide));
+    ++GameService::UserData().stageLevel;
+    EXPECT_TRUE(TutorialUtils::IsCanWatchedTutorial(Guide));
+    TutorialUtils::WatchTutorialContents(Guide);
+
+    RestartAfterPowerCut();
+    GameService::UserData().stageLevel = 100;
+    EXPECT_FALSE(TutorialUtils::IsCanWatchedTutorial(Guide));
+    EXPECT_TRUE(TutorialUtils::IsCanWatchedTutorial(TutorialUtils::Contents::Buddy));
+}
+
+TEST_F(RulesTest, LevelsPastTheTableFallIntoItsSecondHalf) {
+    TablesTest::EditRows(&GameDataCenter::StageInfo, [](auto& rows) { rows.resize(100); });
+    EXPECT_EQ(UserDataUtils::GetStageTableData(100).Id, 100);
+    EXPECT_EQ(UserDataUtils::GetStageTableData(101).Id, 51);
+    EXPECT_EQ(UserDataUtils::GetStageTableData(102).Id, 96);
+}
+
+TEST(TimeExtensions, WritesCountdowns) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {93784, "1d 2h", "1d 2h 3m"}, {3661, "1h 1m", "1h 1m 1s"}, {3599, "59m 59s", "59m 59s"}, {-1, " - ", " - "}};
+    for (const auto& [seconds, two, three] : cases) {
+        EXPECT_EQ(TimeExtensions::ToTimeStringTwo(TimeSpan::FromSeconds(seconds)), two);
+        EXPECT_EQ(TimeExtensions::ToTimeStringThree(TimeSpan::FromSeconds(seconds)), three);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,84 @@
+#include "engine/render/Text.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
+#include "support/services/PlayerTest.h"
+#include "widgets/items/ItemIconController.h"
+#include "widgets/trail/TrailIconEmitter.h"
+
+namespace Orvane::UI {
+namespace {
+
+class WidgetsTest : public PlayerTest {
+protected:
+    static std::string TextOf(const Node& root, std::string_view part) {
+        return root.Find(part)->Get<Text>().GetText();
+    }
+};
+
+TEST_F(WidgetsTest, AnIconWritesCountsAndBuffTimesAndDescribesItsPresentItem) {
+    Node& parent = Node::Create("parent");
+    const auto icon =
+        ItemIconController::Create(Template::Load("UI/Widgets/ItemIcon"), parent, ItemData(EItem::Heart, 1));
+    const std::tuple<int, int, const char*> cases[] = {
+        {EItem::Coin_Free, 3600, "+3600"},
+        {EBuff::InfinityHeart, 59, "59s"},
+        {EBuff::InfinityHeart, 3599, "59m"},
+        {EBuff::InfinityHeart, 7199, "1h"},
+        {4242, 2, "+2"},
+    };
+    for (const auto& [itemId, amount, text] : cases) {
+        icon->SetItem(ItemData(itemId, amount), "+{0}");
+        EXPECT_EQ(TextOf(parent, "textItemCount"), text);
+    }
+
+    Node& tooltip = *parent.Find("objTooltip");
+    tooltip.SetActive(true);
+    EXPECT_FALSE(tooltip.IsActive()) << "an unknown item has no description";
+    for (const auto& [itemId, key] : {std::pair{EItem::Heart, "ItemDesc_Heart"}, {EItem::Coin_Free, "ItemDesc_Coin"}}) {
+        icon->SetItem(itemId);
+        tooltip.SetActive(true);
+        EXPECT_EQ(TextOf(tooltip, "text"), Localize(key));
+        tooltip.SetActive(false);
+    }
+}
+
+TEST_F(WidgetsTest, TheHeartIndicatorCountsDownRechargesAndShowsTheBuff) {
+    const Node& hearts = Template::Load("UI/Widgets/HeartIndicator").Instantiate();
+    EXPECT_EQ(TextOf(hearts, "textChargeRemainTime"), "Full");
+    ItemController::TryUseItem(EItem::Heart, 1);
+    StepFrames();
+    EXPECT_EQ(TextOf(hearts, "textItemCount"), "4");
+    EXPECT_TRUE(TextOf(hearts, "textChargeRemainTime").ends_with("m 59s"));
+
+    TestClock().Advance(TimeSpan::FromHours(1));
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, 2);
+    StepFrames();
+    EXPECT_EQ(ItemController::Amount(EItem::Heart), 5);
+    EXPECT_TRUE(hearts.Find("objIconInfinite")->IsActive());
+    StepSeconds(3);
+    EXPECT_FALSE(hearts.Find("objIconInfinite")->IsActive());
+}
+
+TEST_F(WidgetsTest, TrailIconsFollowTheirTargetAndRepetitionsEndWithTheEmitter) {
+    Node& target = Node::Create("target");
+    TrailIconEmitter emitter(Vec2{-300, 10}, Handle(target));
+    EXPECT_THROW(emitter.Emit(0), std::logic_error);
+    std::vector<Vec2> arrivals;
+    emitter.onComplete.Connect(&emitter, [&](Node& icon) { arrivals.push_back(icon.WorldPosition()); });
+    emitter.SetSourcePrefab(Template::Parse("<Node/>")).SetBurstType(TrailIconEmitter::BurstType::Bezier).Emit(2);
+    StepSeconds(0.5f);
+    target.SetWorldPosition({200, 400});
+    StepSeconds(1);
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_LT(Distance(arrivals.front(), {200, 400}), 0.01f);
+
+    emitter.PlayRepeat(0.1f);
+    emitter.EmitRepeat(9, 0.1f);
+    emitter.Dispose();
+    StepSeconds(3);
+    EXPECT_EQ(arrivals.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Orvane::UI
