@@ -20,7 +20,8 @@ SecureKey ReadPair(const Json& pair) {
 KeySettings Parse(std::string_view text, std::string_view fileName) {
     try {
         const Json json = Json::Parse(text);
-        return {ReadPair(json.At("save")), ReadPair(json.At("tables")), ReadPair(json.At("preferences"))};
+        return {ReadPair(json.At("save")), ReadPair(json.At("tables")), ReadPair(json.At("preferences")),
+                ReadPair(json.At("events"))};
     } catch (const JsonError& error) {
         throw AssetError(std::string(fileName) + ": " + error.what());
     }

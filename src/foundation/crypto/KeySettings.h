@@ -16,6 +16,7 @@ struct KeySettings {
     SecureKey save;
     SecureKey tables;
     SecureKey preferences;
+    SecureKey events;
 
     /// The application's keys, read on first use.
     static const KeySettings& Get();

@@ -1,0 +1,36 @@
+#include "analytics/logging/SequenceStorage.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "platform/Preferences.h"
+
+namespace Orvane::Brel {
+namespace {
+
+constexpr std::string_view Sequence = "Sequence";
+constexpr std::string_view LastResetTime = "LastResetTime";
+
+std::int64_t HourOf(DateTime time) {
+    return time.ToUniversalTime().Ticks() / TimeSpan::TicksPerHour;
+}
+
+}  // namespace
+
+int SequenceStorage::Next() {
+    const auto lastReset = DateTime::TryParse(Prefs::GetString(Key(LastResetTime)));
+    if (!lastReset || HourOf(*lastReset) != HourOf(Clock::UtcNow())) Reset();
+    const int sequence = Prefs::GetInt(Key(Sequence));
+    Prefs::SetInt(Key(Sequence), sequence + 1);
+    return sequence;
+}
+
+void SequenceStorage::Reset() {
+    Prefs::SetString(Key(LastResetTime), Clock::UtcNow().ToString("o"));
+    Prefs::SetInt(Key(Sequence), 0);
+}
+
+std::string SequenceStorage::Key(std::string_view name) const {
+    return Format("EventLogging.Storage.SequenceStorage.{0}.{1}", name, _memoKeyPostfix);
+}
+
+}  // namespace Orvane::Brel

@@ -1,0 +1,53 @@
+#include "analytics/review/InAppReviewHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Service.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "platform/Review.h"
+#include "services/common/CommonStaticValue.h"
+#include "services/flow/GameService.h"
+#include "services/screens/SystemPopupController.h"
+
+namespace Orvane::InAppReviewHandler {
+namespace {
+
+constexpr std::string_view AskedKey = "ReviewBefore";
+
+struct Wins {
+    int count = 0;
+};
+
+bool HasReviewLevel() {
+    return GameService::UserInfo::StageLevel() >= CommonStaticValue::GetLevelUnlockReview();
+}
+
+Task<> Ask() {
+    auto& review = Service<Platform::IReview>::Get();
+    const auto ticket = co_await review.RequestFlow();
+    if (ticket && co_await review.LaunchFlow(*ticket)) co_return;
+
+    if (co_await SystemPopupController::Dialog("Enjoy?\nRate us please", "", "Yes", "No")) {
+        auto& device = Service<Platform::IDevice>::Get();
+        device.OpenUrl("market://details?id=" + device.Info().appIdentifier);
+    }
+}
+
+}  // namespace
+
+void AddWinCount() {
+    if (HasReviewLevel()) ++Global<Wins>().count;
+}
+
+void RateAndReview() {
+    if (!HasReviewLevel()) return;
+    const bool isDueAgain =
+        std::ranges::count(CommonStaticValue::GetLevelUnlockReviewArrayValue(), Global<Wins>().count);
+    if (Prefs::HasKey(AskedKey) && !isDueAgain) return;
+    Prefs::SetInt(AskedKey, 0);
+    Log::Info("Called InAppReview");
+    Ask().Detach();
+}
+
+}  // namespace Orvane::InAppReviewHandler
