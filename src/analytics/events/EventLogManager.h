@@ -49,7 +49,7 @@ public:
     void LogPlayGame(int gameMode, int playType) override;
     void AddUsedItemInGame(const ItemData& item) override;
     /// Cost type 1 is coins, 4 an advertisement, 5 one that the no-ads buff waived, and 6 a ball collection's bonus.
-    void LogContinuousGame(int costType, const std::optional<ItemData>& costItem = {});
+    void LogContinuousGame(int costType, const std::optional<ItemData>& costItem = {}) override;
     void LogEndGame(const GameResultData& result, int action) override;
     void LogStopGame(int action) override;
     /// The game mode of the match that is under way, or -1.

@@ -1,0 +1,47 @@
+#include "analytics/consent/UserAgreementServiceCustomManager.h"
+
+#include "engine/core/ScopeExit.h"
+#include "engine/core/Service.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Wait.h"
+#include "platform/Device.h"
+
+namespace Orvane {
+namespace {
+
+const Platform::Locale& DeviceLocale() {
+    return Service<Platform::IDevice>::Get().Info().locale;
+}
+
+std::string KoreanOrEnglish(std::string_view code) {
+    return Strings::Contains(Strings::ToLower(code), "kr") ? "kr" : "en";
+}
+
+}  // namespace
+
+std::string LocalizationService::GetCountryCode() const {
+    return KoreanOrEnglish(DeviceLocale().region);
+}
+
+std::string LocalizationService::GetLocalizationCode() const {
+    return KoreanOrEnglish(DeviceLocale().language);
+}
+
+Task<> UserAgreementServiceCustomManager::Create() {
+    co_await WaitUntil([this] { return !_isLoading; });
+    if (_content) co_return;
+    _isLoading = true;
+    const ScopeExit loaded([this] { _isLoading = false; });
+    if (!_service) _service.emplace(Brel::BrelConfig::Game::Id(), std::make_shared<LocalizationService>());
+    co_await _service->InitializeAsync();
+    _content = co_await _service->GetOrFetchLocalizedUserAgreementContentsAsync();
+}
+
+std::string UserAgreementServiceCustomManager::UrlOf(Brel::EUserAgreementType type) const {
+    if (_content)
+        for (const Brel::Policy& policy : _content->policies)
+            if (policy.agreementType == type) return policy.url;
+    return {};
+}
+
+}  // namespace Orvane
