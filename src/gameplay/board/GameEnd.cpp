@@ -20,6 +20,7 @@
 #include "gameplay/classic/UIManager.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
+#include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemModel.h"
@@ -190,6 +191,8 @@ void GameEnd::ShowFreeContinue(bool last) {
     if (!icon) return;
     icon->PlayAnim();
     if (last) icon->SetColorGray();
+    constexpr int PaidByCollection = 6;
+    Report(&IGameEvents::LogContinuousGame, PaidByCollection, std::nullopt);
 }
 
 Task<> GameEnd::Continue() {
