@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/ui/Pointer.h"
+#include "lobby/settings/UISettingPopup.h"
 #include "popups/GamePopups.h"
 #include "services/rules/StageDifficulty.h"
 #include "services/screens/AndroidBackButtonManager.h"
@@ -12,6 +13,7 @@ namespace Orvane {
 void ConnectFloors() {
     // One line each, by the floor that declares the interface: Service<IThing>::Emplace<Thing>();
     UI::ProvideGamePopups();
+    Service<UI::ISettingsScreen>::Emplace<UI::SettingsScreen>();
 }
 
 void RunLoadHooks() {

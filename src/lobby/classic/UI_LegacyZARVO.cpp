@@ -11,6 +11,7 @@
 #include "gameplay/board/SaveData.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
+#include "popups/guides/ContentGuides.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/tables/CustomGameDataCenter.h"
 
@@ -49,6 +50,7 @@ ORVANE_COMPONENT(UI_LegacyZARVO, Component, _btnPlay, _btnContinue, _btnInfo, _t
 void UI_LegacyZARVO::OnCreate() {
     _btnPlay->onClick.Connect(this, [this] { StartRun(NewRun); });
     _btnContinue->onClick.Connect(this, [this] { StartRun(ResumedRun); });
+    _btnInfo->onClick.Connect(this, [] { PopupController::CreatePopup<ContentGuideLevelEndlessPopupController>(); });
     // GUIDE
 }
 

@@ -10,8 +10,8 @@
 #include "gameplay/shell/Managers.h"
 #include "gameplay/shell/OldSaveMigration.h"
 #include "lobby/pager/UIScreenView.h"
+#include "lobby/settings/UISettingPopup.h"
 #include "platform/Preferences.h"
-#include "services/screens/AndroidBackButtonManager.h"
 
 namespace Orvane::UI {
 namespace {
@@ -33,6 +33,7 @@ ORVANE_COMPONENT(UI_MainCanvas, Component, _objTop, _objBottom, _btnSettings, _p
 void UI_MainCanvas::OnCreate() {
     AndroidBackButtonManager::Instance().Clear();
     AndroidBackButtonManager::Instance().QuitEvent.Connect(this, &UI_MainCanvas::OpenExitPopup);
+    _btnSettings->onClick.Connect(this, [] { PopupController::CreatePopup<UISettingPopupController>(); });
     Prefs::SetInt(ExitPopupKey, 0);
     Time::SetScale(1);
     Managers::Data().TempInt = 0;
