@@ -185,6 +185,8 @@ void BallManager::MovePrisonBall(Vec2 position, int count) {
     int& released = GM::Inst().PrisonBallUseCount;
     const int first = std::exchange(released, released + count);
     _releases.push_back(ReleaseFromPrison(position, first, std::min(released, first + MostBallsShownLeavingPrison)));
+    // Prisons that held every ball had stopped the play; with them empty, the volley can come to its end.
+    if (GM& gm = GM::Inst(); gm.IsShootTrigger && gm.PrisonBallCount == 0) gm.CanPlay = true;
 }
 
 Task<> BallManager::ReleaseFromPrison(Vec2 position, int first, int end) {

@@ -35,6 +35,7 @@ private:
 
     void ShowHp() override {
         Block::ShowHp();
+        _objGauge->color = GetColor();
         _objGauge->fillAmount = Clamp01(static_cast<float>(HP()) / static_cast<float>(std::max(1, MaxHp())));
     }
 

@@ -20,7 +20,13 @@ void TransparentBlock::SetHidden(bool hidden) {
     Coll().isTrigger = hidden;
     _body->SetActive(!hidden);
     _srHide->SetNodeActive(hidden);
-    _hpText->color = hidden ? _srHide->color : Color{};
+    ShowHp();
+}
+
+void TransparentBlock::ShowHp() {
+    Block::ShowHp();
+    _hpText->color = _hidden ? _srHide->color : Color{};
+    if (_hidden) _hpText->outline.reset();
 }
 
 void TransparentBlock::Damage(int value, Vec2 contactNormal, Ball* ball) {

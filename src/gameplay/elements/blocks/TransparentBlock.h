@@ -16,6 +16,7 @@ public:
 
 private:
     void SetHidden(bool hidden);
+    void ShowHp() override;
 
     Handle<Graphic> _srHide;
     bool _hidden = true;
