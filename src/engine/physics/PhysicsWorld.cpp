@@ -56,6 +56,8 @@ void PhysicsWorld::AdmitNewColliders() {
         collider->_body = collider->GetNode().FindInParents<RigidBody>();
         if (collider->_body) {
             collider->_body->_colliders.push_back(collider);
+            // Room for the four cells round a corner, so that a body in flight does not allocate.
+            collider->_entered.reserve(4);
         } else {
             _obstacles.Add(*collider);
         }

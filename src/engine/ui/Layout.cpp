@@ -33,18 +33,19 @@ struct LayoutPass : Object {
     void Run() {
         std::erase_if(inPlay, [](const auto& controller) { return !controller || !controller->IsActiveAndEnabled(); });
         // By depth, and within one depth in the order of arrival.
-        std::vector<std::pair<int, std::size_t>> keys;
-        keys.reserve(inPlay.size());
+        keys.clear();
         for (std::size_t i = 0; i < inPlay.size(); ++i) keys.emplace_back(DepthOf(inPlay[i]->GetNode()), i);
         std::ranges::sort(keys);
 
-        std::vector<LayoutController*> ordered;
-        ordered.reserve(keys.size());
+        ordered.clear();
         for (const auto& [depth, index] : keys) ordered.push_back(inPlay[index].Get());
         Settle(ordered);
     }
 
     std::vector<Handle<LayoutController>> inPlay;
+    // Kept between frames for their memory.
+    std::vector<std::pair<int, std::size_t>> keys;
+    std::vector<LayoutController*> ordered;
 };
 
 void Resize(Node& node, Axis axis, float length) {

@@ -90,6 +90,7 @@ float Ball::Radius() const {
 
 void Ball::SetSprite(int look) {
     _look = look;
+    _lookHasFlown = false;
     _sr->sprite = DataManager::BallImage(look);
     if (_effect) _effect->Destroy();
     if (_collider) _collider->DestroyComponent();
@@ -99,7 +100,7 @@ void Ball::SetSprite(int look) {
 
 void Ball::Launch(Vec2 direction) {
     if (GM::Inst().BallId == BallLook::Random) SetSprite(DrawLook());
-    if (!_effect)
+    if (!std::exchange(_lookHasFlown, true))
         if (const Template effect = DataManager::BallIFx(_look)) _effect = effect.Instantiate(&GetNode());
     if (_look == BallLook::Wobbly)
         direction = direction.Rotated(static_cast<float>(Random::Range(0, 10) * Random::Range(-1, 2)));

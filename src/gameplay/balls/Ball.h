@@ -59,6 +59,7 @@ private:
 
     State _state = State::Resting;
     int _look = 0;
+    bool _lookHasFlown = false;  ///< Its effect, if it has one, is put on at its first launch.
     float _speed = 0;
     bool _hasBounced = false;
     Vec2 _target;
