@@ -60,13 +60,22 @@ bool AwaitTurn(Driver& driver) {
     return !over();
 }
 
-void Fire(Driver& driver, float degrees) {
+void Aim(Driver& driver, float degrees) {
     const Vec2 direction = Vec2{1, 0}.Rotated(degrees);
     const Vec2 origin = GM::Inst().Balls().Aim().Origin();
     if (Prefs::GetInt("LaunchType", 1) == static_cast<int>(Define::LaunchType::Touch))
         Press(driver, Camera::WorldToScreen(origin + direction * 12), 0.1f);
     else
         Drag(driver, Camera::WorldToScreen({}), Camera::WorldToScreen(direction * -30), 0.2f);
+}
+
+/// Tries for a while, since the title may still lie over the board.
+void Fire(Driver& driver, float degrees) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        Aim(driver, degrees);
+        if (GM::Inst().IsFiring()) return;
+    }
+    throw StepError("the shot was not fired");
 }
 
 /// What a volley at that angle is worth: it follows one ball, and prizes extra balls and hits on low blocks.
@@ -99,7 +108,6 @@ void Shoot(Driver& driver, Arguments& arguments) {
     const float degrees = arguments.Number();
     if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
     Fire(driver, degrees);
-    if (!GM::Inst().IsFiring()) throw StepError("the shot was not fired");
 }
 
 void Autoplay(Driver& driver, Arguments& arguments) {

@@ -2,10 +2,12 @@
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/BoardCamera.h"
 #include "gameplay/board/BoardEffects.h"
-#include "gameplay/board/EndlessRun.h"
+#include "gameplay/board/CollectionBuffs.h"
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 #include "platform/Preferences.h"
+#include "services/flow/GameResultProcessors.h"
+#include "services/flow/GameService.h"
 #include "services/tables/CommonKey.h"
 #include "support/gameplay/BoardTest.h"
 
@@ -190,6 +192,55 @@ TEST_F(BoardFlowTest, RocketsTakeTheWeakestBlocksAndABlackHoleComesEveryThirdTur
         ASSERT_TRUE(AwaitTurn());
         EXPECT_EQ(gm.Grid().lElement().size(), left);
     }
+}
+
+/// Takes the result of a won game in place of the popups.
+struct ResultCatcher : IGameResultProcessor {
+    std::optional<GameResultData> result;
+
+    Task<> GameClear(GameResultData cleared) override {
+        result = cleared;
+        co_return;
+    }
+    Task<> SendGameResult(GameResultData) override { co_return; }
+    std::vector<ItemData> GetLostItem(std::vector<ItemData> items, int) const override { return items; }
+    Task<bool> GameGiveUp(std::vector<ItemData>, std::string, int) override { co_return true; }
+};
+
+TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
+    const auto catcher = std::make_shared<ResultCatcher>();
+    GameService::Session().resultProcessor = catcher;
+    GameService::Session().PlayGameMode = EGameMode::DailyChallenge;
+    const double start = Time::Scaled();
+    StartStage(8);
+    {
+        const TimeStop pause;
+        StepSeconds(30);
+    }
+    StepSeconds(4);
+    GM& gm = GM::Inst();
+    const auto blocks = std::ssize(gm.Grid().All<Block>());
+    RescueFromRow(0);
+    gm.MaxLine = gm.Line();
+    gm.AllClear();
+    const double played = Time::Scaled() - start;
+    ASSERT_TRUE(StepUntil([&] { return catcher->result.has_value(); }));
+    EXPECT_EQ(catcher->result->score, blocks);
+    EXPECT_NEAR(catcher->result->clearTime, played, 1);
+    EXPECT_EQ(catcher->result->starCount, 1);
+}
+
+TEST_F(BoardFlowTest, OnlyTheStrongestCollectionOfATypeThatIsSwitchedOnShapesARun) {
+    // Start lines 10, 25 and 50; one and two free continues; double lines.
+    Managers::Data().CollectionReward = {1, 2, 3, 31, 32, 100};
+    Prefs::SetInt("Collection_Toggle_3", 0);
+    LoadRun();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(GM::Inst().Buffs().All().size(), 3u);
+    EXPECT_EQ(GM::Inst().Line(), 25);
+    EXPECT_EQ(Managers::Data().ContinueCount, -2);
+    ASSERT_TRUE(PlayTurn(60));
+    EXPECT_EQ(GM::Inst().Line(), 27);
 }
 
 TEST(BoardCameraTest, FitsNarrowUsualAndWideScreens) {
