@@ -1,5 +1,6 @@
 #include "app/InitScene.h"
 
+#include "analytics/splash/BrelSplash.h"
 #include "app/StartUp.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Wait.h"
@@ -40,6 +41,11 @@ Task<> ActiveTitleScreen(Handle<CanvasGroup> title) {
     InactiveTitleScene(title).Detach();
 }
 
+Task<> ActiveSplashAndTitle(Template title) {
+    co_await Brel::BrelSplash::PlayAsync();
+    co_await ActiveTitleScreen(title.Instantiate<CanvasGroup>());
+}
+
 Task<> LoadFirstScreen() {
     if (!TutorialUtils::IsSkipLobbyLevelTutorial()) {
         Scenes::Load(SceneIndex::Boot);
@@ -61,7 +67,7 @@ void InitScene::OnStart() {
 }
 
 Task<> InitScene::Run() {
-    Task<> title = ActiveTitleScreen(_srcTitleObject.Instantiate<CanvasGroup>());
+    Task<> title = ActiveSplashAndTitle(_srcTitleObject);
     for (bool started = false; !started;) {
         std::string reason;
         try {

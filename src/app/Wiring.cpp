@@ -1,5 +1,8 @@
 #include "app/Wiring.h"
 
+#include "analytics/backend/FirebaseFunctionManager.h"
+#include "analytics/events/EventLogManager.h"
+#include "analytics/notifications/LocalNotificationManager.h"
 #include "engine/core/Service.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/settings/UISettingPopup.h"
@@ -12,6 +15,8 @@ namespace Orvane {
 
 void ConnectFloors() {
     // One line each, by the floor that declares the interface: Service<IThing>::Emplace<Thing>();
+    Service<IGameEvents>::Provide(EventLogManager::Instance());
+    Service<IGameBackend>::Provide(FirebaseFunctionManager::Instance());
     UI::ProvideGamePopups();
     Service<UI::ISettingsScreen>::Emplace<UI::SettingsScreen>();
 }
@@ -21,6 +26,8 @@ void RunLoadHooks() {
     AndroidBackButtonManager::Initialize();
     SoundManager::Instance();
     StageDifficultyInfoProvider::Initialize();
+    EventLogManager::InitializeSetting();
+    LocalNotificationManager::InitNotification();
 }
 
 }  // namespace Orvane
