@@ -12,18 +12,35 @@
 #include "lobby/pager/UIScreenView.h"
 #include "lobby/settings/UISettingPopup.h"
 #include "platform/Preferences.h"
+#include "popups/classic/ClassicPopups.h"
+#include "services/Identifiers.h"
+#include "services/items/ItemModel.h"
+#include "services/localisation/LocalizationManager.h"
 
 namespace Orvane::UI {
 namespace {
 
 constexpr std::string_view ExitPopupKey = "ExitPopup";
 constexpr float LevelTabDelay = 0.05f;
+constexpr std::string_view UpdateVersionKey = "Update_Ver";
+constexpr float UpdateVersion = 10.01f;
+constexpr float RatingPerWin = 2.3f;
 
 void ReportMissingItem() {
     const int itemId = Prefs::GetInt("nullItemId");
     if (itemId <= 0) return;
     Prefs::SetInt("nullItemId", 0);
     DataManager::FirebaseCrashlytics(Format("Error : not exist itemId({0})", itemId));
+}
+
+/// Once: tells of the update, and gives the player the ranking entry and the rating that came with it.
+void IntroduceUpdate() {
+    PopupController::CreatePopup<UIUpdatePopupController>()->SettingStr(Localize("Update_Notify_SubTitle"),
+                                                                        Localize("Update_Notify_ver10"));
+    Prefs::SetFloat(UpdateVersionKey, UpdateVersion);
+    Managers::Data().RecordEndlessLeaderboard();
+    const float rating = static_cast<float>(Prefs::GetInt("TempWin")) * RatingPerWin;
+    ItemModelFactory::CreateOrGet(EItem::MMR)->ItemValue.SetValue(static_cast<std::int64_t>(rating));
 }
 
 }  // namespace
@@ -58,6 +75,8 @@ void UI_MainCanvas::FirstEntry() {
         Prefs::SetInt("NewUser", 0);
         data.IsInfinity = true;
         data.MoveScene(false, true);
+    } else if (Prefs::GetFloat(UpdateVersionKey) < UpdateVersion) {
+        IntroduceUpdate();
     }
 }
 

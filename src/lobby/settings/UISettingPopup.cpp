@@ -1,5 +1,6 @@
 #include "lobby/settings/UISettingPopup.h"
 
+#include "analytics/notifications/BrelNotificationManager.h"
 #include "engine/core/Service.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
@@ -7,10 +8,10 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/identity/BrelUUID.h"
 #include "foundation/identity/SocialPlatformManager.h"
+#include "lobby/settings/ExternalLinks.h"
 #include "lobby/settings/UILanguageChangePopup.h"
 #include "lobby/settings/UINicknameChangePopup.h"
 #include "platform/Device.h"
-#include "platform/Notifications.h"
 #include "services/flow/GameService.h"
 #include "services/loading/LoadingController.h"
 #include "services/localisation/LocalizationManager.h"
@@ -40,7 +41,8 @@ Task<> LoginAfterProcess() {
 }  // namespace
 
 ORVANE_COMPONENT(UISettingPopupView, PopupView, btnBgm, btnSfx, btnVibration, btnNotification, btnAim, btnLanguage,
-                 btnChangeNickname, btnPlatformLink, btnPlayerId, textAim, textVersion, textPlayerId)
+                 btnChangeNickname, btnPlatformLink, btnPlayerId, btnTerm, btnPrivacyPolicy, btnHelp, textAim,
+                 textVersion, textPlayerId)
 
 void UISettingPopupController::Initialize(PopupView& popupView) {
     PopupController::Initialize(popupView);
@@ -74,6 +76,9 @@ void UISettingPopupController::Subscribe() {
     view.btnLanguage->onClick.Connect(this, [] { CreatePopup<UILanguageChangePopupController>(); });
     view.btnChangeNickname->onClick.Connect(this, [] { CreatePopup<UINicknameChangePopupController>(); });
     view.btnPlatformLink->onClick.Connect(this, [this] { return Outlasting(LinkPlatform()); });
+    view.btnTerm->onClick.Connect(this, ExternalLinks::OpenTermsOfService);
+    view.btnPrivacyPolicy->onClick.Connect(this, ExternalLinks::OpenPrivacyPolicy);
+    view.btnHelp->onClick.Connect(this, ExternalLinks::OpenSupportMail);
     view.btnPlayerId->onClick.Connect(this, [] {
         Device().CopyToClipboard(Brel::BrelUUID::GetUniqueId());
         ToastMessage::Message(Localize("Common_Toast_Copy"));
@@ -96,7 +101,7 @@ void UISettingPopupController::Refresh() {
 
 Task<> UISettingPopupController::SetNotification(bool on) {
     PlayerOptions::NOTIFICATION.Set(on);
-    if (on) PlayerOptions::NOTIFICATION.Set(co_await Service<Platform::INotifications>::Get().RequestPermission());
+    if (on) PlayerOptions::NOTIFICATION.Set(co_await Brel::BrelNotificationManager::RequestPermission());
     if (_popupView) Refresh();
 }
 

@@ -20,6 +20,7 @@ struct GameConfig : Brel::ZombieObject<GameConfig> {
 
     std::string gcf_event_region = "us-central1";  ///< Of the event log's cloud function.
     std::string AppOpenAdUnitIdAndroid;
+    std::string supportAddress;  ///< Where the settings' help button sends its mail.
 
     // What the resource managers hand out: templates by resource path, atlases by name. Every clip is known.
     std::vector<std::string> itemBoxPrefabList;
@@ -29,7 +30,7 @@ struct GameConfig : Brel::ZombieObject<GameConfig> {
     const std::string& AppOpenAdUnitId() const { return AppOpenAdUnitIdAndroid; }
 
     ORVANE_DESCRIBE(GameConfig, gameId, appsflyerDevKey, appleAppStoreId, appsflyerDebug, gcf_event_region,
-                    AppOpenAdUnitIdAndroid, itemBoxPrefabList, spriteAtlasList, shopPrefabList)
+                    AppOpenAdUnitIdAndroid, supportAddress, itemBoxPrefabList, spriteAtlasList, shopPrefabList)
 };
 
 }  // namespace Orvane

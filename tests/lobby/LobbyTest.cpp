@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "lobby/pager/MenuIndicator.h"
+#include "lobby/pager/UIScreenView.h"
+#include "lobby/settings/UISettingPopup.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+class LobbyTest : public PlayerTest {
+protected:
+    void Enter() {
+        Scenes::Load("LobbyScene");
+        StepFrames(3);
+    }
+    static Node& Part(std::string_view path) { return *Scenes::Find(path); }
+    static bool Shows(std::string_view path) { return Part(path).IsActiveInHierarchy(); }
+};
+
+TEST_F(LobbyTest, OnlyTheLastOfTwoSlidesSettles) {
+    Enter();
+    auto& pager = *Scenes::FindComponent<UIScreenView>();
+    std::vector<int> snaps;
+    const auto listening = pager.OnSnapScrollIndexEvent.Connect([&](int index) { snaps.push_back(index); });
+    EXPECT_FALSE(Shows("UIEndless"));
+
+    for (const int index : {-1, 99, UIScreenView::HomePage, UIScreenView::EndlessPage}) pager.MoveScreen(index, false);
+    StepFrames(5);
+    EXPECT_TRUE(Shows("UIHome") && Shows("UIEndless"));
+    pager.MoveScreen(UIScreenView::HomePage, false);
+    StepFrames(60);
+
+    EXPECT_THAT(snaps, testing::ElementsAre(UIScreenView::EndlessPage, UIScreenView::HomePage));
+    EXPECT_FALSE(Shows("UIEndless"));
+    EXPECT_NEAR(Part("UIHome").WorldPosition().x, pager.GetNode().WorldPosition().x, 0.01);
+}
+
+TEST_F(LobbyTest, ShowsWhatHappenedWhileItWasAway) {
+    GameService::UserData().stageLevel = 27;
+    GameService::Session().PlayGameMode = EGameMode::DailyChallenge;
+    ModelFactory::CreateOrGet<MenuRedDotModel>()->GetRedDotModel(UIScreenView::EndlessPage).SetValue(true);
+    Prefs::SetInt("ZVmanDialog", 3);
+    Enter();
+
+    EXPECT_EQ(Part("textLevel").Get<Text>().GetText(), "Level 27");
+    EXPECT_TRUE(Part("tabEndless").Find("objRedDot")->IsActive());
+    EXPECT_FALSE(Part("tabHome").Find("objRedDot")->IsActive());
+    EXPECT_EQ(Part("UIHome").Find("bubble/text")->Get<Text>().Key(), "Bubble_Win_3");
+
+    Enter();
+    EXPECT_FALSE(Part("UIHome").Find("bubble")->IsActive());
+}
+
+TEST_F(LobbyTest, TheUpdateNoticeComesOnceAndSetsTheRating) {
+    Prefs::SetInt("TempWin", 7);
+    Enter();
+    EXPECT_TRUE(Scenes::Find("Popup_Update"));
+    EXPECT_EQ(ItemController::Amount(EItem::MMR), 16);
+
+    Restart();
+    Enter();
+    EXPECT_FALSE(Scenes::Find("Popup_Update"));
+}
+
+TEST_F(LobbyTest, InAGameTheSettingsHideTheAccountButOfferHelp) {
+    GameService::Session().PlayingGame = true;
+    PopupController::CreatePopup<UISettingPopupController>();
+    EXPECT_FALSE(Shows("btnChangeNickname") || Shows("btnPlatformLink"));
+
+    Part("btnHelp").Get<Button>().Click();
+    EXPECT_THAT(Recorded().openedUrls,
+                testing::ElementsAre(testing::MatchesRegex(R"(mailto:.+@.+\?body=[^ +&]*%20[^ +&]*&subject=[^ +&]+)")));
+}
+
+}  // namespace
+}  // namespace Orvane::UI
