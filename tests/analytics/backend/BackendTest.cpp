@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "analytics/backend/FirebaseCore.h"
+#include "analytics/backend/FirebaseFunctionManager.h"
+#include "engine/core/Wait.h"
+#include "platform/Backend.h"
+#include "services/records/PlayerOptions.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane {
+namespace {
+
+using namespace testing;
+
+class BackendTest : public PlayerTest {
+protected:
+    static FirebaseFunctionManager& Functions() { return FirebaseFunctionManager::Instance(); }
+};
+
+TEST_F(BackendTest, OnlyAPlayerWithADeviceIdIsRanked) {
+    Await(Functions().RecordDailyChallengeLeaderboard(120, 31.5f));
+    PlayerOptions::UUIDEmptyUser.Set(true);
+    Await(Functions().RecordDailyChallengeLeaderboard(999, 1));
+    EXPECT_THAT(Await(Functions().GetLeaderboardDailyChallenge()).listRankData,
+                ElementsAre(FieldsAre(1, StartsWith("Guest_"), PlayerId, 120, 31.5f)));
+}
+
+TEST_F(BackendTest, AnUnusableReplyIsAnErrorWithItsCode) {
+    for (const Json& reply : {Json(), Json("busy"), Json::Object({{"serverTime", "soon"}})}) {
+        Switches().functionReplies["onGetLeaderboard"] = reply;
+        EXPECT_THAT([] { Await(Functions().GetLeaderboard()); },
+                    Throws<FirebaseFunctionException>(
+                        Field(&FirebaseFunctionException::ErrorCode, GameErrorCode::CANT_RECEIVE_FIRBASE_FUNCTION)));
+    }
+}
+
+TEST_F(BackendTest, OfflineTheWeekEndsOnTheDevicesNextMonday) {
+    SetOnline(false);
+    for (const auto& [day, endDay, week] : {std::tuple{4, 9, 10}, {8, 9, 10}, {9, 16, 11}}) {
+        TestClock().SetUtcNow({2026, 3, day, 15, 0, 0, DateTimeKind::Utc});
+        EXPECT_THAT(Await(Functions().GetWeeklyIndexData()), Optional(FieldsAre(_, week, DateTime(2026, 3, endDay))));
+    }
+}
+
+TEST_F(BackendTest, TheRequiredVersionIsFreshAtTheFirstReadAndFollowsUpdates) {
+    Desktop().PublishRemoteValue("update_version", "1.2.0");
+    EXPECT_EQ(Await(Functions().RequiredVersion()), "1.2.0");
+    Desktop().PublishRemoteValue("update_version", "1.3.0");
+    StepSeconds(1);
+    EXPECT_EQ(Await(Functions().RequiredVersion()), "1.3.0");
+}
+
+TEST_F(BackendTest, ADependencyCheckThatThrowsLeavesNobodyWaiting) {
+    struct Broken : Platform::IBackend {
+        Task<Platform::BackendStatus> CheckDependencies() override {
+            co_await NextFrame();
+            throw Platform::BackendError("broken");
+        }
+        Task<Json> Call(std::string, Json, std::string) override { co_return "unexpected"; }
+    };
+    Service<Platform::IBackend>::Emplace<Broken>();
+    EXPECT_THROW(Await(FirebaseCore::CrashlyticsInit()), Platform::BackendError);
+    EXPECT_TRUE(Await(FirebaseCore::CallFunction("onGetLeaderboard")).IsNull());
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "analytics/events/EventLogManager.h"
+#include "analytics/logging/EventLoggerManager.h"
+#include "engine/core/FrameLoop.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "services/records/PlayerRecords.h"
+#include "services/tables/GameDataCenter.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane {
+namespace {
+
+using namespace testing;
+
+class EventLogManagerTest : public PlayerTest {
+protected:
+    static EventLogManager& Events() { return EventLogManager::Instance(); }
+
+    void StartLogging() {
+        EventLogManager::InitializeSetting();
+        Events();
+        StepSeconds(1);
+    }
+
+    /// The parameters of the latest event, which must bear that name.
+    Json Latest(std::string_view name) {
+        StepSeconds(1);
+        const Json event = Desktop().StoredEvents().at(Desktop().StoredEvents().size() - 1);
+        EXPECT_EQ(event.At("event_name").AsString(), name);
+        Json parameters;
+        for (const Json& entry : event.At("params").Elements())
+            parameters[entry.At("name").AsString()] = entry.At("value");
+        return parameters;
+    }
+};
+
+TEST_F(EventLogManagerTest, WithoutAGameIdTheCatalogueIsSilentAndTheClientRefuses) {
+    WriteAsset("settings/Orvane/GameConfig.json", R"({"gameId": 0})");
+    StartLogging();
+    Events().SetUserId("ann");
+    Events().LogSessionStart();
+    Events().AddItemTraceCacheItem(EItem::Heart);
+    Events().LogItemTrace("item_charge");
+    StepSeconds(1);
+    EXPECT_THAT(Desktop().StoredEvents(), IsEmpty());
+    EXPECT_THROW(Brel::EventLoggerManager::SendGameEvent("event"), std::logic_error);
+}
+
+TEST_F(EventLogManagerTest, PausesAreMeasuredAndLeftOutOfThePlayTime) {
+    StartLogging();
+    FrameLoop::OnPause().Raise(false);
+    const Json unpaused = Latest("session_resume");
+    EXPECT_EQ(unpaused.At("pause_unitytime"), 0);
+    EXPECT_EQ(unpaused.At("pause_datatime"), 0);
+
+    FrameLoop::SetPaused(true);
+    StepSeconds(20.5f);
+    TestClock().Advance(TimeSpan::FromDays(100 * 365));
+    FrameLoop::SetPaused(false);
+    const Json paused = Latest("session_resume");
+    EXPECT_EQ(paused.At("pause_unitytime"), 20);
+    EXPECT_EQ(paused.At("pause_datatime"), std::numeric_limits<int>::max());
+
+    FrameLoop::SetPaused(true);
+    Restart();
+    StartLogging();
+    Events().LogSessionStart();
+    StepSeconds(1);
+    const auto events = Desktop().StoredEvents();
+    const auto start =
+        std::ranges::find_if(events, [](const Json& event) { return event["event_name"] == "session_start"; });
+    ASSERT_NE(start, events.end());
+    EXPECT_EQ(start->At("params").At(0).At("value"), 3);
+}
+
+TEST_F(EventLogManagerTest, ATraceSpansFromTheFirstNoteAndSkipsWhatDidNotChange) {
+    StartLogging();
+    const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+    for (int grant = 0; grant < 2; ++grant) {
+        Events().AddItemTraceCacheItem(std::vector{EItem::Coin_Free, EItem::Heart, -5});
+        ItemModelFactory::CreateOrGet(EItem::Coin_Free)->Add(10);
+    }
+    Events().LogItemTrace("buy_iap");
+    Events().LogItemTrace("nothing_noted");
+    EXPECT_EQ(Latest("item_trace").At("source"), "buy_iap");
+    const Json coins = Json::Object(
+        {{"label", "trace"}, {"id", EItem::Coin_Free}, {"type", 2}, {"before", before}, {"after", before + 20}});
+    EXPECT_EQ(Desktop().StoredEvents().back().At("values"), Json::Array({coins}));
+}
+
+TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosingStreak) {
+    StartLogging();
+    GameService::UserData().serialLoseCount = 2;
+    Events().AddUsedItemInGame({EItem::Heart, 1});
+    GameService::Session().PlayingGame = true;
+    Events().LogPlayGame(0, 1);
+    EXPECT_EQ(Latest("match_start").At("stage_start_count"), 1);
+    Events().AddUsedItemInGame({EItem::Coin_Free, 3});
+    Events().AddUsedItemInGame({EItem::Coin_Free, 4});
+
+    Events().LogEndGame({.gameResultType = GameResultType::Fail}, GameEndAction::Retry);
+    const Json lost = Latest("match_end");
+    EXPECT_EQ(lost.At("losing_streak"), 3);
+    EXPECT_EQ(lost.At("item_use").Dump(), R"([{"item_type":2,"item_id":500,"item_count":7}])");
+
+    Events().LogEndGame({.gameResultType = GameResultType::Clear}, GameEndAction::Finished);
+    const Json won = Latest("match_end");
+    EXPECT_EQ(won.At("losing_streak"), 0);
+    EXPECT_EQ(won.At("item_use").Size(), 0u);
+}
+
+TEST_F(EventLogManagerTest, APurchasesPriceFollowsItsBuyType) {
+    StartLogging();
+    ShopProductListData row;
+    row.BuyPrice = 300;
+    row.Dollar = "4.99";
+    for (const auto& [type, price] :
+         {std::pair<BuyType, Json>{BuyType::Coin, 300}, {BuyType::Cash, "4.99"}, {BuyType::AdFree, 0}}) {
+        row.BuyType = type;
+        Events().LogShopBuySuccess(row);
+        EXPECT_EQ(Latest("shop_buysuccess").At("price"), price);
+    }
+}
+
+TEST_F(EventLogManagerTest, MilestonesAreSentOnceForAnInstallation) {
+    for (int run = 0; run < 2; ++run) {
+        StartLogging();
+        Events().AFEventUnlockItem(2002);
+        Events().AFEventClearStage(4);
+        Restart();
+    }
+    using Event = Platform::Records::AttributionEvent;
+    EXPECT_THAT(Recorded().attributionEvents,
+                ElementsAre(Field(&Event::name, MatchesRegex("af_level_unlock_(item|booster)_b")),
+                            Field(&Event::name, "af_level_achieved"), Field(&Event::name, "af_level_achieved")));
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "analytics/notifications/BrelNotificationManager.h"
+#include "analytics/notifications/LocalNotificationManager.h"
+#include "engine/core/FrameLoop.h"
+#include "services/Identifiers.h"
+#include "services/items/ItemModel.h"
+#include "services/records/PlayerOptions.h"
+#include "services/tables/GameDataCenter.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::Brel::BrelNotificationManager {
+namespace {
+
+using namespace testing;
+
+class NotificationsTest : public PlayerTest {
+protected:
+    static std::optional<BrelNotification> Tagged(std::string_view tag) {
+        return FindNotificationId([&](const BrelNotification& entry) { return entry.Tag == tag; });
+    }
+
+    /// The seconds after which each reminder of a pause is due.
+    std::vector<double> RemindersWith(int hearts) {
+        const auto model = ItemModelFactory::CreateOrGet(EItem::Heart);
+        model->Add(hearts - model->Amount());
+        model->RemainChargeTime.SetValue(Clock::UtcNow().AddSeconds(100));
+        FrameLoop::SetPaused(true);
+        std::vector<double> delays;
+        for (const auto& entry : Recorded().scheduledNotifications)
+            delays.push_back((entry.fireTime - Clock::Now()).TotalSeconds());
+        FrameLoop::SetPaused(false);
+        EXPECT_THAT(Recorded().scheduledNotifications, IsEmpty());
+        return delays;
+    }
+};
+
+TEST_F(NotificationsTest, APauseSchedulesTheHeartRemindersAndAResumeWithdrawsThem) {
+    LocalNotificationManager::InitNotification();
+    const ItemResourcesData& rules = Tables().ItemResources.At(EItem::Heart);
+    EXPECT_THAT(RemindersWith(rules.ChargeMax - 3), UnorderedElementsAre(100 + 2 * rules.ChargeTime + 2, 100));
+    EXPECT_THAT(RemindersWith(rules.ChargeMax - 1), ElementsAre(102));
+    EXPECT_THAT(RemindersWith(rules.ChargeMax), ElementsAre(72'000));
+    PlayerOptions::NOTIFICATION.Set(false);
+    EXPECT_THAT(RemindersWith(0), IsEmpty());
+}
+
+TEST_F(NotificationsTest, SendingUnderAListedIdReplacesThatEntry) {
+    EXPECT_THROW(CancelAllScheduledNotifications(), std::logic_error);
+    Initialize();
+    const int id = SendNotification("Title", "Body", 60, "old", NotificationType::Remind);
+    BrelNotification changed = Tagged("old").value();
+    EXPECT_TRUE(changed.ShowInForeground);
+    changed.Tag = "new";
+    EXPECT_EQ(SendNotification(changed, "no such channel"), id);
+    EXPECT_FALSE(Tagged("old"));
+    EXPECT_EQ(Tagged("new").value().Group, "brel_channel");
+    EXPECT_EQ(Recorded().scheduledNotifications.size(), 1u);
+}
+
+TEST_F(NotificationsTest, TheListOutlastsARestartWithoutWhatIsDueOrCutOff) {
+    Initialize();
+    const std::string longBody(300, 'x');
+    SendNotification("Title", "Body", 60, "due", NotificationType::Default);
+    SendNotification({.Tag = "kept", .Body = longBody, .BadgeNumber = 4, .DeliveryTime = Clock::Now().AddDays(1)}, "");
+    SendNotification("Title", "Body", 9000, "cut", NotificationType::Default);
+    const auto file = DataFolder() / "brel.nt";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 5);
+    TestClock().Advance(TimeSpan::FromHours(1));
+    Restart();
+    Initialize();
+    EXPECT_FALSE(Tagged("due"));
+    EXPECT_FALSE(Tagged("cut"));
+    EXPECT_EQ(Tagged("kept").value().Body, longBody);
+    EXPECT_EQ(Tagged("kept").value().BadgeNumber, 4);
+}
+
+}  // namespace
+}  // namespace Orvane::Brel::BrelNotificationManager
