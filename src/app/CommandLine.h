@@ -24,6 +24,7 @@ public:
     std::optional<std::string> Value(std::string_view name);
     /// The first word that is left once the options have been read.
     std::string Operand(std::string_view meaning);
+    bool IsEmpty() const { return _words.empty(); }
     void ExpectEnd() const;
 
 private:

@@ -16,4 +16,12 @@ void AddBoardCommands(Driver& driver);
 /// The player's progress and items.
 void AddPlayerCommands(Driver& driver);
 
+inline void AddAllCommands(Driver& driver) {
+    AddSessionCommands(driver);
+    AddScreenCommands(driver);
+    AddInputCommands(driver);
+    AddBoardCommands(driver);
+    AddPlayerCommands(driver);
+}
+
 }  // namespace Orvane::Drive

@@ -61,11 +61,7 @@ void Run(CommandLine& line) {
     const std::string script = line.Operand("SCRIPT");
     line.ExpectEnd();
 
-    AddSessionCommands(driver);
-    AddScreenCommands(driver);
-    AddInputCommands(driver);
-    AddBoardCommands(driver);
-    AddPlayerCommands(driver);
+    AddAllCommands(driver);
 
     driver.Start();
     script == "-" ? driver.Play(std::cin, "stdin") : driver.PlayFile(script);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "devtools/kit/Kit.h"
+#include "engine/core/Describe.h"
+#include "engine/ui/Fitters.h"
+
+namespace Orvane {
+class Image;
+}
+
+namespace Orvane::DevTools {
+
+enum class HelpBoxMessageType { None, Info, Warning, Error };
+ORVANE_ENUM(HelpBoxMessageType, None, Info, Warning, Error)
+
+/// A message with an icon that tells its kind.
+class RuntimeHelpBox : public RuntimeControl {
+public:
+    HelpBoxMessageType MessageType() const { return _messageType; }
+    void SetMessageType(HelpBoxMessageType type);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Handle<Image> _Icon;
+    HelpBoxMessageType _messageType = HelpBoxMessageType::None;
+};
+
+/// Keeps its content within the safe area, with a further gap above and below.
+class SafeAreaPanel : public SafeArea {
+public:
+    void Arrange(Axis axis) override;
+};
+
+}  // namespace Orvane::DevTools

@@ -1,0 +1,111 @@
+#include "devtools/DevAssets.h"
+#include "devtools/cheats/CheatSlot.h"
+#include "devtools/kit/Buttons.h"
+#include "devtools/kit/InputFields.h"
+#include "devtools/samples/EmptyGameScene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::DevTools {
+namespace {
+
+class DevToolsTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        AddDevAssets();
+        PlayerTest::SetUp();
+    }
+    template <class Control>
+    Control& Watched(std::string_view piece) {
+        auto& control = CreateControl<Control>(piece);
+        control.OnValueChanged.Connect(&control, [this](const Boxed& value) { raised.push_back(value); });
+        return control;
+    }
+    static void Click(const Node& node) { node.Get<Button>().Click(); }
+
+    std::vector<Boxed> raised;
+};
+
+TEST_F(DevToolsTest, AToggleTakesTheValueItIsGivenAndLeavesItsFoldAlone) {
+    auto& fold = CreateControl<RuntimeFoldButton>("RuntimeFoldButton");
+    auto& toggle = Watched<RuntimeToggleButton>("RuntimeToggleButton");
+    fold.AddContent(toggle.GetNode());
+    Click(toggle.GetNode());
+    EXPECT_FALSE(fold.Value());
+    for (const bool on : {false, true}) {
+        toggle.OnUpdateValue(on);
+        toggle.OnUpdateValue(0);
+        EXPECT_EQ(toggle.Value(), on);
+    }
+    EXPECT_EQ(raised, std::vector<Boxed>{true});
+
+    Click(*fold.GetNode().Find("header"));
+    EXPECT_TRUE(fold.Value());
+    EXPECT_FALSE(toggle.IsActiveAndEnabled());
+}
+
+TEST_F(DevToolsTest, AChoiceAlwaysShowsItsValue) {
+    auto& choice = Watched<RuntimeSelectableButton>("RuntimeSelectableButton");
+    const auto lit = [&] {
+        std::string marks;
+        for (const Node* toggle : choice.Content().Children())
+            marks += toggle->Get<RuntimeToggleButton>().Value() ? 'x' : '-';
+        return marks;
+    };
+    choice.SetChoices(7, {10, 20, 30});
+    EXPECT_EQ(choice.Value(), Boxed());
+    choice.SetChoices(1, {10, 20, 30});
+    EXPECT_EQ(lit(), "-x-");
+    Click(choice.Content().Child(2));
+    Click(choice.Content().Child(2));
+    EXPECT_EQ(lit(), "--x");
+    choice.SetValue(99);
+    EXPECT_EQ(lit(), "---");
+    EXPECT_EQ(raised, (std::vector<Boxed>{30, 99}));
+}
+
+TEST_F(DevToolsTest, NumberControlsRaiseOnlyRealChanges) {
+    auto& field = Watched<RuntimeIntField>("RuntimeIntField");
+    for (const char* text : {"12a", "12", "12"}) field.Enter(text);
+    for (const float delta : {0.6f, 3.9f, -3.9f}) field.OnDraggableChangeValue(delta);
+    field.OnUpdateValue(40);
+    field.OnUpdateValue(41.f);
+    EXPECT_EQ(field.Numeric(), 40);
+
+    auto& slider = Watched<RuntimeIntSlider>("RuntimeIntSlider");
+    slider.OnUpdateValue(3);
+    for (const float value : {3.f, 4.f}) slider.SetValue(value);
+    EXPECT_EQ(raised, (std::vector<Boxed>{12, 15, 12, 4}));
+}
+
+TEST_F(DevToolsTest, CheatsExistOnlyWhenAllowedAndEditTheModels) {
+    EXPECT_FALSE(Template::Parse("<CheatRow/>").Instantiate().IsAlive());
+    CheatComponent::AllowCheats();
+
+    auto& item = CreateControl<CheatSlot>("CheatRow").SubScribe(ItemModelFactory::CreateOrGet(EItem::StarPoint));
+    for (const char* text : {"1", "-3", "abc"}) item.OnSubmit(text);
+    EXPECT_EQ(ItemController::Amount(EItem::StarPoint), 1);
+    item.OnClickMinus();
+    item.OnClickMinus();
+    EXPECT_EQ(ItemController::Amount(EItem::StarPoint), 0);
+
+    const auto buff = BuffModelFactory::CreateOrGet(EBuff::InfinityHeart);
+    auto& time = CreateControl<CheatSlot>("CheatRow").SubScribe(buff);
+    time.OnSubmit("120");
+    time.OnClickPlus();
+    EXPECT_EQ(buff->RemainTime.Value().DateTime(), Clock::UtcNow().AddSeconds(150));
+}
+
+TEST_F(DevToolsTest, TheTestSceneLetsTimeRunAgainAfterAnError) {
+    auto& scene = Template::Load("Scenes/EmptyGameScene").Instantiate<EmptyGameScene>();
+    // Nothing provides the result screens here, so both fail.
+    EXPECT_THROW(Await(scene.OnClickPause()), std::logic_error);
+    EXPECT_THROW(Await(scene.UseItem(EItem::StarPoint)), std::logic_error);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace Orvane::DevTools
