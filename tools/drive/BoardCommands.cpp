@@ -16,12 +16,15 @@
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/loading/LoadingController.h"
+#include "services/rules/StageDifficulty.h"
 #include "services/screens/AndroidBackButtonManager.h"
+#include "services/tables/LobbyRows.h"
 
 namespace Orvane::Drive {
 namespace {
 
 constexpr float LongestTurn = 180;
+constexpr int MostTurns = 300;
 
 bool IsOnBoard() {
     return Scenes::ActiveName() == "GameScene";
@@ -110,17 +113,22 @@ void Shoot(Driver& driver, Arguments& arguments) {
     Fire(driver, degrees);
 }
 
-void Autoplay(Driver& driver, Arguments& arguments) {
-    const int turns = static_cast<int>(arguments.NumberOr(300));
-    const bool careless = !arguments.IsEmpty() && arguments.Word() == "badly";
+/// Answers the number of turns played.
+int PlayTurns(Driver& driver, int turns, bool careless) {
     if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
     std::vector<float> angles;
     for (float degrees = 12; degrees <= 168; degrees += 1.3f) angles.push_back(degrees);
-    for (int turn = 0; turn < turns; ++turn) {
+    for (int turn = 1; turn <= turns; ++turn) {
         Fire(driver,
              careless ? *std::ranges::min_element(angles, {}, Worth) : *std::ranges::max_element(angles, {}, Worth));
-        if (!AwaitTurn(driver)) return;
+        if (!AwaitTurn(driver)) return turn;
     }
+    return turns;
+}
+
+void Autoplay(Driver& driver, Arguments& arguments) {
+    const int turns = static_cast<int>(arguments.NumberOr(MostTurns));
+    PlayTurns(driver, turns, !arguments.IsEmpty() && arguments.Word() == "badly");
 }
 
 void PrintBoard(Driver&, Arguments&) {
@@ -145,12 +153,25 @@ void StartGame(Driver& driver, bool endless) {
         throw StepError("the game does not start");
 }
 
+/// Plays one stage without items, and prints a line for tools/balance.
+void Trial(Driver& driver, Arguments& arguments) {
+    const int stage = arguments.Integer();
+    GameService::UserData().stageLevel = stage;
+    GameService::UserData().serialWinCount = 0;
+    StartGame(driver, false);
+    const double start = Time::Unscaled();
+    const int turns = PlayTurns(driver, MostTurns, false);
+    std::cout << Format("trial {0} {1} {2} {3} {4:F0}\n", stage, UserDataUtils::GetStageTableData(stage).Difficulty,
+                        GameService::UserInfo::StageLevel() > stage ? "won" : "lost", turns, Time::Unscaled() - start);
+}
+
 }  // namespace
 
 void AddBoardCommands(Driver& driver) {
     driver.Add("shoot", Shoot);
     driver.Add("turn", [](Driver& driver, Arguments&) { AwaitTurn(driver); });
     driver.Add("autoplay", Autoplay);
+    driver.Add("trial", Trial);
     driver.Add("board", PrintBoard);
     driver.Add("play", [](Driver& driver, Arguments& arguments) { StartGame(driver, arguments.Word() == "endless"); });
 }

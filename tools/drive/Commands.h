@@ -15,6 +15,8 @@ void AddInputCommands(Driver& driver);
 void AddBoardCommands(Driver& driver);
 /// The player's progress and items.
 void AddPlayerCommands(Driver& driver);
+/// Random play.
+void AddMonkeyCommand(Driver& driver);
 
 inline void AddAllCommands(Driver& driver) {
     AddSessionCommands(driver);
@@ -22,6 +24,7 @@ inline void AddAllCommands(Driver& driver) {
     AddInputCommands(driver);
     AddBoardCommands(driver);
     AddPlayerCommands(driver);
+    AddMonkeyCommand(driver);
 }
 
 }  // namespace Orvane::Drive

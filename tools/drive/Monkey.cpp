@@ -1,0 +1,95 @@
+#include "Commands.h"
+#include "Driver.h"
+#include "Hand.h"
+#include "Sight.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "gameplay/board/GM.h"
+#include "services/screens/AndroidBackButtonManager.h"
+
+namespace Orvane::Drive {
+namespace {
+
+/// Longer than any load, payout or volley.
+constexpr double LongestWithoutInput = 180;
+
+/// Plays like someone who has no idea: taps, drags, the back key, pauses, network drops and clock jumps.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : _driver(driver), _chance(RandomSource(Random::Source()).Next()) {}
+
+    void Play(double seconds) {
+        for (double played = 0, stuck = 0; played < seconds;) {
+            const double before = Time::Unscaled();
+            const std::vector<Vec2> buttons = PressableButtons();
+            const bool leadsOn = !buttons.empty() && !IsBoardBusy();
+            Act(buttons);
+            _driver.StepSeconds(_chance.Range(0, 4) == 0 ? 0 : _chance.Range(0.f, 1.5f));
+
+            const double spent = Time::Unscaled() - before;
+            played += spent;
+            stuck = leadsOn ? 0 : stuck + spent;
+            if (stuck > LongestWithoutInput) throw StepError("no input leads on in " + Scenes::ActiveName());
+            if (FrameLoop::IsQuitRequested()) _driver.Start();
+        }
+        _driver.Switches().online = true;
+    }
+
+private:
+    static std::vector<Vec2> PressableButtons() {
+        const Sight sight;
+        std::vector<Vec2> points;
+        for (const Button* button : sight.Visible<Button>())
+            if (const Reach reach = sight.Pressable(button->GetNode()); reach.point) points.push_back(*reach.point);
+        return points;
+    }
+
+    /// A board that has hung still shows its buttons.
+    static bool IsBoardBusy() {
+        const GM* gm = Scenes::FindComponent<GM>();
+        return gm && !gm->IsTutorial && AndroidBackButtonManager::Instance().Count() == 0 &&
+               (!gm->CanPlay || gm->IsFiring());
+    }
+
+    Vec2 AnyPoint() { return Screen::Size() * Vec2{_chance.Value(), _chance.Value()}; }
+
+    void Act(const std::vector<Vec2>& buttons) {
+        // On the board it mostly shoots, or it would give every game up.
+        const bool aims = Scenes::FindComponent<GM>() && AndroidBackButtonManager::Instance().Count() == 0;
+        const int roll = _chance.Range(0, aims ? 1500 : 200);
+        if (roll < 130 && !buttons.empty()) {
+            const Vec2 button = buttons[_chance.Range(0, static_cast<int>(buttons.size()))];
+            Press(_driver, button, roll < 8 ? 2 : 0);
+        } else if (roll >= 130 && roll < 145) {
+            Drag(_driver, AnyPoint(), AnyPoint(), 0.2f);
+        } else if (roll >= 145 && roll < 157) {
+            Input::FeedBack();
+        } else if (roll >= 157 && roll < 160) {
+            FrameLoop::SetPaused(true);
+            _driver.StepSeconds(1);
+            FrameLoop::SetPaused(false);
+        } else if (roll >= 160 && roll < 165) {
+            _driver.Switches().online = roll > 160;
+        } else if (roll >= 165 && roll < 168) {
+            _driver.WallClock().Advance(TimeSpan::FromHours(_chance.Range(-3.f, 30.f)));
+        } else {
+            Press(_driver, AnyPoint(), 0.1f);
+        }
+        _driver.Step();
+    }
+
+    Driver& _driver;
+    RandomSource _chance;
+};
+
+}  // namespace
+
+void AddMonkeyCommand(Driver& driver) {
+    driver.Add("monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(arguments.Number()); });
+}
+
+}  // namespace Orvane::Drive
