@@ -10,7 +10,10 @@
 #include "foundation/identity/AppTrackingTransparency.h"
 #include "foundation/identity/BrelUUID.h"
 #include "foundation/identity/SocialPlatformManager.h"
+#include "monetisation/ads/AdManager.h"
+#include "monetisation/shop/IAPController.h"
 #include "platform/Attribution.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "services/config/GameConfig.h"
 #include "services/flow/GameService.h"
@@ -76,6 +79,7 @@ Task<> StartServices() {
     co_await LoadAllDataCenter();
     LocalizationManager::Instance().SettingLocalizationContainer(Tables().Localization);
     TextFiltering::Instance().RegisterBannedWordTableData(Tables().BannedWord);
+    IAPController::Initialize().Detach();
 
     co_await SocialPlatformManager::Login();
     const bool hadGeneratedId = PlayerOptions::UUIDEmptyUser.Get();
@@ -93,6 +97,7 @@ Task<> StartServices() {
     co_await CheckNotificationPermission();
     AppTrackingTransparency::CheckAppTrackingTransparency();
     StartAppsflyer();
+    Brel::AdManager::Instance().SetUserPrivacyCollection(true, Service<Platform::IDevice>::Get().Info().locale.region);
 
     events.LogSessionStart();
     events.LogSessionAppStart();

@@ -6,6 +6,8 @@
 #include "engine/core/Service.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/settings/UISettingPopup.h"
+#include "monetisation/ads/AdController.h"
+#include "monetisation/ads/MaxMediation.h"
 #include "popups/GamePopups.h"
 #include "services/rules/StageDifficulty.h"
 #include "services/screens/AndroidBackButtonManager.h"
@@ -17,6 +19,7 @@ void ConnectFloors() {
     // One line each, by the floor that declares the interface: Service<IThing>::Emplace<Thing>();
     Service<IGameEvents>::Provide(EventLogManager::Instance());
     Service<IGameBackend>::Provide(FirebaseFunctionManager::Instance());
+    Service<IGameAdvertisements>::Provide(AdController::Get());
     UI::ProvideGamePopups();
     Service<UI::ISettingsScreen>::Emplace<UI::SettingsScreen>();
 }
@@ -28,6 +31,9 @@ void RunLoadHooks() {
     StageDifficultyInfoProvider::Initialize();
     EventLogManager::InitializeSetting();
     LocalNotificationManager::InitNotification();
+    AdController::InitializeOnLoad();
+    AdvertisementSettings::AdvertisementSetting();
+    Brel::MaxMediation::InjectDependency();
 }
 
 }  // namespace Orvane

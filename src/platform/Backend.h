@@ -30,6 +30,8 @@ public:
     virtual Task<BackendStatus> CheckDependencies() = 0;
     /// Calls a function and gives its reply's data, or throws BackendError. An empty region is the default one.
     virtual Task<Json> Call(std::string function, Json body = {}, std::string region = {}) = 0;
+    /// For the backend's own analytics; `parameters` is an object. It reports no outcome.
+    virtual void LogEvent(std::string_view name, const Json& parameters) = 0;
 };
 
 class ICrashReporter {

@@ -1,13 +1,14 @@
 #include "gameplay/board/Interstitial.h"
 
-#include "services/flow/FlowInterfaces.h"
+#include "gameplay/shell/AdvertisementManager.h"
+#include "gameplay/shell/Managers.h"
+#include "monetisation/ads/AdController.h"
 
 namespace Orvane {
 
 Task<> ShowBoardInterstitial() {
     try {
-        if (auto* advertisements = Service<IGameAdvertisements>::Find())
-            co_await advertisements->ShowInterstitial("placement");
+        co_await Managers::Ad().ShowInterstitial(AdController::Placement);
     } catch (const std::exception& error) {
         Log::Error(std::string("An error occurred: ") + error.what());
     }

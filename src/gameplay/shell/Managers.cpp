@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "gameplay/classic/UIManager.h"
+#include "gameplay/shell/AdvertisementManager.h"
 
 namespace Orvane {
 namespace {
@@ -16,6 +17,7 @@ struct Shell {
 
 Task<> RunBoot() {
     try {
+        Managers::Ad().Init();
         co_await Managers::Data().Init();
     } catch (...) {
         Log::Exception();
@@ -33,6 +35,10 @@ DataManager& Managers::Data() {
 
 UIManager& Managers::UI() {
     return Global<UIManager>();
+}
+
+AdvertisementManager& Managers::Ad() {
+    return Global<AdvertisementManager>();
 }
 
 Task<> Managers::Boot() {

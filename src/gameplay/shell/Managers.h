@@ -5,6 +5,7 @@
 
 namespace Orvane {
 
+class AdvertisementManager;
 class UIManager;
 
 /// Where the board and the lobby find the services of the game shell, which exist from their first use.
@@ -14,6 +15,7 @@ class Managers : public Component {
 public:
     static DataManager& Data();
     static UIManager& UI();
+    static AdvertisementManager& Ad();
 
     /// Boots the shell without leaving the scene; later calls only wait for the first. It never fails.
     static Task<> Boot();

@@ -41,6 +41,10 @@ struct EmbeddedBackend::Board {
     DateTime End(DateTime now) const { return daily ? now.Date().AddDays(1) : WeekEnd(now); }
 };
 
+void EmbeddedBackend::LogEvent(std::string_view name, const Json& parameters) {
+    Records::Note(_switches.records.backendEvents, {std::string(name), parameters});
+}
+
 Task<BackendStatus> EmbeddedBackend::CheckDependencies() {
     co_return co_await _switches.Reach(Facility::Backend) ? BackendStatus::Available : BackendStatus::Unavailable;
 }

@@ -16,6 +16,7 @@ public:
 
     Task<BackendStatus> CheckDependencies() override;
     Task<Json> Call(std::string function, Json body, std::string region) override;
+    void LogEvent(std::string_view name, const Json& parameters) override;
 
     std::vector<Json> StoredEvents();
 

@@ -72,6 +72,7 @@ struct Records {
     std::vector<WebRequest> webRequests;
     /// Those that reached the backend.
     std::vector<FunctionCall> functionCalls;
+    std::vector<std::pair<std::string, Json>> backendEvents;
     std::vector<std::string> crashReports;
 
     std::map<std::string, NotificationChannel> channels;

@@ -67,9 +67,11 @@ struct BuffData {
 
 struct UserBuffData : Brel::IDataSource {
     std::vector<BuffData> listBuffs;
+    /// As in UserItemData: the two files are not written in one step.
+    std::vector<std::string> grantedTransactionIds;
 
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserBuffData, Orvane";
-    ORVANE_DESCRIBE(UserBuffData, listBuffs)
+    ORVANE_DESCRIBE(UserBuffData, listBuffs, grantedTransactionIds)
 };
 
 struct UserWeeklyChallengeData : Brel::IDataSource {

@@ -257,6 +257,10 @@ Signal<>& OnRecordsReplaced() {
     return State().onRecordsReplaced;
 }
 
+bool IsInventoryLoaded() {
+    return State().itemsLoaded && State().buffsLoaded;
+}
+
 bool IsInitialized() {
     return State().initialized;
 }

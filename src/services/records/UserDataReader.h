@@ -15,6 +15,8 @@ Task<bool> PlatformLinkInitialize();
 /// Raised at the end of that, before any save: whoever keeps a record or its storage has to look it up again.
 Signal<>& OnRecordsReplaced();
 bool IsInitialized();
+/// Whether a save takes in the live items and buffs, which it does not while their load is under way or has failed.
+bool IsInventoryLoaded();
 
 /// The jobs behind GameService's saves, which are the way to run them.
 Task<> SaveAllData();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Signal.h"
+
+namespace Orvane {
+
+/// Decides when the player sees an interstitial or an app-open advertisement: not in the first stages, and after them
+/// only at every so many opportunities. Reached as `Managers::Ad()`.
+class AdvertisementManager : public Object {
+public:
+    /// From now on, each return to the foreground is an opportunity for an app-open advertisement.
+    void Init();
+
+    /// True when one was shown and closed, or when the player is free of advertisements.
+    Task<bool> ShowInterstitial(std::string placement);
+    /// With `ignoreCount`, whatever the cadence says.
+    void ShowAppOpen(bool ignoreCount);
+
+private:
+    Task<bool> AwaitInterstitial(std::string placement);
+
+    ScopedConnection _paused;
+    /// An interstitial pauses and resumes the application itself.
+    bool _isAppOpenDisable = false;
+};
+
+}  // namespace Orvane

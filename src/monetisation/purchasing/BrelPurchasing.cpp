@@ -1,0 +1,118 @@
+#include "monetisation/purchasing/BrelPurchasing.h"
+
+#include "engine/core/Service.h"
+#include "monetisation/purchasing/BrelPurchasingExceptions.h"
+#include "monetisation/purchasing/StoreOperations.h"
+#include "platform/Device.h"
+
+namespace Orvane::Brel::BrelPurchasing {
+namespace {
+
+using namespace Platform;
+
+IStoreController& Store() {
+    return BrelPurchasingContext::Get().Store();
+}
+
+RuntimePlatform ValidatePlatform() {
+    const RuntimePlatform platform = Service<IDevice>::Get().Info().platform;
+    if (platform == RuntimePlatform::Other)
+        throw std::logic_error("BrelPurchasing: Android나 iOS 플랫폼에서만 가능합니다.");
+    return platform;
+}
+
+void ValidateInitialized() {
+    if (!IsInitialized()) throw BrelPurchasingNotInitializedException();
+}
+
+Task<InitializeResult> RunInitialize(std::vector<StoreProductDefinition> definitions) {
+    InitializeController controller;
+    if (definitions.empty()) throw BrelPurchasingProductDefinitionsAreEmptyException();
+    co_return co_await controller.WaitUntilInitialized(std::move(definitions));
+}
+
+Task<PendingPurchasesResult> ScanPending() {
+    ValidateInitialized();
+    PendingController controller;
+    co_return co_await controller.GetPendingPurchases();
+}
+
+Task<PurchaseResult> RunPurchase(std::string productId) {
+    if (productId.empty()) throw BrelPurchasingProductIdIsNullException();
+    ValidateInitialized();
+    PurchaseController controller;
+    try {
+        co_return co_await controller.InitiatePurchase(productId);
+    } catch (const BrelPurchasingException& error) {
+        Log::Exception();
+        co_return {productId, error.Product, std::current_exception(), {}, error.what()};
+    }
+}
+
+Task<RestoreTransactionsResult> RestoreFromReceipts() {
+    const PendingPurchasesResult scan = co_await ScanPending();
+    if (!scan.Success()) co_return {.ErrorMessage = scan.ErrorMessage};
+    std::vector<ProductPointer> owned = EnumerateAllProducts();
+    std::erase_if(owned, [](const ProductPointer& product) {
+        return !product->HasReceipt() || product->definition.type == BrelProductType::Consumable ||
+               product->IsPendingOnGoogle();
+    });
+    co_return {.Success = true, .RestoredPurchasedProducts = std::move(owned)};
+}
+
+Task<RestoreTransactionsResult> RestoreFromDeliveries() {
+    ValidateInitialized();
+    RestoreController controller;
+    co_return co_await controller.RestoreTransactionsAsync();
+}
+
+}  // namespace
+
+Task<InitializeResult> Initialize(const std::vector<BrelProductDefinition>& productDefinitions) {
+    ValidatePlatform();
+    std::vector<StoreProductDefinition> definitions;
+    for (const auto& definition : productDefinitions) definitions.push_back(definition.ToProductDefinition());
+    return Uninterrupted(RunInitialize(std::move(definitions)));
+}
+
+bool IsInitialized() {
+    return BrelPurchasingContext::Get().storeController != nullptr;
+}
+
+Task<PendingPurchasesResult> GetPendingPurchases() {
+    ValidatePlatform();
+    return Uninterrupted(ScanPending());
+}
+
+Task<PurchaseResult> Purchase(std::string productId) {
+    ValidatePlatform();
+    return Uninterrupted(RunPurchase(std::move(productId)));
+}
+
+void ConfirmPurchase(const ProductPointer& product) {
+    ValidatePlatform();
+    if (!product) throw BrelPurchasingProductIsNullException();
+    Store().ConfirmPendingPurchase(product->product);
+}
+
+Task<RestoreTransactionsResult> RestoreTransactions() {
+    return Uninterrupted(ValidatePlatform() == RuntimePlatform::IOS ? RestoreFromDeliveries() : RestoreFromReceipts());
+}
+
+ProductPointer FindProduct(std::string_view productId) {
+    if (productId.empty()) throw BrelPurchasingProductIdIsNullException();
+    const StoreProduct* product = Store().Find(productId);
+    return product ? std::make_shared<const BrelProduct>(*product) : nullptr;
+}
+
+std::vector<ProductPointer> EnumerateAllProducts() {
+    std::vector<ProductPointer> products;
+    for (const StoreProduct& product : Store().Products()) products.push_back(std::make_shared<BrelProduct>(product));
+    return products;
+}
+
+int GetAllProductCount() {
+    return static_cast<int>(Store().Products().size());
+}
+
+}  // namespace Orvane::Brel::BrelPurchasing

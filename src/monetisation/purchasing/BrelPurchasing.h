@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "engine/core/Task.h"
+#include "monetisation/purchasing/BrelProduct.h"
+
+namespace Orvane::Platform {
+ORVANE_ENUM(StorePurchaseFailure, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
+            UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
+}
+
+namespace Orvane::Brel {
+
+using InitializationFailureReason = Platform::StoreInitializationFailure;
+using PurchaseFailureReason = Platform::StorePurchaseFailure;
+
+struct InitializeResult {
+    bool Success() const { return !FailureReason; }
+
+    std::optional<InitializationFailureReason> FailureReason{};
+    std::string ErrorMessage{};
+};
+
+struct PurchaseResult {
+    bool Success() const { return !FailureReason && !Exception; }
+
+    std::string ProductId{};
+    ProductPointer Product{};
+    /// Why the store was never asked.
+    std::exception_ptr Exception{};
+    /// Why the store refused.
+    std::optional<PurchaseFailureReason> FailureReason{};
+    std::string ErrorMessage{};
+};
+
+struct PendingPurchasesResult : InitializeResult {
+    std::vector<ProductPointer> PendingPurchasedProducts{};
+    std::vector<PurchaseResult> PendingFailedPurchases{};
+};
+
+struct RestoreTransactionsResult {
+    bool Success = false;
+    std::string ErrorMessage{};
+    std::vector<ProductPointer> RestoredPurchasedProducts{};
+};
+
+/// The purchase module: the store's callbacks as tasks, one operation at a time, each of which runs to its end. The
+/// store keeps every delivered purchase until ConfirmPurchase. Misuse ends in one of BrelPurchasingExceptions.h, and
+/// a platform without a store in std::logic_error.
+namespace BrelPurchasing {
+
+/// May be called again.
+Task<InitializeResult> Initialize(const std::vector<BrelProductDefinition>& productDefinitions);
+bool IsInitialized();
+/// The purchases that have been paid for and never confirmed.
+Task<PendingPurchasesResult> GetPendingPurchases();
+Task<PurchaseResult> Purchase(std::string productId);
+/// Call it only once the goods are safely stored. It may be called during another operation.
+void ConfirmPurchase(const ProductPointer& product);
+/// What the player owns for good.
+Task<RestoreTransactionsResult> RestoreTransactions();
+
+/// Null when the store has no such product.
+ProductPointer FindProduct(std::string_view productId);
+std::vector<ProductPointer> EnumerateAllProducts();
+int GetAllProductCount();
+
+}  // namespace BrelPurchasing
+}  // namespace Orvane::Brel

@@ -1,0 +1,97 @@
+#include "monetisation/shop/ShopController.h"
+
+#include "analytics/events/EventLogManager.h"
+#include "monetisation/ads/AdController.h"
+#include "monetisation/shop/Deliveries.h"
+#include "monetisation/shop/IAPController.h"
+#include "platform/Preferences.h"
+#include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "services/items/TableRewards.h"
+#include "services/loading/LoadingController.h"
+#include "services/screens/TouchBlock.h"
+#include "services/tables/GameDataCenter.h"
+
+namespace Orvane {
+namespace {
+
+BuyResponse Refuse(const ShopProductListData& row, GameErrorCode reason) {
+    EventLogManager::Instance().LogShopBuyFail(row);
+    return BuyResponse::Fail(reason);
+}
+
+Task<BuyResponse> BuyInStore(ShopProductListData row) {
+    Prefs::SetInt(ShopController::PurchasingKey, 1);
+    const TouchBlock block;
+    BuyResponse response;
+    {
+        const LoadingScope cover(LoadingAlpha::Translucent);
+        response = co_await IAPController::BuyProduct(row.Id);
+        if (response.Success()) response.listRewardItems = co_await Deliveries::Deliver(response.product);
+    }
+    co_await LoadingController::Get().AwaitStopLoadingProcessing();
+    co_return response.Success() ? response : Refuse(row, response.errorCode);
+}
+
+Task<BuyResponse> BuyForCoins(ShopProductListData row, int price) {
+    if (price > 0 && !ItemController::TryUseItem(EItem::Coin_Free, price))
+        co_return Refuse(row, GameErrorCode::NOT_ENOUGH_MONEY);
+
+    const BuyResponse response{.listRewardItems = ToItems(row.RewardItem)};
+    EventLogManager& events = EventLogManager::Instance();
+    events.AddItemTraceCacheItem(response.listRewardItems);
+    RewardHelper::GetReward(response.listRewardItems, {.isLevelConvertOn = false});
+    events.LogItemTrace("buy_non_iap");
+    co_await GameService::SaveAllData();
+    events.LogShopBuySuccess(row);
+    co_return response;
+}
+
+Task<BuyResponse> BuyForAdvertisement(ShopProductListData row) {
+    if (!co_await AdController::Get()->ShowRewardVideo(AdController::Placement))
+        co_return BuyResponse::Fail(GameErrorCode::IAP_USER_CANCELLED);
+    Deliveries::RecordPurchase(row.Id);
+    co_return co_await BuyForCoins(row, 0);
+}
+
+Task<BuyResponse> Buy(int shopProductId) {
+    const ShopProductListData* row = Tables().ShopProductList.GetData(shopProductId);
+    if (!row) co_return BuyResponse::Fail(GameErrorCode::NO_TABLE);
+    switch (row->BuyType) {
+        case BuyType::Cash: co_return co_await BuyInStore(*row);
+        case BuyType::AdFree: co_return co_await BuyForAdvertisement(*row);
+        case BuyType::Coin: co_return co_await BuyForCoins(*row, row->BuyPrice);
+        case BuyType::Free: co_return co_await BuyForCoins(*row, 0);
+        default: co_return Refuse(*row, GameErrorCode::NOT_ENOUGH_MONEY);
+    }
+}
+
+}  // namespace
+
+Task<BuyResponse> ShopController::BuyItem(int shopProductId) {
+    return Uninterrupted(Buy(shopProductId));
+}
+
+bool ShopUtils::CheckCondition(const ShopProductListData& row) {
+    const int id = row.Condition.VisibleConditionValue;
+    switch (row.Condition.VisibleConditionType) {
+        case ShopVisibleConditionType::None: return true;
+        case ShopVisibleConditionType::MustNotHaveItem: return ItemController::Amount(id) <= 0;
+        case ShopVisibleConditionType::MustNotHaveBuff: return !BuffUtils::CheckValid(id);
+    }
+    return false;
+}
+
+bool ShopUtils::IsCanBuy(int shopProductId) {
+    const ShopProductListData* row = Tables().ShopProductList.GetData(shopProductId);
+    if (!row) return false;
+    switch (row->BuyType) {
+        case BuyType::Cash:
+        case BuyType::Free: return true;
+        case BuyType::Coin: return ItemController::IsCanUseItem(EItem::Coin_Free, row->BuyPrice);
+        default: throw std::out_of_range("Product " + row->StringId + " has no price");
+    }
+}
+
+}  // namespace Orvane

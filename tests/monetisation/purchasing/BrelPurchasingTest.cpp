@@ -1,0 +1,79 @@
+#include "monetisation/purchasing/BrelPurchasing.h"
+#include "monetisation/purchasing/BrelPurchasingExceptions.h"
+#include "monetisation/purchasing/StoreOperations.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::Brel::BrelPurchasing {
+namespace {
+
+using namespace Platform;
+
+constexpr const char* Coins = "orvane.coins_1000";
+constexpr const char* Pack = "orvane.noads_pack";
+
+class BrelPurchasingTest : public PlayerTest {
+protected:
+    static Task<InitializeResult> Start() {
+        using enum BrelProductType;
+        return Initialize({{Coins, "", Consumable},
+                           {Pack, "", NonConsumable},
+                           {"disabled", Coins, Consumable, false},
+                           {"withdrawn", "", Consumable}});
+    }
+};
+
+TEST_F(BrelPurchasingTest, OneOperationRunsAtATime) {
+    auto starting = Start();
+    EXPECT_THROW(Await(Purchase(Coins)), BrelPurchasingNotInitializedException);
+    StepUntil(IsInitialized);
+    EXPECT_THROW(Await(Purchase(Coins)), BrelPurchasingInitializeIsInProgressException);
+    ASSERT_TRUE(Await(std::move(starting)).Success());
+
+    auto buying = Purchase(Coins);
+    EXPECT_THROW(Await(RestoreTransactions()), BrelPurchasingPurchaseIsInProgressException);
+    EXPECT_TRUE(Await(std::move(buying)).Success());
+}
+
+TEST_F(BrelPurchasingTest, AProductThatCannotBeBoughtIsAResult) {
+    Await(Start());
+    const auto buy = [](const char* id) { std::rethrow_exception(Await(Purchase(id)).Exception); };
+    EXPECT_THROW(buy("unknown"), BrelPurchasingNotFoundProductException);
+    EXPECT_THROW(buy("disabled"), BrelPurchasingProductIsDisabledException);
+    EXPECT_THROW(buy("withdrawn"), BrelPurchasingProductIsUnavailableException);
+}
+
+TEST_F(BrelPurchasingTest, AnotherProductsDeliveryDoesNotEndAPurchase) {
+    Await(Start());
+    const ProductPointer older = Await(Purchase(Pack)).Product;
+    auto buying = Purchase(Coins);
+    IStoreListener& listener = BrelPurchasingContext::Get();
+    EXPECT_EQ(listener.ProcessPurchase(older->product), PurchaseProcessing::Pending);
+    const PurchaseResult result = Await(std::move(buying));
+    EXPECT_EQ(result.Product->definition.id, Coins);
+
+    ConfirmPurchase(result.Product);
+    const auto pending = Await(GetPendingPurchases()).PendingPurchasedProducts;
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0]->definition.id, Pack);
+}
+
+TEST_F(BrelPurchasingTest, BothStoresRestoreWhatIsOwnedForGood) {
+    Await(Start());
+    for (const char* id : {Coins, Pack}) ConfirmPurchase(Await(Purchase(id)).Product);
+    for (const auto platform : {RuntimePlatform::Android, RuntimePlatform::IOS}) {
+        options.platform = platform;
+        Restart();
+        Await(Start());
+        const auto restored = Await(RestoreTransactions()).RestoredPurchasedProducts;
+        ASSERT_EQ(restored.size(), 1u);
+        EXPECT_EQ(restored[0]->definition.id, Pack);
+        EXPECT_EQ(restored[0]->appleProductIsRestored, platform == RuntimePlatform::IOS);
+
+        Fail(Facility::Store);
+        EXPECT_FALSE(Await(RestoreTransactions()).Success);
+        Mend(Facility::Store);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Brel::BrelPurchasing

@@ -1,0 +1,156 @@
+#include "monetisation/ads/MaxMediation.h"
+#include "monetisation/purchasing/BrelPurchasing.h"
+#include "monetisation/shop/IAPController.h"
+#include "monetisation/shop/ShopController.h"
+#include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
+#include "services/items/ItemController.h"
+#include "services/loading/LoadingController.h"
+#include "services/screens/TouchBlock.h"
+#include "services/tables/GameDataCenter.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Platform;
+using ItemController::Amount;
+using ShopController::BuyItem;
+
+constexpr int NoAdsPack = 10102, Bundle = 8002, CrownOffer = 31035, Crown = 30035, Video = 9000, Rockets = 1002;
+
+class ShopControllerTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Await(IAPController::Initialize());
+    }
+    void OnRestarted() override { SetUp(); }
+
+    static const ShopProductListData& Row(int id) { return Tables().ShopProductList.At(id); }
+    static std::int64_t CoinsIn(int id) {
+        return std::ranges::find(Row(id).RewardItem, EItem::Coin_Cash, &CRewardItem::ItemId)->ItemValue;
+    }
+    static bool IsAnythingPending() {
+        return !Await(Brel::BrelPurchasing::GetPendingPurchases()).PendingPurchasedProducts.empty();
+    }
+    static DateTime HeartsFreeUntil() {
+        return BuffModelFactory::CreateOrGet(EBuff::InfinityHeart)->RemainTime.Value().DateTime();
+    }
+};
+
+TEST_F(ShopControllerTest, APurchaseCutOffInAnyFrameIsDeliveredExactlyOnce) {
+    int recovered = 0;
+    for (int frames = 0, finished = false; !finished; ++frames) {
+        SCOPED_TRACE(frames);
+        const std::int64_t coins = Amount(EItem::Coin_Cash);
+        const DateTime until = std::max(HeartsFreeUntil(), Clock::UtcNow());
+        BuyItem(Bundle).Detach();
+        StepFrames(frames);
+        const auto product = Brel::BrelPurchasing::FindProduct(Row(Bundle).GoogleProductId);
+        const bool unconfirmed = product->HasReceipt();
+        finished = !unconfirmed && Amount(EItem::Coin_Cash) > coins;
+        const int paid = unconfirmed || finished;
+        recovered += unconfirmed;
+
+        RestartAfterPowerCut();
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins + paid * CoinsIn(Bundle));
+        const double hours = (std::max(HeartsFreeUntil(), Clock::UtcNow()) - until).TotalSeconds() / 3600;
+        EXPECT_NEAR(hours, paid * 3, 0.1);
+        EXPECT_FALSE(IsAnythingPending());
+        ASSERT_LT(frames, 60);
+    }
+    EXPECT_GT(recovered, 0);
+}
+
+TEST_F(ShopControllerTest, APurchaseThatCannotBeSavedStaysWithTheStore) {
+    for (const bool savedLater : {false, true}) {
+        const std::int64_t coins = Amount(EItem::Coin_Cash);
+        const Completion<> held;
+        GameService::AddSaveQueue([held] { return held.Wait(); });
+        auto buying = BuyItem(Bundle);
+        StepUntil([&] { return Amount(EItem::Coin_Cash) > coins; });
+        Fail(Facility::Files);
+        held.TrySetResult();
+        EXPECT_THROW(Await(std::move(buying)), std::runtime_error);
+        Mend(Facility::Files);
+        EXPECT_TRUE(StepUntil([] { return !TouchBlock::IsBlocked() && !LoadingController::Get().IsLoadingActive(); }));
+        EXPECT_TRUE(IsAnythingPending());
+        if (savedLater) Await(GameService::SaveAllData());
+
+        RestartAfterPowerCut();
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
+        EXPECT_FALSE(IsAnythingPending());
+    }
+}
+
+TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
+    Fail(Facility::Payment);
+    EXPECT_THROW(Await(BuyItem(Bundle)), std::runtime_error);
+    Switches().panelAnswer = PanelAnswer::Decline;
+    EXPECT_EQ(Await(BuyItem(Bundle)).errorCode, GameErrorCode::IAP_USER_CANCELLED);
+    EXPECT_EQ(Amount(EItem::Coin_Cash), 0);
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+TEST_F(ShopControllerTest, ARestoreGrantsCoinsOnlyToRecordsThatNeverHadThem) {
+    for (const int id : {NoAdsPack, CrownOffer}) ASSERT_TRUE(Await(BuyItem(id)).Success());
+    const std::int64_t coins = CoinsIn(NoAdsPack) + CoinsIn(CrownOffer);
+    ItemController::ReplaceItem({Crown, 0});
+    BuffModelFactory::Reset();
+    ASSERT_TRUE(Await(IAPController::Restore()));
+    EXPECT_EQ(Amount(EItem::Coin_Cash), coins);
+    EXPECT_FALSE(ShopUtils::CheckCondition(Row(CrownOffer)) || ShopUtils::CheckCondition(Row(NoAdsPack)));
+
+    PlayerRecord<UserItemData>().purchaseDatas.clear();
+    PlayerRecord<UserItemData>().grantedTransactionIds.clear();
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Await(IAPController::Restore()));
+    EXPECT_EQ(Amount(EItem::Coin_Cash), 2 * coins);
+    EXPECT_EQ(Amount(Crown), 1);
+}
+
+TEST_F(ShopControllerTest, CoinsPayDownToTheLast) {
+    const std::int64_t rockets = Amount(Rockets);
+    ItemController::ReplaceItem({EItem::Coin_Free, Row(Rockets).BuyPrice});
+    EXPECT_TRUE(Await(BuyItem(Rockets)).Success());
+    EXPECT_EQ(Await(BuyItem(Rockets)).errorCode, GameErrorCode::NOT_ENOUGH_MONEY);
+    EXPECT_EQ(Await(BuyItem(-1)).errorCode, GameErrorCode::NO_TABLE);
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Free), 0);
+    EXPECT_EQ(Amount(Rockets), rockets + Row(Rockets).RewardItem[0].ItemValue);
+}
+
+TEST_F(ShopControllerTest, AnUnknownCurrencyIsNotFree) {
+    ShopProductListData row = Row(Rockets);
+    row.BuyType = BuyType::Diamond;
+    auto tables = std::make_shared<GameDataCenter>(Tables());
+    tables->ShopProductList = Brel::DataContainer<ShopProductListData>(std::vector{row});
+    TableLoader<GameDataCenter>::SetTable(tables);
+    EXPECT_EQ(Await(BuyItem(Rockets)).errorCode, GameErrorCode::NOT_ENOUGH_MONEY);
+}
+
+TEST_F(ShopControllerTest, AnAdvertisementPaysOnlyWhenWatched) {
+    Brel::MaxMediation::InjectDependency();
+    const std::int64_t coins = Amount(EItem::Coin_Free);
+    for (const auto answer : {PanelAnswer::Decline, PanelAnswer::Accept}) {
+        StepSeconds(3);
+        Switches().panelAnswer = answer;
+        EXPECT_EQ(Await(BuyItem(Video)).Success(), answer == PanelAnswer::Accept);
+    }
+    EXPECT_EQ(Amount(EItem::Coin_Free), coins + Row(Video).RewardItem[0].ItemValue);
+    EXPECT_EQ(PlayerRecord<UserItemData>().purchaseDatas.at(0).buyCount, 1);
+}
+
+TEST_F(ShopControllerTest, PricesAreWrittenForTheButtons) {
+    EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "$4.99");
+    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'500'000), "1.50");
+    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'200'000'000), "1,200");
+    EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("KRW"), "₩");
+    EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("ZZZ"), "");
+    Fail(Facility::Store);
+    Restart();
+    EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "None");
+}
+
+}  // namespace
+}  // namespace Orvane
