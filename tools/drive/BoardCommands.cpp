@@ -141,6 +141,11 @@ void PrintBoard(Driver&, Arguments&) {
 }
 
 void StartGame(Driver& driver, bool endless) {
+    // The title and the boot scene end with a move of their own, which would replace this game.
+    const auto settled = [] {
+        return (IsOnBoard() || Scenes::ActiveName() == "LobbyScene") && !LoadingController::Get().IsLoadingActive();
+    };
+    if (!driver.StepUntil(settled, 30)) throw StepError("the title does not end");
     const Task<> boot = Managers::Boot();
     if (!driver.StepUntil([&] { return boot.IsDone(); }, 30)) throw StepError("the shell does not boot");
     Managers::Data().IsInfinity = endless;

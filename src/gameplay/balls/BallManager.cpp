@@ -16,6 +16,7 @@
 #include "gameplay/board/BoardValues.h"
 #include "gameplay/board/EndlessRun.h"
 #include "gameplay/board/GM.h"
+#include "gameplay/board/GameEnd.h"
 #include "gameplay/pools/ObjectPooler.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
@@ -83,6 +84,7 @@ void BallManager::StartShoot(Vec2 direction) {
     gm.Run().Save(gm.IsInvincibleBall() ? Vec2{} : direction);
     if (gm.IsInvincibleBall()) return gm.InvincibleBall().Launch(direction);
 
+    SetPrisonText();  // A drain may have eaten a prison since the turn ended.
     Gather();
     _direction = direction;
     _launchIndex = _held;
@@ -212,7 +214,7 @@ void BallManager::EndPrisonBreak() {
 
 Task<> BallManager::OpenGateSoon() {
     co_await Delay(0.5f);
-    GM::Inst().CanPlay = !GM::Inst().IsGameOver;
+    GM::Inst().CanPlay = !GM::Inst().End().IsDecided();
 }
 
 void BallManager::SetInvincible(bool armed) {

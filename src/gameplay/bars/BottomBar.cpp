@@ -19,6 +19,9 @@ namespace {
 
 /// Leaves for the lobby; the run stays saved.
 Task<> LeaveRun() {
+    // The turn must not go on behind the cover, where the game no longer counts as endless.
+    GM::Inst().StopAllRoutines();
+    GM::Inst().SetEnabled(false);
     co_await ShowBoardInterstitial();
     DataManager& data = Managers::Data();
     data.SaveCustomStorage(true).Detach();
@@ -36,7 +39,7 @@ void BottomBar::OnCreate() {
 }
 
 void BottomBar::OnClickPauseBtn() {
-    if (!_timeStop) RunTask(Pause());
+    if (!_timeStop && !GM::Inst().End().IsDecided()) RunTask(Pause());
 }
 
 Task<> BottomBar::Pause() {

@@ -12,7 +12,7 @@ class Button;
 /// The bar under the board, with the pause button.
 class BottomBar : public Component {
 public:
-    /// Stops the game behind the pause popup.
+    /// Stops the game behind the pause popup, unless it is already won or lost.
     void OnClickPauseBtn();
 
     void Describe(Fields& fields) override;

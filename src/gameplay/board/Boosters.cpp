@@ -74,6 +74,7 @@ Task<> Strike(Handle<Block> block, int damage, float delay) {
 
 Task<> SuperStrike(Handle<Block> block, Vec2 from, int id) {
     co_await Fly("SuperRocket" + std::to_string(id), from, block->GetNode().WorldPosition());
+    if (!block->GetNode().IsActive()) co_return;
     block->Destroy(true, true, true);
     ShowItemDestruction(*block);
 }

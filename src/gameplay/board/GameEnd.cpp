@@ -141,12 +141,17 @@ void GameEnd::GameOver() {
     RunTask(Lose());
 }
 
+bool GameEnd::IsDecided() const {
+    return _isWon || GM::Inst().IsGameOver;
+}
+
 Task<> GameEnd::Lose() {
     co_await Delay(0.25f);
     GM::PlaySound("a_block_ground");
     co_await Delay(0.2f);
     GM::Inst().View().Shake();
     co_await Delay(0.8f);
+    co_await WaitUntil([this] { return !_isGivingUp; });
     co_await (Managers::Data().IsInfinity ? LoseRun() : LoseStage());
 }
 
@@ -205,7 +210,7 @@ Task<> GameEnd::Continue() {
 }
 
 void GameEnd::GameClear() {
-    RunTask(Win());
+    if (!std::exchange(_isWon, true)) RunTask(Win());
 }
 
 Task<> GameEnd::Win() {
@@ -217,6 +222,7 @@ Task<> GameEnd::Win() {
         result.clearTime = static_cast<int>(gm.SecondsPlayed());
     }
     co_await Delay(1);
+    co_await WaitUntil([this] { return !_isGivingUp; });
     gm.StopAllRoutines();
 
     const int difficulty = gm.Grid().Diff();
@@ -231,7 +237,11 @@ Task<> GameEnd::Win() {
 }
 
 Task<bool> GameEnd::SendResultGameStop() {
-    return Uninterrupted(OfferStageContinue(GameFailType::Stop));
+    const Handle<GameEnd> end = this;
+    _isGivingUp = true;
+    const bool playsOn = co_await Uninterrupted(OfferStageContinue(GameFailType::Stop));
+    if (playsOn && end) _isGivingUp = false;
+    co_return playsOn;
 }
 
 void GameEnd::Restart(bool infinity) {

@@ -12,6 +12,8 @@ public:
     void GameOver();
     /// The stage is won: after a second, pays out, reports the result and leaves for the lobby.
     void GameClear();
+    /// The game is won, or lost and not yet continued.
+    bool IsDecided() const;
     /// Offers to give a stage up; true when the player plays on.
     Task<bool> SendResultGameStop();
     /// Resumes a lost game.
@@ -30,7 +32,9 @@ private:
     void ShowFreeContinue(bool last);
     Task<> Win();
 
-    int _bestAtStart = 0;  ///< The best score before this run began to raise it.
+    bool _isWon = false;
+    bool _isGivingUp = false;  ///< The board runs on behind the offer, and a win or a loss waits for its answer.
+    int _bestAtStart = 0;      ///< The best score before this run began to raise it.
 };
 
 }  // namespace Orvane

@@ -1,10 +1,15 @@
 #include "gameplay/items/ItemKinds.h"
 
+#include <map>
+
 #include "engine/core/Random.h"
+#include "engine/core/Wait.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/BoardEffects.h"
+#include "gameplay/board/Boosters.h"
 #include "gameplay/board/ElementManager.h"
 #include "gameplay/board/GM.h"
 #include "gameplay/elements/Block.h"
@@ -17,6 +22,8 @@ namespace {
 constexpr float PadDepth = 2.5f;
 constexpr float DrillSpeed = 100;
 constexpr float DrillSeconds = 1.5f, LaserSeconds = 0.75f;
+constexpr std::size_t Rockets = 3;
+constexpr float RocketInterval = 0.2f, RocketSettle = 0.3f;
 
 std::vector<ItemTargets::Target> Targets(bool shownOnly = false) {
     std::vector<ItemTargets::Target> targets;
@@ -32,12 +39,34 @@ bool IsBeingTaught(Define::ActionItem kind) {
     return Prefs::GetInt("itemTutorial") == FirstItemLesson + static_cast<int>(kind);
 }
 
+/// The weakest blocks. Share blocks break together, so of several only the last is kept.
+std::vector<Block*> RocketTargets() {
+    const auto shares = [](const Block* block) { return block->Data.Is(Define::SpecialBlock::Share); };
+    std::multimap<int, Block*> byPoints;
+    for (Block* block : GM::Inst().Grid().All<Block>()) byPoints.emplace(block->HP(), block);
+    std::vector<Block*> targets;
+    for (const auto& [points, block] : byPoints) {
+        if (targets.size() == Rockets) break;
+        if (shares(block)) std::erase_if(targets, shares);
+        targets.push_back(block);
+    }
+    return targets;
+}
+
+Task<> FireRockets(Vec2 from, std::vector<Block*> targets) {
+    for (Block* target : targets) {
+        Scenes::FindComponent<Boosters>()->ShootSuperRocket(from, *target, 1);
+        co_await Delay(RocketInterval);
+    }
+}
+
 }  // namespace
 
 ORVANE_REGISTER(BouncePad)
 ORVANE_COMPONENT(VerticalEraser, ActiveItem, _drill)
 ORVANE_REGISTER(HorizontalEraser)
 ORVANE_REGISTER(InvincibleBall)
+ORVANE_REGISTER(SuperRocket)
 
 void BouncePad::Use() {
     GM& gm = GM::Inst();
@@ -87,6 +116,13 @@ void InvincibleBall::Use() {
 
 bool InvincibleBall::IsSwitchedOn() const {
     return GM::Inst().IsInvincibleBall();
+}
+
+void SuperRocket::Use() {
+    const std::vector<Block*> targets = RocketTargets();
+    if (targets.empty()) return;
+    RunTask(SpendAndHoldPlay(RocketSettle + 2 * RocketInterval * static_cast<float>(targets.size())));
+    RunTask(FireRockets(GetNode().WorldPosition(), targets));
 }
 
 }  // namespace Orvane

@@ -47,4 +47,14 @@ private:
     bool IsSwitchedOn() const override;
 };
 
+/// Sends a rocket at each of the three weakest blocks. It has no item of its own yet and draws on the first, so the
+/// shipped bar has no slot for it.
+class SuperRocket : public ActiveItem {
+public:
+    SuperRocket() : ActiveItem(Define::ActionItem{}) {}
+
+private:
+    void Use() override;
+};
+
 }  // namespace Orvane

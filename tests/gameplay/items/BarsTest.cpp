@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "gameplay/elements/Block.h"
+#include "gameplay/items/ActiveItem.h"
 #include "platform/Preferences.h"
 #include "services/items/ItemModel.h"
 #include "support/engine/Finger.h"
@@ -106,6 +108,40 @@ TEST_F(BarsTest, APauseStopsTheGameAndEndsTheSpeedUp) {
     EXPECT_EQ(Time::Scale(), 0);
     StepFrames(10);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BarsTest, ASuperRocketTakesTheThreeWeakestBlocksWithShareBlocksAsOne) {
+    Start();
+    ElementManager& grid = GM::Inst().Grid();
+    grid.Spawn(At(Define::SpecialBlock::Share, {2, 2}, 5));
+    grid.Spawn(At(Define::SpecialBlock::Share, {3, 2}, 5));
+    grid.Spawn(At(Define::NormalBlock::Block, {4, 2}, 20));
+    WriteAsset("resources/RocketSlot.xml",
+               R"(<ItemSlot icon="item_rocket"><with.SuperRocket style="item-slot"/></ItemSlot>)");
+    auto& slot = Template::Find("RocketSlot").Instantiate<ActiveItem>(Scenes::Find("itemSlots"));
+    StepFrames(2);
+
+    slot.OnClickButton();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(Blocks(), (std::vector<Cell>{{1, 3}, {5, 3}, {6, 1}}));
+    EXPECT_EQ(Held(slot.Kind()), 1);
+}
+
+TEST_F(BarsTest, AWonStageCanNeitherBePausedNorPlayedOn) {
+    Service<IShellPopups>::Provide(shell);
+    StartStage(8);
+    GM& gm = GM::Inst();
+    // An eraser that opens a prison gives the play back half a second late.
+    gm.Grid().Spawn(At(Define::SpecialBlock::Prison, {0, 5}, 5, 1));
+    RescueFromRow(0);
+    gm.MaxLine = gm.Line();
+    gm.TurnEndEvent();
+    gm.AllClear();
+
+    Finger::Tap(*Scenes::Find("btnPause"));
+    EXPECT_EQ(Time::Scale(), 1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(gm.CanPlay);
 }
 
 }  // namespace
