@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Driver.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 
@@ -21,6 +23,11 @@ void Set(Driver& driver, Arguments& arguments) {
     AwaitPlayer(driver);
     GameService::UserData().stageLevel = arguments.Integer();
     GameService::SaveAllData().Detach();
+
+    // A player who has come this far has had their first game, which the lobby would otherwise start.
+    const Task<> boot = Managers::Boot();
+    if (!driver.StepUntil([&] { return boot.IsDone(); }, StartUpSeconds)) throw StepError("the shell does not boot");
+    Prefs::SetInt("NewUser", 0);
 }
 
 void Give(Driver& driver, Arguments& arguments) {
