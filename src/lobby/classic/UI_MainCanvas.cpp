@@ -7,6 +7,7 @@
 #include "engine/scene/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "gameplay/shell/AdvertisementManager.h"
 #include "gameplay/shell/Managers.h"
 #include "gameplay/shell/OldSaveMigration.h"
 #include "lobby/pager/UIScreenView.h"
@@ -69,6 +70,7 @@ void UI_MainCanvas::Update() {
 void UI_MainCanvas::FirstEntry() {
     DataManager& data = Managers::Data();
     data.SceneState = 1;
+    Managers::Ad().ShowAppOpen(true);
     if (Prefs::GetInt(OldSaveMigration::StateKey) < OldSaveMigration::Handled) RunTask(RestoreOldSave());
 
     if (Prefs::GetInt("NewUser") == 1) {

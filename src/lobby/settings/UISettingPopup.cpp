@@ -11,6 +11,7 @@
 #include "lobby/settings/ExternalLinks.h"
 #include "lobby/settings/UILanguageChangePopup.h"
 #include "lobby/settings/UINicknameChangePopup.h"
+#include "monetisation/shop/IAPController.h"
 #include "platform/Device.h"
 #include "services/flow/GameService.h"
 #include "services/loading/LoadingController.h"
@@ -38,11 +39,17 @@ Task<> LoginAfterProcess() {
     co_await LoadingController::Get().StopLoading(true);
 }
 
+Task<> RestorePurchases() {
+    co_await LoadingController::Get().StartLoading(LoadingAlpha::Block);
+    co_await IAPController::Restore();
+    co_await GameService::ReturnLobby(true);
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(UISettingPopupView, PopupView, btnBgm, btnSfx, btnVibration, btnNotification, btnAim, btnLanguage,
-                 btnChangeNickname, btnPlatformLink, btnPlayerId, btnTerm, btnPrivacyPolicy, btnHelp, textAim,
-                 textVersion, textPlayerId)
+                 btnChangeNickname, btnPlatformLink, btnRestore, btnPlayerId, btnTerm, btnPrivacyPolicy, btnHelp,
+                 textAim, textVersion, textPlayerId)
 
 void UISettingPopupController::Initialize(PopupView& popupView) {
     PopupController::Initialize(popupView);
@@ -76,6 +83,7 @@ void UISettingPopupController::Subscribe() {
     view.btnLanguage->onClick.Connect(this, [] { CreatePopup<UILanguageChangePopupController>(); });
     view.btnChangeNickname->onClick.Connect(this, [] { CreatePopup<UINicknameChangePopupController>(); });
     view.btnPlatformLink->onClick.Connect(this, [this] { return Outlasting(LinkPlatform()); });
+    view.btnRestore->onClick.Connect(this, [] { RestorePurchases().Detach(); });
     view.btnTerm->onClick.Connect(this, ExternalLinks::OpenTermsOfService);
     view.btnPrivacyPolicy->onClick.Connect(this, ExternalLinks::OpenPrivacyPolicy);
     view.btnHelp->onClick.Connect(this, ExternalLinks::OpenSupportMail);
@@ -96,6 +104,7 @@ void UISettingPopupController::Refresh() {
 
     const bool inLobby = !GameService::Session().PlayingGame && Scenes::ActiveIndex() != SceneIndex::Game;
     view.btnChangeNickname->SetNodeActive(inLobby);
+    view.btnRestore->SetNodeActive(inLobby);
     view.btnPlatformLink->SetNodeActive(inLobby && !SocialPlatformManager::IsConnected());
 }
 

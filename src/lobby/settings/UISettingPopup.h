@@ -12,7 +12,8 @@ namespace Orvane::UI {
 class UISettingPopupView : public PopupView {
 public:
     Handle<Toggle> btnBgm, btnSfx, btnVibration, btnNotification, btnAim;
-    Handle<Button> btnLanguage, btnChangeNickname, btnPlatformLink, btnPlayerId, btnTerm, btnPrivacyPolicy, btnHelp;
+    Handle<Button> btnLanguage, btnChangeNickname, btnPlatformLink, btnRestore, btnPlayerId, btnTerm, btnPrivacyPolicy,
+        btnHelp;
     Handle<Text> textAim, textVersion, textPlayerId;
 
     void Describe(Fields& fields) override;
