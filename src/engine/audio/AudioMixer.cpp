@@ -17,6 +17,17 @@ constexpr int ChannelCount = 24;
 /// About 12 ms, so that a hit is heard with its flash.
 constexpr int BufferSamples = 512;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a line for every device that it tries. SDL chooses the backend, so it may be
+/// absent.
+void SilenceAlsa() {
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    void* library = SDL_LoadObject("libasound.so.2");
+    void* setter = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setter) reinterpret_cast<int (*)(Handler)>(setter)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 AudioMixer::~AudioMixer() {
@@ -32,6 +43,7 @@ AudioMixer& AudioMixer::Get() {
 
 bool AudioMixer::OpenDevice() {
     if (!_channels.empty()) return true;
+    SilenceAlsa();
     if (Mix_OpenAudio(WaveFormat::SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
         Log::Info(fmt::format("No sound: {}", Mix_GetError()));
         return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Global.h"
 #include "engine/core/Service.h"
 #include "gameplay/board/SaveData.h"
 #include "gameplay/shell/DataManager.h"
@@ -11,6 +12,7 @@
 #include "gameplay/shell/OldSaveMigration.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
+#include "services/records/RecordRecovery.h"
 #include "services/records/SaveQueue.h"
 
 namespace Orvane {
@@ -59,18 +61,29 @@ std::shared_ptr<CustomData> Snapshot(const DataManager& data) {
     return record;
 }
 
+/// From now on `data` takes the record of an account that is linked, which its next save would otherwise replace.
+void FollowAccountLinks(DataManager& data) {
+    struct Follower {
+        ScopedConnection connection;
+    };
+    Global<Follower>().connection = UserDataReader::OnRecordsReplaced().Connect([&data] {
+        if (const CustomData& record = PlayerRecord<CustomData>(); record.selectBall != 0) Apply(record, data);
+    });
+}
+
 }  // namespace
 
 Task<> DataManager::LoadCustomStorage() {
     const auto storage = co_await GameService::LoadOrCreateDataStorage<CustomData>();
     Apply(PlayerRecord<CustomData>(), *this);
+    FollowAccountLinks(*this);
     while (BallId == 0) {
         // Whoever has been set up before has had a record, and only that player may give it up.
         const bool isNew = Prefs::GetInt(OldSaveMigration::StateKey) == 0;
         if (isNew || co_await Service<IShellPopups>::Get().ConfirmNewStart())
             co_return co_await OldSaveMigration::SetUpNewPlayer();
 
-        co_await storage->LoadFromCloudAsync(true);
+        co_await RecordRecovery::AskCloudAgain(storage);
         Apply(PlayerRecord<CustomData>(), *this);
         if (BallId != 0) co_await SaveCustomStorage(false);
     }
@@ -87,10 +100,14 @@ Task<bool> DataManager::WriteRecord(bool cloud) {
     const bool push = ++_savesSinceCloudPush > SavesBetweenCloudPushes || cloud;
     if (push) _savesSinceCloudPush = 0;
 
-    const auto storage = co_await GameService::LoadOrCreateDataStorage<CustomData>();
-    storage->SetValue(Snapshot(*this));
-    const bool written = co_await SaveQueue::Get().Add([storage] { return storage->SaveFromFileAsync(); });
-    if (written && push) co_await storage->SaveFromCloudAsync();
+    co_await GameService::LoadOrCreateDataStorage<CustomData>();
+    // Looked up in its turn, since an account link ahead of it in the queue replaces both storage and fields.
+    const bool written = co_await SaveQueue::Get().Add([this] {
+        const auto storage = DataStorageManager::Instance().FindStorage<CustomData>();
+        storage->SetValue(Snapshot(*this));
+        return storage->SaveFromFileAsync();
+    });
+    if (written && push) co_await DataStorageManager::Instance().SaveFromCloudAsync<CustomData>();
     co_return written;
 }
 

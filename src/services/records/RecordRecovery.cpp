@@ -89,6 +89,10 @@ Task<> LoadCloudFirst(Storage storage) {
         co_await storage->SaveFromCloudAsync();
 }
 
+Task<> AskCloudAgain(Storage storage) {
+    co_await Settle(storage, "");
+}
+
 bool MayUpload(const RecordStorage& storage) {
     return !Files().FileExists(MarkOf(storage));
 }

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/FrameLoop.h"
+#include "foundation/identity/SocialPlatformManager.h"
 #include "gameplay/board/SaveData.h"
 #include "gameplay/shell/CustomData.h"
 #include "gameplay/shell/Managers.h"
@@ -109,6 +110,43 @@ TEST_F(ShellTest, SearchingAgainForALostRecordAsksTheCloud) {
     Boot();
     EXPECT_EQ(popups.shown, (std::vector<std::string>{"NewStart", "NewStart"}));
     EXPECT_EQ(Data().BestScore, 120);
+
+    Data().BestScore = 150;
+    Await(Data().SaveCustomStorage(false));
+    Reboot();
+    EXPECT_EQ(Data().BestScore, 150) << "what was found is not fetched again over later play";
+}
+
+TEST_F(ShellTest, ANewStartNeverCostsACloudCopyThatDidNotAnswer) {
+    Boot();
+    Data().BestScore = 500;
+    Await(Data().SaveCustomStorage(true));
+    std::filesystem::remove(RecordFile());
+    Prefs::DeleteKey(OldSaveMigration::StateKey);
+
+    Fail(Facility::CloudFiles);
+    Reboot();
+    ASSERT_EQ(Data().BestScore, 0);
+    Mend(Facility::CloudFiles);
+    Await(Data().SaveCustomStorage(true));
+    EXPECT_EQ(BestInCloud(), 500);
+}
+
+TEST_F(ShellTest, ALinkedAccountsRecordOutlivesTheNextSave) {
+    Boot();
+    Data().BestScore = 500;
+    Await(Data().SaveCustomStorage(false));
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+
+    Reboot();
+    Data().BestScore = 20;
+    Await(Data().SaveCustomStorage(false));
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    const Task<bool> link = UserDataReader::PlatformLinkInitialize();
+    ASSERT_TRUE(Await(Data().SaveCustomStorage(true))) << "asked for while the link runs";
+    EXPECT_EQ(Data().BestScore, 500);
+    EXPECT_EQ(BestInCloud(), 500);
 }
 
 TEST_F(ShellTest, DamagedStoredValuesCountAsAbsent) {
