@@ -90,7 +90,7 @@ void Driver::Run(std::string_view line) {
     const std::string name = arguments.Word();
     const auto command = _commands.find(name);
     if (command == _commands.end()) throw StepError("there is no such command");
-    if (FrameLoop::IsQuitRequested() && name != "restart") throw StepError("the game has quit");
+    if (FrameLoop::IsQuitRequested() && name != "restart" && name != "ended") throw StepError("the game has quit");
     command->second(*this, arguments);
     if (!arguments.IsEmpty()) throw StepError("'" + arguments.Rest() + "' is one argument too many");
     ThrowOnFault();

@@ -45,6 +45,9 @@ void Open(Driver& driver, Arguments& arguments) {
 }  // namespace
 
 void AddSessionCommands(Driver& driver) {
+    driver.Add("ended", [](Driver& driver, Arguments&) {
+        if (!driver.StepUntil(FrameLoop::IsQuitRequested, 1)) throw StepError("the game has not quit");
+    });
     driver.Add("wait", [](Driver& driver, Arguments& arguments) { driver.StepSeconds(arguments.Number()); });
     driver.Add("include", [](Driver& driver, Arguments& arguments) { driver.PlayFile(arguments.Word()); });
     driver.Add("restart", [](Driver& driver, Arguments&) { driver.Start(); });
