@@ -9,6 +9,7 @@
 #include "monetisation/ads/AdController.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "popups/GamePopups.h"
+#include "popups/shop/PurchaseScreens.h"
 #include "services/rules/StageDifficulty.h"
 #include "services/screens/AndroidBackButtonManager.h"
 #include "services/sound/SoundManager.h"
@@ -21,6 +22,7 @@ void ConnectFloors() {
     Service<IGameBackend>::Provide(FirebaseFunctionManager::Instance());
     Service<IGameAdvertisements>::Provide(AdController::Get());
     UI::ProvideGamePopups();
+    Service<UI::IPurchaseScreens>::Emplace<UI::PurchaseScreens>();
     Service<UI::ISettingsScreen>::Emplace<UI::SettingsScreen>();
 }
 

@@ -8,10 +8,9 @@
 #include "popups/result/GameResultFailPopupController.h"
 #include "popups/result/UIPausePopupController.h"
 #include "popups/rewards/RewardPopups.h"
+#include "popups/shop/UIItemBuyPopupController.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/localisation/LocalizationManager.h"
-#include "services/screens/SystemPopupController.h"
-#include "services/tables/GameDataCenter.h"
 #include "widgets/IPurchaseScreens.h"
 
 namespace Orvane::UI {
@@ -36,7 +35,7 @@ Task<bool> Confirm(std::string title, std::string question, std::string safe, st
 }
 
 Task<> OfferProduct(int productId) {
-    if (auto* purchases = Service<IPurchaseScreens>::Find()) co_await purchases->OfferItem(productId);
+    co_await Service<IPurchaseScreens>::Get().OfferItem(productId);
 }
 
 class ResultScreens final : public IResultScreens {
@@ -114,9 +113,10 @@ class ShellPopups final : public IShellPopups {
     Task<> OfferItem(int productId) override { return OfferProduct(productId); }
 
     Task<> DescribeItem(int productId) override {
-        const ItemListData& item = Tables().ItemList.At(productId);
-        co_await SystemPopupController::Alert(Localize(item.DescLangId), Localize(item.NameLangId),
-                                              Localize("Common_OK"));
+        const auto popup = Open<UIItemBuyPopupController>();
+        popup->SetProductId(productId);
+        popup->SetDesc();
+        co_await popup->AwaitResult();
     }
 };
 

@@ -55,7 +55,7 @@ TEST_F(ItemsTest, HeartsRechargeOnTheirScheduleAlsoWhileTheGameIsClosed) {
 
 TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
     Hold(Heart, 4);
-    Hold(ExtraHeart, 19);
+    Hold(ExtraHeart, Tables().ItemList.At(ExtraHeart).MaxValue - 1);
     const std::int64_t coinsEach = Tables().ItemConvert.At(ExtraHeart).TargetItemValue;
     EXPECT_EQ(AmountsOf(ItemController::ChangeItem(ItemData(Heart, 4))),
               (ItemAmounts{{Coin_Free, 2 * coinsEach}, {ExtraHeart, 1}, {Heart, 1}}));

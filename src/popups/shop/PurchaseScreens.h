@@ -1,0 +1,15 @@
+#pragma once
+
+#include "widgets/IPurchaseScreens.h"
+
+namespace Orvane::UI {
+
+class PurchaseScreens final : public IPurchaseScreens {
+public:
+    Task<> OpenShop() override;
+    Task<bool> OfferHearts(bool useExtraHeartAtOnce) override;
+    Task<bool> OfferItem(int productId) override;
+    std::string StorePrice(int productId) const override;
+};
+
+}  // namespace Orvane::UI
