@@ -7,6 +7,7 @@
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
+#include "services/rules/TutorialUtils.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -18,10 +19,19 @@ void AwaitPlayer(Driver& driver) {
         throw StepError("the player's records were never loaded");
 }
 
+void WatchUnlockedGuides() {
+    using enum TutorialUtils::Contents;
+    for (const auto guide : {Buddy, DailyChallenge, SerialWinBonus, WeeklyChallenge, DailyRewardPopup})
+        if (TutorialUtils::IsCanWatchedTutorial(guide)) TutorialUtils::WatchTutorialContents(guide);
+}
+
 void Set(Driver& driver, Arguments& arguments) {
     if (arguments.Word() != "stage") throw StepError("expected: set stage N");
     AwaitPlayer(driver);
-    GameService::UserData().stageLevel = arguments.Integer();
+    const int level = arguments.Integer();
+    GameService::UserData().stageLevel = level - 1;
+    WatchUnlockedGuides();
+    GameService::UserData().stageLevel = level;
     GameService::SaveAllData().Detach();
 
     // A player who has come this far has had their first game, which the lobby would otherwise start.

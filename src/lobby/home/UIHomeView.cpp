@@ -5,6 +5,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
+#include "lobby/events/WeeklyChallenge.h"
+#include "lobby/home/UIHomeController.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "lobby/pager/UIScreenView.h"
 #include "platform/Preferences.h"
@@ -22,7 +24,6 @@ namespace Orvane::UI {
 namespace {
 
 constexpr int FingerUntilLevel = 6;
-constexpr int CrownsPerReward = 3;
 // As analytics knows them.
 constexpr int StagePlace = 0, NewGame = 0;
 
@@ -43,18 +44,24 @@ Task<> PlayStage() {
 
 }  // namespace
 
-ORVANE_COMPONENT(UIHomeView, Component, _btnPlay, _btnEndlessGuide, _textLevel, _objInfinity, _objPanelCrown,
-                 _objFinger, _arrCrownObject)
+ORVANE_COMPONENT(UIHomeView, Component, btnPlay, starEventIconView, levelEventIconView, weeklyChallengeView,
+                 transRightVerticalGroups, objActionScript, srcDailyRewardIconView, srcWeeklyTrail,
+                 weeklyChallengeVisibleStatus, IsDailyChallengeTutorial, IsWeeklyChallengeTutorial, _btnEndlessGuide,
+                 _textLevel, _objInfinity, _objPanelCrown, _objFinger, _arrCrownObject)
 
 void UIHomeView::OnCreate() {
-    _btnPlay->onClick.Connect(this, &UIHomeView::OnClickPlay);
+    btnPlay->onClick.Connect(this, &UIHomeView::OnClickPlay);
     _btnEndlessGuide->onClick.Connect(this, OpenGuide);
     SubscribeLocalizedText(*_textLevel, LevelCaption);
 }
 
+void UIHomeView::OnStart() {
+    _controller = ControllerFactory::Create<UIHomeController>();
+    RunTask(_controller->Initialize(*this));
+}
+
 void UIHomeView::OnEnable() {
     ShowLevel();
-    ShowCrowns();
     StartRoutine(GuideOnFirstVisit());
 }
 
@@ -71,13 +78,22 @@ void UIHomeView::ShowCrowns() {
                               (bonus || CommonStaticValue::IsUseSerialWinReward()));
 
     const int streak = GameService::UserInfo::WinStreak();
-    const int count = bonus ? streak : streak % CrownsPerReward;
-    const bool isNew = Prefs::GetInt(CrownCacheKey) < streak;
-    for (int i = 0; i < std::ssize(_arrCrownObject); ++i) {
-        _arrCrownObject[i]->SetActive(i < count);
-        _arrCrownObject[i]->Get<Animator>().Play(isNew && i == count - 1 ? "Get" : "Idle");
-    }
-    Prefs::SetInt(CrownCacheKey, streak);
+    const int shown = Prefs::GetInt(CrownCacheKey) < streak ? streak - 1 : streak;
+    SetVisibleCrownCount(bonus ? shown : shown % CrownsPerReward);
+}
+
+void UIHomeView::SetVisibleCrownCount(int count) {
+    for (int i = 0; i < std::ssize(_arrCrownObject); ++i) _arrCrownObject[i]->SetActive(i < count);
+}
+
+void UIHomeView::PlayCrownAction(int index) {
+    if (index < 1 || index > std::ssize(_arrCrownObject)) return;
+    _arrCrownObject[index - 1]->SetActive(true);
+    _arrCrownObject[index - 1]->Get<Animator>().Play("Get");
+}
+
+void UIHomeView::PlayCrownsDisappear() {
+    for (const auto& crown : _arrCrownObject) crown->Get<Animator>().Play("Disappear");
 }
 
 Task<> UIHomeView::GuideOnFirstVisit() {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "lobby/events/AttendancePopup.h"
+#include "lobby/events/EventIconController.h"
+#include "lobby/home/UIHomeView.h"
+#include "popups/rewards/RewardViews.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "services/screens/TouchBlock.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+TEST(AttendanceWeekTest, KeepsACompletedWeekUntilTheNextRewardIsDue) {
+    const struct {
+        int count;
+        bool due;
+        int firstDay, firstTableId;
+    } cases[] = {{0, true, 1, 0}, {0, false, 1, 0},    {3, true, 1, 0},  {7, false, 1, 0},
+                 {7, true, 8, 7}, {28, false, 22, 21}, {28, true, 29, 0}};
+    for (const auto& c : cases) {
+        const AttendanceWeek week = AttendanceWeek::For(c.count, c.due);
+        EXPECT_EQ(week.daysBefore + 1, c.firstDay) << c.count << ' ' << c.due;
+        EXPECT_EQ(week.TableId(0), c.firstTableId) << c.count << ' ' << c.due;
+    }
+}
+
+class HomeEventsTest : public PlayerTest {
+protected:
+    static void Enter() {
+        Scenes::Load("LobbyScene");
+        StepFrames(3);
+    }
+    static UIHomeView& Home() { return *Scenes::FindComponent<UIHomeView>(); }
+
+    /// Taps through every reveal of the next while, and counts them.
+    static int TapThroughReveals() {
+        int count = 0;
+        while (StepUntil([] { return Scenes::FindComponent<RewardRevealView>() != nullptr; }, 4)) {
+            ++count;
+            EXPECT_FALSE(TouchBlock::IsBlocked());
+            const Handle<RewardRevealView> reveal = Scenes::FindComponent<RewardRevealView>();
+            const bool closed = StepUntil([&] {
+                if (reveal) reveal->btnTouchTap->onClick.Raise();
+                return !reveal;
+            });
+            if (!closed) return -1;
+        }
+        return count;
+    }
+};
+
+TEST_F(HomeEventsTest, HoldsBackTheLastGamesPointsThenPaysEveryBoxThatIsDue) {
+    RewardHelper::GetReward(ItemData(EItem::StarPoint, 45));
+    GameService::Session().GetEventItemList = {ItemData(EItem::StarPoint, 40)};
+    Enter();
+    EXPECT_EQ(Home().starEventIconView->textGaugeIndicator->GetText(), "5/18");
+    EXPECT_TRUE(TouchBlock::IsBlocked());
+
+    EXPECT_EQ(TapThroughReveals(), 2);
+    EXPECT_EQ(Home().starEventIconView->textGaugeIndicator->GetText(), "9/18");
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    RestartAfterPowerCut();
+    EXPECT_EQ(ItemController::Amount(EItem::StarPoint), 9);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+}
+
+TEST_F(HomeEventsTest, EveryThirdWinOpensItsBoxOnce) {
+    const struct {
+        int streak, boxes, coins;
+    } cases[] = {{2, 0, 0}, {3, 1, 40}, {6, 1, 60}, {9, 1, 100}, {12, 1, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.streak);
+        GameService::UserData().serialWinCount = c.streak;
+        GameService::UserData().serialWinRewarded = false;
+        const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+        Enter();
+        EXPECT_EQ(TapThroughReveals(), c.boxes);
+        Enter();
+        EXPECT_EQ(TapThroughReveals(), 0);
+        EXPECT_GE(ItemController::Amount(EItem::Coin_Free) - before, c.coins);
+    }
+}
+
+TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {
+    struct BrokenGauge : EventIconController {
+        int PointItemId() const override { return EItem::BuddyPoint; }
+        int GetPointMax() const override { return 1; }
+        void OnClickEvent() override {}
+        Task<> PayReward(int) override {
+            const TouchBlock block;
+            throw std::runtime_error("no such box");
+            co_return;
+        }
+    };
+    Enter();
+    StepSeconds(1);
+    RewardHelper::GetReward(ItemData(EItem::BuddyPoint, 1));
+    const auto gauge = ControllerFactory::Create<BrokenGauge>();
+    gauge->Initialize(*Home().starEventIconView);
+
+    EXPECT_THROW(Await(gauge->RewardTask()), std::runtime_error);
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+}  // namespace
+}  // namespace Orvane::UI
