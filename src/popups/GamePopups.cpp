@@ -3,6 +3,7 @@
 #include "gameplay/shell/IShellPopups.h"
 #include "popups/classic/ClassicPopups.h"
 #include "popups/classic/UILegacyOverPopupController.h"
+#include "popups/daily/DailyChallengeResults.h"
 #include "popups/result/GameClearPopupController.h"
 #include "popups/result/GameOverPopupController.h"
 #include "popups/result/GameResultFailPopupController.h"
@@ -55,11 +56,16 @@ class ResultScreens final : public IResultScreens {
         co_await popup->AwaitResult();
     }
 
-    Task<> ShowDailyChallengeClear(GameResultData result) override { return ShowClear(std::move(result)); }
+    Task<> ShowDailyChallengeClear(GameResultData result) override {
+        const auto popup = Open<UIDailyChallengeGameClearPopupController>();
+        popup->SettingUI(result);
+        co_await popup->AwaitResult();
+    }
 
     Task<bool> AskDailyChallengeGiveUp(std::string message) override {
-        co_return !co_await Confirm(Localize("StageEnd_Defeat_Abstain"), message, Localize("Common_Continue"),
-                                    Localize("GameOver_GiveUp"));
+        const auto popup = Open<UIDailyChallengeGiveUpPopupController>();
+        popup->SetContentText(message);
+        co_return co_await popup->AwaitResult();
     }
 
     Task<> ShowPause(std::function<Task<bool>()> giveUp) override { co_await Pause(std::move(giveUp)); }

@@ -122,7 +122,7 @@ void GM::SetUp() {
     AndroidBackButtonManager::Instance().Clear();
     _adFree = BuffUtils::CheckValid(EBuff::RemoveAds);
     _view->Init(_adFree);
-    data.IsPreLevelMode = !data.IsInfinity;
+    data.IsPreLevelMode = !data.IsInfinity && GameService::Session().PlayGameMode != EGameMode::DailyChallenge;
     if (data.IsInfinity) {
         BallId = data.BallId;
         _buffs->CheckCollectionBuff();

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "popups/guides/ContentGuides.h"
 #include "services/flow/FlowInterfaces.h"
+#include "services/flow/GameService.h"
 #include "services/tables/CustomGameDataCenter.h"
 
 namespace Orvane::UI {
@@ -77,6 +78,8 @@ void UI_LegacyZARVO::StartRun(int playType) {
     Prefs::SetInt("GoldenaimOption", data.IsGoldenAim ? 0 : 1);
     Report(&IGameEvents::LogPlayGame, EndlessPlace, playType);
     data.IsInfinity = true;
+    // Or the lobby would come back on the daily challenge.
+    if (EGameMode& mode = GameService::Session().PlayGameMode; mode == EGameMode::DailyChallenge) mode = EGameMode::Main;
     data.MoveScene(false, true);
 }
 

@@ -34,7 +34,6 @@ void GameClearPopupController::Show(const GameResultData& result) {
 void GameClearPopupController::SettingStageInfo() {
     auto& view = GetView<GameClearPopupView>();
     const auto [mode, level] = GameService::GameInfo();
-    if (mode == EGameMode::DailyChallenge) return;
     view.SetDesc(Localize(mode == EGameMode::Main ? "GameClear_Desc_Level" : "GameClear_Desc_InfinityLevel", level));
     view.stageInfoButtonView->ShowCurrentStage();
 }

@@ -83,15 +83,18 @@ void DailyRewardUtils::TryGetServerTime() {
     if (Task<>& refresh = Global<AccessTimeRefresh>().running; refresh.IsDone()) refresh = RefreshAccessTime();
 }
 
-bool DailyChallengeUtils::HasReceiveRewardList() {
-    const auto record = DataStorageManager::Instance().FindValue<UserDailyChallengeData>();
-    if (!record) return false;
+int DailyChallengeUtils::ReachedRewardId(int score) {
     int reached = 0;
     for (const DailyChallengeRewardData& row : Tables().DailyChallengeReward.Values()) {
-        if (row.Score > record->score) break;
+        if (row.Score > score) break;
         reached = row.Id;
     }
-    return record->rewardIndex < reached;
+    return reached;
+}
+
+bool DailyChallengeUtils::HasReceiveRewardList() {
+    const auto record = DataStorageManager::Instance().FindValue<UserDailyChallengeData>();
+    return record && record->rewardIndex < ReachedRewardId(record->score);
 }
 
 }  // namespace Orvane

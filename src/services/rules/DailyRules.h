@@ -32,6 +32,8 @@ void TryGetServerTime();
 
 namespace DailyChallengeUtils {
 
+/// The id of the last reward row that `score` reaches; 0 for none.
+int ReachedRewardId(int score);
 /// Whether the day's score has reached a reward that is not yet claimed.
 bool HasReceiveRewardList();
 

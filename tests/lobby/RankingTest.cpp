@@ -1,0 +1,103 @@
+#include "lobby/rankings/Ranking.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
+#include "lobby/rankings/UILeaderboardView.h"
+#include "lobby/rankings/UIRankingPopupController.h"
+#include "platform/Preferences.h"
+#include "popups/daily/UIDailyChallengePopupController.h"
+#include "services/flow/GameService.h"
+#include "services/loading/LoadingController.h"
+#include "services/records/DataStorageManager.h"
+#include "services/screens/TouchBlock.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+using Platform::Facility;
+
+class RankingTest : public PlayerTest {
+protected:
+    static std::shared_ptr<UIRankingPopupController> OpenRanking() {
+        Prefs::SetInt("FirstNickname", 1);
+        const auto popup = PopupController::CreatePopup<UIRankingPopupController>();
+        popup->SetScoreTab();
+        StepSeconds(3);
+        return popup;
+    }
+    static int RowCount() { return Scenes::FindComponent<UILeaderboardView>()->GetItemCount(); }
+    auto Calls(std::string_view function) {
+        return std::ranges::count_if(Switches().records.functionCalls,
+                                     [&](const auto& call) { return call.function == function; });
+    }
+};
+
+TEST_F(RankingTest, ThePlayerComesLastAmongEqualsAndDropsOffAFullList) {
+    std::vector<RankData> rows;
+    for (int score = 1; score <= 250; ++score) rows.push_back({.playerId = std::to_string(score), .score = score});
+
+    for (const auto [score, rank] : {std::pair{999, 1}, {250, 2}, {52, 200}, {51, -1}}) {
+        std::vector<RankData> merged = Ranking::Merge(rows, score);
+        const RankData* own = Ranking::FindOwnRow(merged);
+        EXPECT_EQ(own ? own->rank : -1, rank) << score;
+        EXPECT_EQ(std::ssize(merged), Ranking::Length);
+    }
+}
+
+TEST_F(RankingTest, RanksTwoPlayersAtOncePostsNothingAndKeepsTheListsForTenMinutes) {
+    const std::string self = std::exchange(GameService::Session().PlayerId, "rival");
+    Await(FirebaseFunctionManager::Instance().RecordEndlessLeaderboard(40));
+    GameService::Session().PlayerId = self;
+    Prefs::SetInt(UIRankingPopupController::BestScoreKey, 30);
+
+    const auto popup = OpenRanking();
+    EXPECT_EQ(RowCount(), 2);
+    popup->SetStarTab();
+    StepSeconds(590);
+    popup->SetScoreTab();
+    StepSeconds(10);
+    EXPECT_EQ(Calls("onGetLeaderboard"), 1);
+
+    popup->SetStarTab();
+    popup->SetScoreTab();
+    StepSeconds(3);
+    EXPECT_EQ(Calls("onGetLeaderboard"), 2);
+    EXPECT_EQ(Calls("onRecordEndlessLeaderboard"), 1);
+}
+
+TEST_F(RankingTest, TheCoverGoesAfterAFailureAndWithThePopup) {
+    Fail(Facility::Functions);
+    const auto popup = OpenRanking();
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_FALSE(LoadingController::Get().IsLoadingActive());
+    TakeFaults();
+
+    Stall(Facility::Functions);
+    popup->SetStarTab();
+    StepSeconds(2);
+    EXPECT_TRUE(LoadingController::Get().IsLoadingActive());
+    popup->OnClickCancel();
+    StepSeconds(2);
+    EXPECT_FALSE(LoadingController::Get().IsLoadingActive());
+}
+
+TEST_F(RankingTest, ADailyClaimWhoseSaveFailsLeavesInputFree) {
+    DataStorageManager::Instance().FindStorage<UserDailyChallengeData>()->SetValue(nullptr);
+    const auto popup = PopupController::CreatePopup<UIDailyChallengePopupController>();
+    ASSERT_TRUE(DataStorageManager::Instance().FindValue<UserDailyChallengeData>());
+
+    PlayerRecord<UserDailyChallengeData>().score = 20;
+    popup->SettingOnlyReward();
+    Fail(Facility::Files);
+    popup->OnClickCancel();
+    StepSeconds(2);
+
+    EXPECT_EQ(int{PlayerRecord<UserDailyChallengeData>().rewardIndex}, 2);
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+    EXPECT_FALSE(TakeFaults().empty());
+}
+
+}  // namespace
+}  // namespace Orvane::UI
