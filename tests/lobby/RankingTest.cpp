@@ -1,8 +1,7 @@
-#include "lobby/rankings/Ranking.h"
-
 #include <algorithm>
 
 #include "engine/scene/Scenes.h"
+#include "lobby/rankings/Ranking.h"
 #include "lobby/rankings/UILeaderboardView.h"
 #include "lobby/rankings/UIRankingPopupController.h"
 #include "platform/Preferences.h"

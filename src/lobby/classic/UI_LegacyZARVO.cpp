@@ -79,7 +79,8 @@ void UI_LegacyZARVO::StartRun(int playType) {
     Report(&IGameEvents::LogPlayGame, EndlessPlace, playType);
     data.IsInfinity = true;
     // Or the lobby would come back on the daily challenge.
-    if (EGameMode& mode = GameService::Session().PlayGameMode; mode == EGameMode::DailyChallenge) mode = EGameMode::Main;
+    if (EGameMode& mode = GameService::Session().PlayGameMode; mode == EGameMode::DailyChallenge)
+        mode = EGameMode::Main;
     data.MoveScene(false, true);
 }
 

@@ -88,7 +88,8 @@ void UIDailyChallengeController::Subscribe() {
         pager->OnSnapScrollIndexEvent.Connect(this, [this](int index) {
             if (index == Ranking::PageIndex("UIDailyChallenge")) RunTask(Visit());
         });
-    Brel::BrelInternet::StaticShared().OnConnectivityChanged.Connect(this, &UIDailyChallengeController::OnInternetCheck);
+    Brel::BrelInternet::StaticShared().OnConnectivityChanged.Connect(this,
+                                                                     &UIDailyChallengeController::OnInternetCheck);
     _view->OnDestroyEvent.Connect(this, &UIDailyChallengeController::Dispose);
     _view->btnPlayGame->onClick.Connect(this, [] { PopupController::CreatePopup<UIDailyChallengePopupController>(); });
     _view->btnGuideDailyChallenge->onClick.Connect(

@@ -54,7 +54,7 @@ std::vector<RankData> Ranking::Merge(std::vector<RankData> rows, int ownScore) {
         return std::tie(b.score, a.clearTime, a.rank) < std::tie(a.score, b.clearTime, b.rank);
     });
     if (std::ssize(rows) > Length) rows.resize(Length);
-    for (int rank = 0; RankData& row : rows) row.rank = ++rank;
+    for (int rank = 0; RankData & row : rows) row.rank = ++rank;
     return rows;
 }
 

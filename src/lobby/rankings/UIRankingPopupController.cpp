@@ -51,7 +51,8 @@ void UIRankingPopupController::OnInternetCheck(bool online) {
 }
 
 void UIRankingPopupController::RefreshUIUserRanking() {
-    Ranking::Show(GetView<UILeaderboardView>(), Shown(), _onScoreTab ? Prefs::GetInt(BestScoreKey) : Ranking::OwnStars());
+    Ranking::Show(GetView<UILeaderboardView>(), Shown(),
+                  _onScoreTab ? Prefs::GetInt(BestScoreKey) : Ranking::OwnStars());
 }
 
 }  // namespace Orvane::UI
