@@ -5,10 +5,15 @@
 #include "engine/ui/Button.h"
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/events/EventIconController.h"
+#include "lobby/events/WeeklyChallenge.h"
 #include "lobby/home/UIHomeView.h"
 #include "popups/rewards/RewardViews.h"
+#include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
+#include "services/records/PlayerRecords.h"
+#include "services/rules/TutorialUtils.h"
+#include "services/rules/WeeklyChallengeManager.h"
 #include "services/screens/TouchBlock.h"
 #include "support/services/PlayerTest.h"
 
@@ -85,6 +90,56 @@ TEST_F(HomeEventsTest, EveryThirdWinOpensItsBoxOnce) {
         EXPECT_EQ(TapThroughReveals(), 0);
         EXPECT_GE(ItemController::Amount(EItem::Coin_Free) - before, c.coins);
     }
+}
+
+class WeeklyBarTest : public HomeEventsTest {
+protected:
+    struct Calendar : IGameBackend {
+        int week = 1;
+        Task<> RecordLeaderboard() override { co_return; }
+        Task<> RecordDailyChallengeLeaderboard(int, float) override { co_return; }
+        Task<> RecordEndlessLeaderboard(int) override { co_return; }
+        Task<std::string> RequiredVersion() override { co_return ""; }
+        Task<std::optional<WeeklyPeriod>> GetWeeklyIndexData() override {
+            co_return WeeklyPeriod{Clock::UtcNow(), week, Clock::UtcNow().AddDays(3)};
+        }
+    };
+
+    static Calendar& BeginWeek() {
+        auto& calendar = Service<IGameBackend>::Emplace<Calendar>();
+        GameService::UserData().stageLevel = 25;
+        for (const auto guide : {TutorialUtils::Contents::Buddy, TutorialUtils::Contents::DailyRewardPopup})
+            TutorialUtils::WatchTutorialContents(guide);
+        Await(WeeklyChallengeManager::Instance().CheckWeeklyChallenge());
+        return calendar;
+    }
+};
+
+TEST_F(WeeklyBarTest, TheSaveHoldsTheWholeReward) {
+    BeginWeek();
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    RewardHelper::GetReward(ItemData(EItem::WeeklyChallengePoint, 12));
+    Enter();
+    EXPECT_EQ(TapThroughReveals(), 1);
+
+    RestartAfterPowerCut();
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins + 50);
+    EXPECT_EQ(ItemController::Amount(EItem::WeeklyChallengePoint), 2);
+    EXPECT_EQ(PlayerRecord<UserWeeklyChallengeData>().RewardId.Value(), 2);
+}
+
+TEST_F(WeeklyBarTest, ANewWeekRedrawsAFullGauge) {
+    Calendar& calendar = BeginWeek();
+    PlayerRecord<UserWeeklyChallengeData>().RewardId = 1000;
+    Enter();
+    StepSeconds(2);
+    UIWeeklyChallengeView& bar = *Home().weeklyChallengeView;
+    EXPECT_EQ(bar.textGaugeIndicator->GetText(), "Full");
+
+    ++calendar.week;
+    bar.CheckConnect.Raise();
+    StepSeconds(2);
+    EXPECT_EQ(bar.textGaugeIndicator->GetText(), "0/10");
 }
 
 TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {
