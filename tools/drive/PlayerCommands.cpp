@@ -25,8 +25,22 @@ void WatchUnlockedGuides() {
         if (TutorialUtils::IsCanWatchedTutorial(guide)) TutorialUtils::WatchTutorialContents(guide);
 }
 
+void AwaitShell(Driver& driver) {
+    const Task<> boot = Managers::Boot();
+    if (!driver.StepUntil([&] { return boot.IsDone(); }, StartUpSeconds)) throw StepError("the shell does not boot");
+}
+
+void SetBest(Driver& driver, int score) {
+    AwaitPlayer(driver);
+    AwaitShell(driver);
+    Managers::Data().BestScore = score;
+    Managers::Data().SaveCustomStorage(false).Detach();
+}
+
 void Set(Driver& driver, Arguments& arguments) {
-    if (arguments.Word() != "stage") throw StepError("expected: set stage N");
+    const std::string what = arguments.Word();
+    if (what == "best") return SetBest(driver, arguments.Integer());
+    if (what != "stage") throw StepError("expected: set stage N, or set best N");
     AwaitPlayer(driver);
     const int level = arguments.Integer();
     GameService::UserData().stageLevel = level - 1;
@@ -35,8 +49,7 @@ void Set(Driver& driver, Arguments& arguments) {
     GameService::SaveAllData().Detach();
 
     // A player who has come this far has had their first game, which the lobby would otherwise start.
-    const Task<> boot = Managers::Boot();
-    if (!driver.StepUntil([&] { return boot.IsDone(); }, StartUpSeconds)) throw StepError("the shell does not boot");
+    AwaitShell(driver);
     Prefs::SetInt("NewUser", 0);
 }
 

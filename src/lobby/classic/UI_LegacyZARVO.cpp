@@ -1,20 +1,20 @@
 #include "lobby/classic/UI_LegacyZARVO.h"
 
-#include <algorithm>
-
 #include "engine/core/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
-#include "gameplay/board/CollectionBuffs.h"
 #include "gameplay/board/SaveData.h"
 #include "gameplay/shell/Managers.h"
+#include "lobby/balls/BallCollecting.h"
+#include "lobby/balls/UIBallSelectPopup.h"
+#include "lobby/balls/UIGoldenaimPopup.h"
+#include "lobby/classic/UI_MainCanvas.h"
 #include "platform/Preferences.h"
 #include "popups/guides/ContentGuides.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
-#include "services/tables/CustomGameDataCenter.h"
 
 namespace Orvane::UI {
 namespace {
@@ -34,25 +34,16 @@ std::optional<int> SavedLine() {
     }
 }
 
-bool WantsGoldenAim() {
-    return Prefs::GetInt("GoldenaimInfinity", 1) != 0 &&
-           std::ranges::any_of(Managers::Data().CollectionReward, [](int id) {
-               const BallCollectionData* row = TableLoader<CustomGameDataCenter>::Table()->BallCollection.GetData(id);
-               return row && CollectionBuffType{row->BuffType} == CollectionBuffType::GoldenAim &&
-                      DataManager::OnCollection(id);
-           });
-}
-
 }  // namespace
 
 ORVANE_COMPONENT(UI_LegacyZARVO, Component, _btnPlay, _btnContinue, _btnInfo, _txtHighScore, _txtLine, _imageBall,
-                 _trBall)
+                 _trBall, _btnSelect)
 
 void UI_LegacyZARVO::OnCreate() {
     _btnPlay->onClick.Connect(this, [this] { StartRun(NewRun); });
     _btnContinue->onClick.Connect(this, [this] { StartRun(ResumedRun); });
+    _btnSelect->onClick.Connect(this, [this] { RunTask(SelectBall()); });
     _btnInfo->onClick.Connect(this, [] { PopupController::CreatePopup<ContentGuideLevelEndlessPopupController>(); });
-    // GUIDE
 }
 
 void UI_LegacyZARVO::OnEnable() {
@@ -72,9 +63,15 @@ void UI_LegacyZARVO::ShowBall() {
     if (const Template aura = DataManager::LobbyBallI(ballId)) aura.Instantiate(&*_trBall);
 }
 
+Task<> UI_LegacyZARVO::SelectBall() {
+    co_await PopupController::CreatePopup<UIBallSelectPopupController>()->AwaitResult();
+    ShowBall();
+    if (auto* lobby = GetNode().FindInParents<UI_MainCanvas>()) lobby->RefreshAction.Raise();
+}
+
 void UI_LegacyZARVO::StartRun(int playType) {
     DataManager& data = Managers::Data();
-    data.IsGoldenAim = WantsGoldenAim();
+    data.IsGoldenAim = GoldenAim::IsSwitchedOn(false) && BallCollecting::GivesGoldenAim();
     Prefs::SetInt("GoldenaimOption", data.IsGoldenAim ? 0 : 1);
     Report(&IGameEvents::LogPlayGame, EndlessPlace, playType);
     data.IsInfinity = true;

@@ -20,9 +20,10 @@ private:
     void OnEnable() override;
 
     void ShowBall();
+    Task<> SelectBall();
     void StartRun(int playType);
 
-    Handle<Button> _btnPlay, _btnContinue, _btnInfo;
+    Handle<Button> _btnPlay, _btnContinue, _btnInfo, _btnSelect;
     Handle<Text> _txtHighScore, _txtLine;
     Handle<Image> _imageBall;
     Handle<Node> _trBall;

@@ -14,6 +14,11 @@ class UIScreenView;
 /// The root of the lobby: its bars, the back key, and what happens on the first entry of a run of the application.
 class UI_MainCanvas : public Component {
 public:
+    /// Raised after the return from a stage, once its rewards have been shown.
+    Signal<> PopupAction;
+    /// Raised when the ball list has closed.
+    Signal<> RefreshAction;
+
     /// Shows or hides both bars.
     void SetTopDown(bool set);
     /// Turns to the page of the stages.

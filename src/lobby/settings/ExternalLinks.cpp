@@ -35,6 +35,13 @@ void OpenPrivacyPolicy() {
     Open(UserAgreementServiceCustomManager::Instance().GetPrivacyPolicyUrl());
 }
 
+void OpenStorePageOfBall(int ballId) {
+    constexpr std::pair<int, std::string_view> Games[]{
+        {65, "example.brel.parcels"}, {66, "example.brel.robots"}, {68, "example.brel.glacier"}, {83, "example.brel.stars"}};
+    for (const auto& [ball, game] : Games)
+        if (ball == ballId) Open("market://details?id=" + std::string(game));
+}
+
 void OpenSupportMail() {
     const std::string link = "mailto:" + GameConfig::GetOrLoad()->supportAddress +
                              "?body=" + PercentEncoded(Inquiry::Message::GetInquiryBody()) +

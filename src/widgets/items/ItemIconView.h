@@ -128,7 +128,7 @@ private:
     OptionalHandle<Node> _objPlusIcon;
 };
 
-class UIItemIndicatorHeartView final : public UIItemIndicatorView {
+class UIItemIndicatorHeartView : public UIItemIndicatorView {
 public:
     /// Plays the message that the hearts are full.
     Task<> OnClickHeartFull(std::string text);

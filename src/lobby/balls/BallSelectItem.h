@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Orvane {
+class Image;
+}
+
+namespace Orvane::UI {
+
+/// One cell of the ball list: the ball, or its silhouette while the player lacks it.
+class BallSelectItem : public Component {
+public:
+    /// The side of a cell's picture for a sprite of that width, so that very large balls still fit.
+    static float MapRange(float spriteWidth);
+
+    int Id() const { return _id; }
+    void SetImage(int id, bool isHave);
+    void SetUse(bool active) { _objUse->SetActive(active); }
+    void SetSelect(bool active) { _objSelect->SetActive(active); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    Handle<Image> _img;
+    Handle<Node> _objUse, _objSelect;
+    int _id = 0;
+};
+
+/// Shows a ball, as a black silhouette unless it is `owned`.
+void ShowBall(Image& image, int ballId, bool owned);
+
+}  // namespace Orvane::UI

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Toggle.h"
+#include "gameplay/shell/Managers.h"
+#include "lobby/balls/BallSelectItem.h"
+#include "lobby/balls/UIBallCollectionPopup.h"
+#include "lobby/banners/LobbyBanners.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+using BallsTest = PlayerTest;
+
+TEST_F(BallsTest, ACellShrinksLargeBallsMoreThanSmallOnes) {
+    for (const Vec2 sample : {Vec2{10, 10}, {255, 80}, {500, 150}, {1150, 200}, {2450, 300}})
+        EXPECT_FLOAT_EQ(BallSelectItem::MapRange(sample.x), sample.y);
+}
+
+TEST_F(BallsTest, OnlyTheDoubledLinesCannotBeSwitchedWhileARunIsSaved) {
+    Managers::Data().CollectionReward = {1, 100};
+    Managers::Data().LegacySaveData = "{}";
+    PopupController::CreatePopup<UIBallCollectionPopupController>();
+    StepFrames(2);
+
+    for (const char* row : {"collection1", "collection100"}) Scenes::Find(row)->FindInChildren<Toggle>()->Click();
+
+    EXPECT_FALSE(DataManager::OnCollection(1));
+    EXPECT_TRUE(DataManager::OnCollection(100));
+    EXPECT_TRUE(Scenes::Find("collection100")->FindInChildren<Toggle>()->IsOn());
+}
+
+TEST_F(BallsTest, TheGoldenAimYieldsOnTheLevelsOfThePackOffer) {
+    for (const int level : {20, 25, 30}) EXPECT_TRUE(UI_Goldenaim_Banner::IsPackOfferLevel(level, 20, 5)) << level;
+    for (const int level : {15, 19, 21}) EXPECT_FALSE(UI_Goldenaim_Banner::IsPackOfferLevel(level, 20, 5)) << level;
+}
+
+}  // namespace
+}  // namespace Orvane::UI
