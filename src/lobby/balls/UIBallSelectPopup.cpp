@@ -23,11 +23,11 @@
 #include "platform/Preferences.h"
 #include "popups/guides/ContentGuides.h"
 #include "popups/rewards/RewardPopups.h"
+#include "popups/shop/PurchaseAlerts.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemModel.h"
 #include "services/localisation/LocalizationManager.h"
-#include "popups/shop/PurchaseAlerts.h"
 #include "services/tables/CustomGameDataCenter.h"
 #include "services/tables/GameDataCenter.h"
 #include "widgets/IPurchaseScreens.h"
@@ -135,8 +135,8 @@ void UIBallSelectPopupView::BuildList() {
 BallSelectItem& UIBallSelectPopupView::AddCell(const BallData& ball) {
     const bool owned = BallCollecting::Owns(ball.Id);
     Node& grid = *_grids.at(owned ? Route::Owned : ball.RewardRoute);
-    const auto place =
-        std::ranges::count_if(grid.Children(), [&](const Node* cell) { return cell->Get<BallSelectItem>().Id() < ball.Id; });
+    const auto place = std::ranges::count_if(
+        grid.Children(), [&](const Node* cell) { return cell->Get<BallSelectItem>().Id() < ball.Id; });
 
     BallSelectItem& cell = _srcCell.Instantiate<BallSelectItem>(&grid);
     cell.SetImage(ball.Id, owned);

@@ -5,9 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Toggle.h"
 #include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
-#include "popups/shop/UIItemBuyPopupController.h"
 #include "monetisation/ads/AdController.h"
 #include "platform/Preferences.h"
+#include "popups/shop/UIItemBuyPopupController.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -43,7 +43,8 @@ void UIGoldenaimPopupView::OnCreate() {
     PopupView::OnCreate();
     _btnAd->onClick.Connect(this, [this] { RunTask(WatchAd()); });
     _btnPurchase->onClick.Connect(this, [this] { RunTask(OfferPack()); });
-    _btnToggle->onValueChanged.Connect(this, [this](bool on) { Prefs::SetInt(GoldenAim::SwitchKey(_main), on ? 1 : 0); });
+    _btnToggle->onValueChanged.Connect(this,
+                                       [this](bool on) { Prefs::SetInt(GoldenAim::SwitchKey(_main), on ? 1 : 0); });
     _btnFree->onClick.Connect(this, [this] {
         GrantUses();
         RefreshUI();

@@ -80,10 +80,13 @@ bool UI_Goldenaim_Banner::IsPackOfferLevel(int level, int firstLevel, int interv
 
 void UI_Goldenaim_Banner::OnStart() {
     if (auto* lobby = GetNode().FindInParents<UI_MainCanvas>()) {
-        if (_isMain) lobby->PopupAction.Connect(this, &UI_Goldenaim_Banner::CheckPopup);
-        else lobby->RefreshAction.Connect(this, &UI_Goldenaim_Banner::Refresh);
+        if (_isMain)
+            lobby->PopupAction.Connect(this, &UI_Goldenaim_Banner::CheckPopup);
+        else
+            lobby->RefreshAction.Connect(this, &UI_Goldenaim_Banner::Refresh);
     }
-    if (_isMain) ItemModelFactory::CreateOrGet(GoldenAim::ItemId)->ItemValue.Subscribe(this, [this](auto) { Refresh(); });
+    if (_isMain)
+        ItemModelFactory::CreateOrGet(GoldenAim::ItemId)->ItemValue.Subscribe(this, [this](auto) { Refresh(); });
     Refresh();
 }
 
@@ -111,8 +114,8 @@ void UI_Goldenaim_Banner::CheckPopup() {
     const int level = GameService::UserInfo::StageLevel();
     const std::vector<int> interval = CommonStaticValue::GetLevelUnlockAdDoublePackArrayValue();
     const bool justUnlocked = level == GoldenAim::UnlockLevel() && data.Stage == level - 1;
-    const bool packHasTurn =
-        IsPackOfferLevel(level, CommonStaticValue::GetLevelUnlockAdDoublePack(), interval.empty() ? 0 : interval.front());
+    const bool packHasTurn = IsPackOfferLevel(level, CommonStaticValue::GetLevelUnlockAdDoublePack(),
+                                              interval.empty() ? 0 : interval.front());
     if (justUnlocked || (data.GoldenaimTrigger && !packHasTurn)) RunTask(Open());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Node.h"
 #include "services/screens/PopupController.h"
 
@@ -44,7 +43,8 @@ private:
 /// The golden aim, for the stages (`isMain`) or for endless runs.
 class UI_Goldenaim_Banner final : public LobbyBanner {
 public:
-    /// Whether the no-advertisements pack, first offered at `firstLevel` and then every `interval` levels, has the turn.
+    /// Whether the no-advertisements pack, first offered at `firstLevel` and then every `interval` levels, has the
+    /// turn.
     static bool IsPackOfferLevel(int level, int firstLevel, int interval);
 
     void Describe(Fields& fields) override;

@@ -23,14 +23,11 @@ const ShopProductListData& ProductRow(int productId) {
 
 }  // namespace
 
-void OfferBanner::Describe(Fields& fields) {
-    ORVANE_FOR_EACH(ORVANE_FIELD, shopProductId, _label)
-}
+void OfferBanner::Describe(Fields& fields){ORVANE_FOR_EACH(ORVANE_FIELD, shopProductId, _label)}
 
-ORVANE_REGISTER(UI_SB_Banner)
-ORVANE_REGISTER(UI_SSB_Banner)
+ORVANE_REGISTER(UI_SB_Banner) ORVANE_REGISTER(UI_SSB_Banner)
 
-void OfferBanner::OnStart() {
+    void OfferBanner::OnStart() {
     LocalizationManager::Subscribe(this, [this](auto) { Refresh(); });
 }
 

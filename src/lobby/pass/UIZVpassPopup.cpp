@@ -89,7 +89,8 @@ void UIZVpassPopupController::GenerateRewardSlots(int id) {
     const auto& view = GetView<UIZVpassPopupView>();
     Handle<UIZVPassRewardSlotView> current;
     for (const EndlessPassRewardData& row : TableLoader<CustomGameDataCenter>::Table()->EndlessPassReward.Values()) {
-        const Handle<UIZVPassRewardSlotView> slot = &view.srcSlot.Instantiate<UIZVPassRewardSlotView>(&view.scroll->Content());
+        const Handle<UIZVPassRewardSlotView> slot =
+            &view.srcSlot.Instantiate<UIZVPassRewardSlotView>(&view.scroll->Content());
         slot->Init(row, id, _slots.size() % 2 == 0);
         slot->btnClaim->onClick.Connect(this, [this, slot] { GetItem(*slot); });
         _slots.push_back(slot);

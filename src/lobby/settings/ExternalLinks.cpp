@@ -36,8 +36,10 @@ void OpenPrivacyPolicy() {
 }
 
 void OpenStorePageOfBall(int ballId) {
-    constexpr std::pair<int, std::string_view> Games[]{
-        {65, "example.brel.parcels"}, {66, "example.brel.robots"}, {68, "example.brel.glacier"}, {83, "example.brel.stars"}};
+    constexpr std::pair<int, std::string_view> Games[]{{65, "example.brel.parcels"},
+                                                       {66, "example.brel.robots"},
+                                                       {68, "example.brel.glacier"},
+                                                       {83, "example.brel.stars"}};
     for (const auto& [ball, game] : Games)
         if (ball == ballId) Open("market://details?id=" + std::string(game));
 }
