@@ -12,6 +12,9 @@
 #include "gameplay/shell/IShellPopups.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
+#include "services/flow/GameResultProcessors.h"
+#include "services/flow/GameService.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/flow/GameService.h"
 
 namespace Orvane {
@@ -55,6 +58,12 @@ Task<> BottomBar::Pause() {
 }
 
 Task<bool> BottomBar::GiveUp() {
+    if (const GameSession& session = GameService::Session(); session.PlayGameMode == EGameMode::DailyChallenge) {
+        const auto processor = session.resultProcessor;
+        const bool ended = co_await processor->GameGiveUp({}, Localize("DailyChallenge_GiveUp_Message"), 0);
+        if (ended) GM::Inst().GameActive(false);
+        co_return ended;
+    }
     _timeStop.reset();
     const Handle<GM> gm = &GM::Inst();
     const bool couldPlay = std::exchange(gm->CanPlay, false);
