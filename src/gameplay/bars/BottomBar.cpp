@@ -15,7 +15,6 @@
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
-#include "services/flow/GameService.h"
 
 namespace Orvane {
 namespace {
