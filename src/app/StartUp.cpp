@@ -5,6 +5,7 @@
 #include "analytics/events/EventLogManager.h"
 #include "analytics/notifications/BrelNotificationManager.h"
 #include "engine/core/Format.h"
+#include "engine/core/Wait.h"
 #include "foundation/connectivity/BrelInternet.h"
 #include "foundation/crypto/Crypto.h"
 #include "foundation/identity/AppTrackingTransparency.h"
@@ -70,6 +71,21 @@ void StartAppsflyer() {
     attribution.Start();
 }
 
+Task<> StartBackend() {
+    co_await FirebaseCore::Initialize();
+    co_await FirebaseCore::CrashlyticsInit();
+}
+
+/// The game can be played without an outside service that does not answer.
+Task<> UnlessSilent(Task<> step) {
+    constexpr float PatienceSeconds = 15;
+    try {
+        co_await WithTimeout(std::move(step), PatienceSeconds);
+    } catch (const TimeoutError&) {
+        Log::Exception();
+    }
+}
+
 }  // namespace
 
 Task<> StartServices() {
@@ -81,11 +97,10 @@ Task<> StartServices() {
     TextFiltering::Instance().RegisterBannedWordTableData(Tables().BannedWord);
     IAPController::Initialize().Detach();
 
-    co_await SocialPlatformManager::Login();
+    co_await UnlessSilent(IgnoreResult(SocialPlatformManager::Login()));
     const bool hadGeneratedId = PlayerOptions::UUIDEmptyUser.Get();
     const std::string userId = GameService::Session().PlayerId = ChoosePlayerId();
-    co_await FirebaseCore::Initialize();
-    co_await FirebaseCore::CrashlyticsInit();
+    co_await UnlessSilent(StartBackend());
     co_await UserDataReader::InitializeOnLoad(userId);
     DataStorageManager::Instance().StartSaveAllCloudAsync().Detach();
 

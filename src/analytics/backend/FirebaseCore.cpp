@@ -17,7 +17,7 @@ struct BackendState {
 }  // namespace
 
 Task<> Initialize() {
-    co_await Service<Platform::IBackend>::Get().CheckDependencies();
+    co_await WithTimeout(Service<Platform::IBackend>::Get().CheckDependencies(), AnswerSeconds);
     Global<BackendState>().isInitialized = true;
 }
 
