@@ -1,3 +1,4 @@
+#include "lobby/cards/ActionEvents.h"
 #include "lobby/home/UIHomeController.h"
 
 #include "analytics/events/EventLogManager.h"
@@ -65,6 +66,7 @@ Task<> UIHomeController::Initialize(Handle<UIHomeView> view) {
     EventLogManager::Instance().AFEventLobbyFirst();
     block.Release();
 
+    if (Prefs::GetInt(ActionEvents::StarStackKey) > 0) ActionEvents::StarEvent().Raise();
     co_await CheckGetRewardBoxList();
     co_await CheckGetRewardWeeklyChallenge();
     co_await CheckCrownAction();

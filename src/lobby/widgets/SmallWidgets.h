@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Ease.h"
+#include "services/Identifiers.h"
+
+// Components of one purpose each, for the templates of pages and popups.
+namespace Orvane::UI {
+
+/// Describes the no-ads pack in its node's text, with the golden aim once the player knows of it.
+class AdPackText : public Component {
+    void OnStart() override;
+};
+
+/// Captions the button that leaves a paused game: an endless run is saved, any other given up.
+class PausePopupExitText : public Component {
+    void OnStart() override;
+};
+
+/// Drops the plus from its node's text, and hides a text with a 1 in it.
+class BoxStarText : public Component {
+    void OnStart() override;
+};
+
+/// Shows `objLoseItem` if any child of its node is active, and otherwise `objReally`.
+class GameOverCheck : public Component {
+public:
+    Handle<Node> objLoseItem, objReally;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+};
+
+/// Shows `objIcon` in place of `objTxt` while a buff makes the item unlimited.
+class HeartStat : public Component {
+public:
+    Handle<Node> objTxt, objIcon;
+    int itemId = EItem::Heart;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+};
+
+/// When its node is switched off with a single item icon in it, a copy of the icon flies off to the world's origin.
+class ItemAnim : public Component {
+public:
+    /// How far the icon strays before it flies, in world units.
+    float power = 1;
+    float spreadTime = 1, flyingTime = 1, delayTime = 1;
+    Ease ease = Ease::OutCirc;
+
+    void Move(Node& image, Vec2 startPos, Vec2 endPos, float delay) const;
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDisable() override;
+};
+
+/// Sets the trigger "Unlock" of its parent's animator at the lobby's next PopupAction.
+class PlayMenuLockAnim : public Component {
+    void OnEnable() override;
+    void OnDisable() override { EndSubscriptions(); }
+};
+
+/// Zeroes the counts of the item icons below it, each time it comes into play.
+class RemoveCountText : public Component {
+    void OnEnable() override;
+};
+
+/// Makes its node's button tell at which level win streaks begin.
+class SerialWinMessageBtn : public Component {
+    void OnCreate() override;
+};
+
+}  // namespace Orvane::UI

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scenes.h"
+#include "lobby/buddy/UIBuddy.h"
+#include "lobby/buddy/UIBuddyHelper.h"
+#include "lobby/buddy/UIBuddyObjController.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "services/screens/TouchBlock.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+using ItemController::Amount;
+using namespace UIBuddyEnums;
+
+class BuddyTest : public PlayerTest {
+protected:
+    /// The page of a mascot that is one feed short of level 3.
+    static UIBuddy& AlmostGrown() {
+        GameService::UserData().stageLevel = 20;
+        ItemModelFactory::CreateOrGet(BuddyLevelItem)->Add(2);
+        ItemModelFactory::CreateOrGet(BuddyConsumeFeedItem)->Add(7);
+        ItemModelFactory::CreateOrGet(BuddyFeedItem)->Add(5);
+        return Template::Load("UI/Screens/UIBuddy").Instantiate<UIBuddy>();
+    }
+};
+
+TEST_F(BuddyTest, TwoQuickTapsEarnOneLevel) {
+    UIBuddy& page = AlmostGrown();
+    for (int tap = 0; tap < 2; ++tap) {
+        page.Press();
+        page.Release();
+    }
+    StepFrames(400);
+    EXPECT_EQ(Amount(BuddyLevelItem), 3);
+    EXPECT_EQ(Amount(BuddyFeedItem), 4);
+    EXPECT_EQ(Amount(BuddyConsumeFeedItem), 0);
+}
+
+TEST_F(BuddyTest, LeavingThePageFinishesTheLevelUpAtOnce) {
+    UIBuddy& page = AlmostGrown();
+    page.Press();
+    StepFrames(100);
+    ASSERT_TRUE(TouchBlock::IsBlocked());
+    ASSERT_EQ(Amount(BuddyLevelItem), 2);
+
+    page.SetNodeActive(false);
+    StepFrames(20);
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+    EXPECT_TRUE(Scenes::Find("Panel_BoxReward"));
+    Restart();
+    EXPECT_EQ(Amount(BuddyLevelItem), 3);
+}
+
+TEST(BuddyFormTest, EachCycleBeginsWithTheEggAndNoLevelLacksAForm) {
+    for (const auto& [level, form] : {std::pair{0, 10}, {1, 10}, {2, 0}, {11, 9}, {12, 10}, {13, 11}, {21, 19}, {30, 19}})
+        EXPECT_EQ(UIBuddyObjController::FormIndex(level, 20, 11, 10), form) << level;
+    EXPECT_EQ(UIBuddyObjController::FormIndex(1, 3, 11, 10), 0);
+}
+
+}  // namespace
+}  // namespace Orvane::UI

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scenes.h"
+#include "gameplay/shell/DataManager.h"
+#include "gameplay/shell/Managers.h"
+#include "lobby/cards/UI_CardMatching.h"
+#include "lobby/widgets/ActionScript.h"
+#include "lobby/widgets/NextBlock.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+using HomeExtrasTest = PlayerTest;
+
+TEST_F(HomeExtrasTest, AGradeGetsRarerAsItIsTurnedAndTheFirstGamePaysTheTop) {
+    EXPECT_EQ(UI_CardMatching::ChooseGrade({0, 0, 0}, true, 0.3f), 0);
+    EXPECT_EQ(UI_CardMatching::ChooseGrade({2, 0, 0}, true, 0.3f), 1);
+    EXPECT_EQ(UI_CardMatching::ChooseGrade({2, 0, 0}, false, 0.3f), 2);
+}
+
+TEST_F(HomeExtrasTest, TheCareRewardComesOnceAndOnlyAfterTheStageThatEarnedIt) {
+    const auto boostsGiven = [](bool afterStage) {
+        const auto before = ItemController::Amount(1001);
+        Managers::Data().IsPreLevelMode = afterStage;
+        Node::Create("runner").Add<ActionScript>();
+        StepFrames(3);
+        return ItemController::Amount(1001) - before;
+    };
+    GameService::UserData().stageLevel = 20;
+    Managers::Data().Stage = 19;
+    EXPECT_EQ(boostsGiven(false), 0);
+    EXPECT_EQ(boostsGiven(true), 5);
+    EXPECT_EQ(boostsGiven(true), 0);
+}
+
+TEST(NextBlockTest, TakesTheKindsInPairs) {
+    std::vector<NextBlock::Debut> debuts{{1, 20}, {2, 5}, {3, 15}, {4, 10}};
+    const auto window = NextBlock::FindWindow(debuts, 12).value();
+    EXPECT_EQ(window.middle.value().id, 3);
+    EXPECT_FLOAT_EQ(window.Progress(12), 1.0f / 9);
+    EXPECT_FALSE(NextBlock::FindWindow(debuts, 20));
+
+    debuts.push_back({5, 25});
+    const auto last = NextBlock::FindWindow(debuts, 22).value();
+    EXPECT_FALSE(last.middle);
+    EXPECT_FLOAT_EQ(last.Progress(22), 0.25f);
+}
+
+}  // namespace
+}  // namespace Orvane::UI
