@@ -55,7 +55,8 @@ TEST_F(BuddyTest, LeavingThePageFinishesTheLevelUpAtOnce) {
 }
 
 TEST(BuddyFormTest, EachCycleBeginsWithTheEggAndNoLevelLacksAForm) {
-    for (const auto& [level, form] : {std::pair{0, 10}, {1, 10}, {2, 0}, {11, 9}, {12, 10}, {13, 11}, {21, 19}, {30, 19}})
+    for (const auto& [level, form] :
+         {std::pair{0, 10}, {1, 10}, {2, 0}, {11, 9}, {12, 10}, {13, 11}, {21, 19}, {30, 19}})
         EXPECT_EQ(UIBuddyObjController::FormIndex(level, 20, 11, 10), form) << level;
     EXPECT_EQ(UIBuddyObjController::FormIndex(1, 3, 11, 10), 0);
 }

@@ -94,14 +94,15 @@ void UIBuddy::Refresh() {
     const bool greeting = IsFirstGreeting();
     const bool growing = !IsMaxBuddyLevel();
     _levelLockText->SetText(Localize("Buddy_Lock_Message", CommonStaticValue::GetLevelUnlock2NdContent()));
-    _textBuddyLevel->SetText(greeting ? Localize("Menu_Buddy")
+    _textBuddyLevel->SetText(greeting  ? Localize("Menu_Buddy")
                              : growing ? Localize("Common_UnlockLevel_Info", GetUserBuddyLevel())
                                        : Localize("Buddy_FullyGrown"));
 
     _buddyFeedButton->SetNodeActive((greeting || growing) && !_isBlockFeedButton);
     _buddyFeedButton->SetInteractable(greeting || IsHaveBuddyFeedItem());
     _feedIcon->SetActive(!greeting);
-    _feedButtonText->SetText(greeting ? Localize("Buddy_Btn_Newbuddy") : ToString(ItemController::Amount(BuddyFeedItem)));
+    _feedButtonText->SetText(greeting ? Localize("Buddy_Btn_Newbuddy")
+                                      : ToString(ItemController::Amount(BuddyFeedItem)));
 
     _buddyFeedCount->SetNodeActive(growing && !_isBlockFeedButton);
     if (growing) {

@@ -8,6 +8,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "gameplay/board/BoardValues.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
 #include "lobby/cards/UI_Card.h"
@@ -23,7 +24,6 @@
 #include "services/localisation/LocalizationManager.h"
 #include "services/sound/SoundManager.h"
 #include "services/tables/CommonKey.h"
-#include "gameplay/board/BoardValues.h"
 
 namespace Orvane::UI {
 namespace {

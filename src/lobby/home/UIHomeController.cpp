@@ -1,10 +1,10 @@
-#include "lobby/cards/ActionEvents.h"
 #include "lobby/home/UIHomeController.h"
 
 #include "analytics/events/EventLogManager.h"
 #include "analytics/review/InAppReviewHandler.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Button.h"
+#include "lobby/cards/ActionEvents.h"
 #include "lobby/events/BoxReveal.h"
 #include "lobby/events/UIDailyRewardIconView.h"
 #include "lobby/events/WeeklyChallenge.h"

@@ -7,10 +7,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/board/BoardValues.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/screens/ToastMessage.h"
-#include "gameplay/board/BoardValues.h"
 
 namespace Orvane::UI {
 namespace {

@@ -53,7 +53,8 @@ ORVANE_REGISTER(RemoveCountText)
 ORVANE_REGISTER(SerialWinMessageBtn)
 
 void AdPackText::OnStart() {
-    const bool early = GameService::UserInfo::StageLevel() < CommonStaticValue::Value(CommonKey::LEVEL_UNLOCK_GOLDEN_AIM);
+    const bool early =
+        GameService::UserInfo::StageLevel() < CommonStaticValue::Value(CommonKey::LEVEL_UNLOCK_GOLDEN_AIM);
     GetNode().Get<Text>().SetKey(early ? "AdFreePack_Desc" : "AdFreePack_Desc_B");
 }
 

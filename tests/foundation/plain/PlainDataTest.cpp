@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
 #include "foundation/plain/CRC32.h"
