@@ -32,6 +32,12 @@ float Stretch(float distance, float view) {
     return view > 0 ? distance * Give * view / (std::abs(distance) * Give + view) : 0;
 }
 
+/// Not by way of the world, where a popup that is only just popping in has no size.
+Node::Placement PlacementWithin(const Node& node, const Node& ancestor) {
+    if (&node == &ancestor || !node.Parent()) return {node.LocalRect(), Affine{}};
+    return node.PlaceIn(PlacementWithin(*node.Parent(), ancestor));
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(ScrollView, Control, _content, horizontal, vertical, elastic, inertia)
@@ -63,7 +69,8 @@ void ScrollView::SetHorizontalPosition(float position) {
 void ScrollView::ScrollTo(const Node& target) {
     Layout::Rebuild(GetNode());
     const Node& view = *_content->Parent();
-    JumpTo(_content->AnchoredPosition() + view.LocalRect().Center() - view.ToLocal(target.WorldRect().Center()));
+    const Node::Placement placed = PlacementWithin(target, view);
+    JumpTo(_content->AnchoredPosition() + view.LocalRect().Center() - placed.transform.Point(placed.rect.Center()));
 }
 
 void ScrollView::JumpTo(Vec2 position) {
