@@ -57,6 +57,7 @@ TEST_F(BackendTest, ADependencyCheckThatThrowsLeavesNobodyWaiting) {
             throw Platform::BackendError("broken");
         }
         Task<Json> Call(std::string, Json, std::string) override { co_return "unexpected"; }
+        void LogEvent(std::string_view, const Json&) override {}
     };
     Service<Platform::IBackend>::Emplace<Broken>();
     EXPECT_THROW(Await(FirebaseCore::CrashlyticsInit()), Platform::BackendError);
