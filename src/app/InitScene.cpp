@@ -42,7 +42,12 @@ Task<> ActiveTitleScreen(Handle<CanvasGroup> title) {
 }
 
 Task<> ActiveSplashAndTitle(Template title) {
-    co_await Brel::BrelSplash::PlayAsync();
+    try {
+        co_await Brel::BrelSplash::PlayAsync();
+    } catch (const std::exception&) {
+        // The game can do without its maker's logo.
+        Log::Exception();
+    }
     co_await ActiveTitleScreen(title.Instantiate<CanvasGroup>());
 }
 

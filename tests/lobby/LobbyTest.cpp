@@ -58,6 +58,15 @@ TEST_F(LobbyTest, ShowsWhatHappenedWhileItWasAway) {
     EXPECT_FALSE(Part("UIHome").Find("bubble")->IsActive());
 }
 
+TEST_F(LobbyTest, TheEndlessPatternFollowsTheTabThatWasTappedLast) {
+    Enter();
+    for (const std::string_view tab : {"tabEndless", "tabHome"}) {
+        Part(tab).Get<Button>().Click();
+        StepSeconds(1);
+        EXPECT_EQ(Part("UIEndless").Find("objPattern")->IsActive(), tab == "tabEndless");
+    }
+}
+
 TEST_F(LobbyTest, TheUpdateNoticeComesOnceAndSetsTheRating) {
     Prefs::SetInt("TempWin", 7);
     Enter();

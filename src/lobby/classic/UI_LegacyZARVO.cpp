@@ -11,10 +11,13 @@
 #include "lobby/balls/UIBallSelectPopup.h"
 #include "lobby/balls/UIGoldenaimPopup.h"
 #include "lobby/classic/UI_MainCanvas.h"
+#include "lobby/classic/LobbyAids.h"
+#include "lobby/pager/UIScreenView.h"
 #include "platform/Preferences.h"
 #include "popups/guides/ContentGuides.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
+#include "services/rules/DailyRules.h"
 
 namespace Orvane::UI {
 namespace {
@@ -36,10 +39,12 @@ std::optional<int> SavedLine() {
 
 }  // namespace
 
-ORVANE_COMPONENT(UI_LegacyZARVO, Component, _btnPlay, _btnContinue, _btnInfo, _txtHighScore, _txtLine, _imageBall,
-                 _trBall, _btnSelect)
+ORVANE_COMPONENT(UI_LegacyZARVO, Component, _objPattern, _attendancePlace, _btnPlay, _btnContinue, _btnInfo,
+                 _txtHighScore, _txtLine, _imageBall, _trBall, _btnSelect)
 
 void UI_LegacyZARVO::OnCreate() {
+    if (DailyRewardUtils::IsCanLimitLevel()) Template::Load("UI/Events/AttendanceIcon").Instantiate(&*_attendancePlace);
+    TabAction::TabEvent().Connect(this, [this](int tab) { _objPattern->SetActive(tab == UIScreenView::EndlessPage); });
     _btnPlay->onClick.Connect(this, [this] { StartRun(NewRun); });
     _btnContinue->onClick.Connect(this, [this] { StartRun(ResumedRun); });
     _btnSelect->onClick.Connect(this, [this] { RunTask(SelectBall()); });

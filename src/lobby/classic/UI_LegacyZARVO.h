@@ -26,7 +26,7 @@ private:
     Handle<Button> _btnPlay, _btnContinue, _btnInfo, _btnSelect;
     Handle<Text> _txtHighScore, _txtLine;
     Handle<Image> _imageBall;
-    Handle<Node> _trBall;
+    Handle<Node> _objPattern, _attendancePlace, _trBall;
 };
 
 }  // namespace Orvane::UI

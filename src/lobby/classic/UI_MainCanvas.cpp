@@ -15,8 +15,11 @@
 #include "platform/Preferences.h"
 #include "popups/classic/ClassicPopups.h"
 #include "services/Identifiers.h"
+#include "services/common/CommonStaticValue.h"
+#include "services/flow/GameService.h"
 #include "services/items/ItemModel.h"
 #include "services/localisation/LocalizationManager.h"
+#include "services/tables/CommonKey.h"
 
 namespace Orvane::UI {
 namespace {
@@ -97,6 +100,13 @@ Task<> UI_MainCanvas::OpenExitPopup() {
     // The key that closed the question must not open it again.
     co_await NextFrame();
     Prefs::SetInt(ExitPopupKey, 0);
+}
+
+void UI_MainCanvas::CheckTutorial(int sceneState) {
+    if (CommonStaticValue::Value(CommonKey::TUTORIAL_SKIP_LOBBY_LEVEL_NEW) < GameService::UserInfo::StageLevel())
+        return;
+    Managers::Data().SceneState = sceneState;
+    Managers::Data().MoveScene(false, true);
 }
 
 void UI_MainCanvas::SetTopDown(bool set) {

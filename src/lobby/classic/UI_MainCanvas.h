@@ -25,6 +25,11 @@ public:
     void SetLevelTab();
     /// Turns to the endless page, from which the back key quits.
     void SetHomeTab();
+    /// Sends a player who is still in the opening stages straight into a game, with `sceneState` as the shell's.
+    void CheckTutorial(int sceneState);
+
+    /// Raised by a BtnInfoLink.
+    Signal<> InfoAction;
 
     void Describe(Fields& fields) override;
 

@@ -28,7 +28,11 @@ void UIDailyRewardIconView::OnCreate() {
     EventLogManager::Instance().AFEventUnlockDailyReward();
     // No reward is ever due without a record.
     PlayerRecord<UserDailyRewardData>();
-    RefreshUI();
+}
+
+void UIDailyRewardIconView::OnEnable() {
+    // The reward may have been taken on another page.
+    if (_isUnlocked) RefreshUI();
 }
 
 void UIDailyRewardIconView::Update() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void Update() override;
     void RefreshUI();
 

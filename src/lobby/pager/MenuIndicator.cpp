@@ -22,7 +22,7 @@ constexpr float WidenSeconds = 0.2f;
 }  // namespace
 
 ORVANE_COMPONENT(MenuIndicatorView, Component, _btnClick, _buttonAnim, _share, _imageIcon, _textMenu, _objRedDot,
-                 _objLock, _objAnimTrigger, _focusedShare)
+                 _objLock, _objAnimTrigger, _objTabAction, _focusedShare)
 
 void MenuIndicatorView::Initialize(const LobbyUIData& row, int level, bool hasPage) {
     _index = row.Id;
@@ -64,6 +64,7 @@ void MenuIndicatorView::OnClick() {
     if (_hasPage && GameService::UserInfo::StageLevel() >= _level) {
         OnClickEvent.Raise();
         Prefs::SetInt(TabKey, _index);
+        _objTabAction->SetActive(true);
         return;
     }
     ToastMessage::Message(_hasPage ? Localize("Toast_Item_Locked", _level) : Localize("Menu_Unavailable"), false);

@@ -49,7 +49,7 @@ private:
     Handle<LayoutElement> _share;
     Handle<Image> _imageIcon;
     Handle<Text> _textMenu;
-    Handle<Node> _objRedDot, _objLock, _objAnimTrigger;
+    Handle<Node> _objRedDot, _objLock, _objAnimTrigger, _objTabAction;
     /// Its share of the bar while it has the focus; the others have 1.
     float _focusedShare = 1;
     int _index = 0;
