@@ -70,6 +70,9 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
     virtual void SetHasUserConsent(bool consent) = 0;
+    /// Whether the player falls under the European consent flow, whose screen ShowConsentManagement opens.
+    virtual bool IsUnderConsentFlow() const = 0;
+    virtual void ShowConsentManagement() = 0;
 
     /// For the three full-screen formats. A loaded advertisement is good for one showing.
     virtual void Load(AdFormat format, std::string_view unitId) = 0;

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "analytics/consent/UserAgreementServiceCustomManager.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "lobby/pager/UIScreenView.h"
 #include "lobby/settings/UISettingPopup.h"
+#include "monetisation/ads/MaxMediation.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
@@ -76,6 +78,32 @@ TEST_F(LobbyTest, TheUpdateNoticeComesOnceAndSetsTheRating) {
     Restart();
     Enter();
     EXPECT_FALSE(Scenes::Find("Popup_Update"));
+}
+
+TEST_F(LobbyTest, ABannerThatLoadsLateStillTakesItsPlaceAtTheTop) {
+    Switches().panelAnswer = Platform::PanelAnswer::Player;
+    Brel::MaxMediation::InjectDependency();
+    SetOnline(false);
+    Enter();
+    StepSeconds(1);
+    SetOnline(true);
+    StepSeconds(5);
+    EXPECT_GT(Part("BannerAd").Find("strip")->WorldPosition().y, Part("UIHome").WorldPosition().y);
+}
+
+TEST_F(LobbyTest, ThePrivacyButtonLetsAEuropeanPlayerWithdrawConsent) {
+    Await(UserAgreementServiceCustomManager::Instance().Create());
+    Switches().panelAnswer = Platform::PanelAnswer::Player;
+    PopupController::CreatePopup<UISettingPopupController>();
+    Part("btnPrivacyPolicy").Get<Button>().Click();
+    EXPECT_THAT(Recorded().openedUrls, testing::SizeIs(1));
+
+    Service<Platform::IAdNetwork>::Get().SetHasUserConsent(true);
+    Part("btnPrivacyPolicy").Get<Button>().Click();
+    Part("AdConsent").Find("btnCancel")->Get<Button>().Click();
+    StepFrames(2);
+    EXPECT_THAT(Recorded().openedUrls, testing::SizeIs(1));
+    EXPECT_EQ(Recorded().adConsent, false);
 }
 
 TEST_F(LobbyTest, InAGameTheSettingsHideTheAccountButOfferHelp) {

@@ -22,7 +22,7 @@ private:
         Brel::IAdMediation* advertisements = Brel::AdManager::Find();
         if (!advertisements) co_return;
         if (!IsFreeOfAdvertisements()) {
-            advertisements->LoadBanner(Brel::BannerType::SmartBanner, Brel::AdPosition::TopCenter, {});
+            const Task<> placing = KeepBannerAtTop();
             advertisements->ShowBanner();
             const float height = Managers::Data().ScreenTopSize = BannerHeight();
             Prefs::SetFloat("ScreenTopSize", height);
@@ -31,6 +31,19 @@ private:
             SetTopMargin(0);
         }
         advertisements->HideBanner();
+    }
+
+    /// The mediation retries a failed banner at the bottom of the screen, where it would cover the tabs.
+    static Task<> KeepBannerAtTop() {
+        Platform::AdEvents& banner = Service<Platform::IAdNetwork>::Get().Events(Platform::AdFormat::Banner);
+        bool failed = false, misplaced = false;
+        const ScopedConnection onFailure = banner.loadFailed.Connect([&](const Platform::AdError&) { failed = true; });
+        const ScopedConnection onLoad =
+            banner.loaded.Connect([&](const Platform::AdInfo&) { misplaced = std::exchange(failed, false); });
+        while (true) {
+            Brel::AdManager::Instance().LoadBanner(Brel::BannerType::SmartBanner, Brel::AdPosition::TopCenter, {});
+            co_await WaitUntil([&] { return std::exchange(misplaced, false); });
+        }
     }
 
     static bool IsFreeOfAdvertisements() { return BuffUtils::CheckValid(EBuff::RemoveAds); }

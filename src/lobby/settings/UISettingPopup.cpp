@@ -12,6 +12,7 @@
 #include "lobby/settings/UILanguageChangePopup.h"
 #include "lobby/settings/UINicknameChangePopup.h"
 #include "monetisation/shop/IAPController.h"
+#include "platform/AdNetwork.h"
 #include "platform/Device.h"
 #include "services/flow/GameService.h"
 #include "services/loading/LoadingController.h"
@@ -37,6 +38,11 @@ Task<> LoginAfterProcess() {
     co_await UserDataReader::PlatformLinkInitialize();
     co_await Scenes::LoadAsync(SceneIndex::Title);
     co_await LoadingController::Get().StopLoading(true);
+}
+
+void ShowPrivacy() {
+    auto& network = Service<Platform::IAdNetwork>::Get();
+    network.IsUnderConsentFlow() ? network.ShowConsentManagement() : ExternalLinks::OpenPrivacyPolicy();
 }
 
 Task<> RestorePurchases() {
@@ -85,7 +91,7 @@ void UISettingPopupController::Subscribe() {
     view.btnPlatformLink->onClick.Connect(this, [this] { return Outlasting(LinkPlatform()); });
     view.btnRestore->onClick.Connect(this, [] { RestorePurchases().Detach(); });
     view.btnTerm->onClick.Connect(this, ExternalLinks::OpenTermsOfService);
-    view.btnPrivacyPolicy->onClick.Connect(this, ExternalLinks::OpenPrivacyPolicy);
+    view.btnPrivacyPolicy->onClick.Connect(this, ShowPrivacy);
     view.btnHelp->onClick.Connect(this, ExternalLinks::OpenSupportMail);
     view.btnPlayerId->onClick.Connect(this, [] {
         Device().CopyToClipboard(Brel::BrelUUID::GetUniqueId());

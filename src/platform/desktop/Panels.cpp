@@ -127,6 +127,10 @@ Task<bool> Panels::OfferPurchase(std::string title, std::string price) {
     return Run(&sheet);
 }
 
+Task<bool> Panels::AskForConsent() {
+    return Run(&Template::Load("Platform/AdConsent").Instantiate<PlatformPanel>());
+}
+
 Task<> Panels::AskForReview() {
     return IgnoreResult(Run(&Template::Load("Platform/ReviewPrompt").Instantiate<PlatformPanel>()));
 }

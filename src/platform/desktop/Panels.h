@@ -18,5 +18,7 @@ Task<> ShowBanner(Vec2 place, std::function<void()> onClick);
 /// True when the player buys.
 Task<bool> OfferPurchase(std::string title, std::string price);
 Task<> AskForReview();
+/// True when the player allows personalised advertisements.
+Task<bool> AskForConsent();
 
 }  // namespace Orvane::Platform::Panels

@@ -42,6 +42,16 @@ void PlaceholderAds::SetHasUserConsent(bool consent) {
     _switches.records.adConsent = consent;
 }
 
+bool PlaceholderAds::IsUnderConsentFlow() const {
+    // The consent flag is only ever set for a European player.
+    return _switches.records.adConsent.has_value();
+}
+
+Task<> PlaceholderAds::AskForConsent() {
+    const PanelAnswer answer = _switches.panelAnswer;
+    SetHasUserConsent(answer == PanelAnswer::Player ? co_await Panels::AskForConsent() : answer == PanelAnswer::Accept);
+}
+
 void PlaceholderAds::Load(AdFormat format, std::string_view unitId) {
     LoadFullScreen(format, std::string(unitId)).Detach();
 }

@@ -18,6 +18,8 @@ public:
     bool IsInitialized() const override { return _initialized; }
     void SetDoNotSell(bool doNotSell) override;
     void SetHasUserConsent(bool consent) override;
+    bool IsUnderConsentFlow() const override;
+    void ShowConsentManagement() override { AskForConsent().Detach(); }
 
     void Load(AdFormat format, std::string_view unitId) override;
     bool IsReady(AdFormat format, std::string_view unitId) const override;
@@ -44,6 +46,7 @@ private:
     };
 
     Task<> Start();
+    Task<> AskForConsent();
     /// Raises loadFailed itself when it answers false.
     Task<bool> Fetch(AdFormat format, std::string unitId);
     Task<> LoadFullScreen(AdFormat format, std::string unitId);
