@@ -54,6 +54,12 @@ Task<> Move(bool lobby, bool loading, std::function<Task<>()> additionalAction) 
     co_await cover.StopLoading(true);
 }
 
+/// Everyone is ranked on the same board: the day picks one of the stages that a newcomer to the challenge can win.
+int DailyStage() {
+    constexpr int First = 21, Count = 30;
+    return First + std::max(GameService::GameInfo().GameStageId, 0) % Count;
+}
+
 }  // namespace
 
 DataManager::DataManager()
@@ -91,7 +97,7 @@ void DataManager::Setting() {
     for (int i = 0; i < std::ssize(Booster); ++i)
         Booster[i] = Holds(session.SerialWinBonusItemList, FirstBoosterItem + i) +
                      Holds(session.ActiveBoostItemList, FirstBoosterItem + i);
-    Stage = GameService::UserInfo::StageLevel();
+    Stage = session.PlayGameMode == EGameMode::DailyChallenge ? DailyStage() : GameService::UserInfo::StageLevel();
     _star = 0;
 }
 

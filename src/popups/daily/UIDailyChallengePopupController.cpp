@@ -27,6 +27,9 @@ UserDailyChallengeData& Record() {
 }
 
 Task<> Play() {
+    // A record without a day would be taken for yesterday's, and wiped, by the next visit to the page.
+    if (const auto& server = GameService::Session().ServerTime; Record().recordDateTime.DateTime() == DateTime())
+        Record().recordDateTime = server ? server->GetServerTime() : Clock::UtcNow();
     Record().isHavePlayToday = true;
     co_await GameService::PlayGame(EGameMode::DailyChallenge);
     Report(&IGameEvents::LogPlayGame, DailyPlace, NewGame);
