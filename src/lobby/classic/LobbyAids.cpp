@@ -1,28 +1,17 @@
 #include "lobby/classic/LobbyAids.h"
 
-#include "engine/core/Global.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/cards/ActionEvents.h"
 #include "lobby/classic/UI_MainCanvas.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "platform/Preferences.h"
 
 namespace Orvane::UI {
-namespace {
-
-struct TabListeners {
-    Signal<int> tabEvent;
-};
-
-}  // namespace
 
 ORVANE_REGISTER(TabAction)
 ORVANE_REGISTER(BtnInfoLink)
-
-Signal<int>& TabAction::TabEvent() {
-    return Global<TabListeners>().tabEvent;
-}
 
 void TabAction::OnEnable() {
     StartRoutine(Announce());
@@ -30,7 +19,7 @@ void TabAction::OnEnable() {
 
 Task<> TabAction::Announce() {
     co_await NextFrame();
-    TabEvent().Raise(Prefs::GetInt(MenuIndicatorView::TabKey, -1));
+    ActionEvents::TabEvent().Raise(Prefs::GetInt(MenuIndicatorView::TabKey, -1));
     SetNodeActive(false);
 }
 

@@ -10,7 +10,7 @@
 #include "lobby/balls/BallCollecting.h"
 #include "lobby/balls/UIBallSelectPopup.h"
 #include "lobby/balls/UIGoldenaimPopup.h"
-#include "lobby/classic/LobbyAids.h"
+#include "lobby/cards/ActionEvents.h"
 #include "lobby/classic/UI_MainCanvas.h"
 #include "lobby/pager/UIScreenView.h"
 #include "platform/Preferences.h"
@@ -44,7 +44,8 @@ ORVANE_COMPONENT(UI_LegacyZARVO, Component, _objPattern, _attendancePlace, _btnP
 
 void UI_LegacyZARVO::OnCreate() {
     if (DailyRewardUtils::IsCanLimitLevel()) Template::Load("UI/Events/AttendanceIcon").Instantiate(&*_attendancePlace);
-    TabAction::TabEvent().Connect(this, [this](int tab) { _objPattern->SetActive(tab == UIScreenView::EndlessPage); });
+    ActionEvents::TabEvent().Connect(this,
+                                     [this](int tab) { _objPattern->SetActive(tab == UIScreenView::EndlessPage); });
     _btnPlay->onClick.Connect(this, [this] { StartRun(NewRun); });
     _btnContinue->onClick.Connect(this, [this] { StartRun(ResumedRun); });
     _btnSelect->onClick.Connect(this, [this] { RunTask(SelectBall()); });
