@@ -53,6 +53,13 @@ void Set(Driver& driver, Arguments& arguments) {
     Prefs::SetInt("NewUser", 0);
 }
 
+void Take(Driver& driver, Arguments& arguments) {
+    AwaitPlayer(driver);
+    const int itemId = arguments.Integer();
+    if (!ItemController::TryUseItem(itemId, arguments.Integer())) throw StepError("the player has too few");
+    GameService::SaveAllData().Detach();
+}
+
 void Give(Driver& driver, Arguments& arguments) {
     AwaitPlayer(driver);
     const int itemId = arguments.Integer();
@@ -86,6 +93,7 @@ void PrintState(Driver& driver, Arguments&) {
 void AddPlayerCommands(Driver& driver) {
     driver.Add("set", Set);
     driver.Add("give", Give);
+    driver.Add("take", Take);
     driver.Add("have", Have);
     driver.Add("state", PrintState);
 }

@@ -13,6 +13,7 @@
 #include "lobby/cards/ActionEvents.h"
 #include "lobby/classic/UI_MainCanvas.h"
 #include "lobby/pager/UIScreenView.h"
+#include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
 #include "platform/Preferences.h"
 #include "popups/guides/ContentGuides.h"
 #include "services/flow/FlowInterfaces.h"
@@ -43,6 +44,7 @@ ORVANE_COMPONENT(UI_LegacyZARVO, Component, _objPattern, _attendancePlace, _btnP
                  _txtHighScore, _txtLine, _imageBall, _trBall, _btnSelect)
 
 void UI_LegacyZARVO::OnCreate() {
+    if (Node* place = GetNode().Find("adPackPlace")) UIRemoveAdsDoublePackIcon::Create(*place);
     if (DailyRewardUtils::IsCanLimitLevel()) Template::Load("UI/Events/AttendanceIcon").Instantiate(&*_attendancePlace);
     ActionEvents::TabEvent().Connect(this,
                                      [this](int tab) { _objPattern->SetActive(tab == UIScreenView::EndlessPage); });

@@ -1,0 +1,132 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
+#include "monetisation/shop/Deliveries.h"
+#include "monetisation/shop/IAPController.h"
+#include "popups/shop/ExtraHeartPopupController.h"
+#include "popups/shop/OfferPopups.h"
+#include "popups/shop/PurchaseScreens.h"
+#include "services/common/CommonStaticValue.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
+#include "services/screens/TouchBlock.h"
+#include "support/services/PlayerTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+using ItemController::Amount;
+
+constexpr int Rocket = 1002, StarterBundle = 8001, Video = 9000;
+
+class ShopTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Service<IPurchaseScreens>::Provide(screens);
+        Await(IAPController::Initialize());
+    }
+
+    static void Hold(int item, int amount) { ItemModelFactory::CreateOrGet(item)->ItemValue.SetValue(amount); }
+    static Node& Part(std::string_view path) { return *Scenes::Find(path); }
+    static bool Shows(std::string_view path) { return Scenes::Find(path) && Part(path).IsActiveInHierarchy(); }
+    void Click(std::string_view path) {
+        Part(path).Get<Button>().onClick.Raise();
+        StepSeconds(2);
+    }
+
+    PurchaseScreens screens;
+};
+
+TEST_F(ShopTest, MoreItemsDoesNotBringBackWhatIsOwned) {
+    const Task<> shop = screens.OpenShop();
+    EXPECT_TRUE(Shows("Bundle_Starter") && Shows("NoAds_Pack"));
+    EXPECT_FALSE(Shows("Bundle_Boost"));
+
+    Deliveries::RecordPurchase(StarterBundle);
+    RewardHelper::GetReward(ItemData(EItem::RemoveAds, 1));
+    Click("btnMoreShopItems");
+    EXPECT_TRUE(Shows("Bundle_Boost"));
+    EXPECT_FALSE(Shows("Bundle_Starter") || Shows("NoAds_Pack") || Shows("btnMoreShopItems"));
+}
+
+TEST_F(ShopTest, ASoldOutVideoStaysListedAndIsRefused) {
+    for (int i = 0; i < 5; ++i) Deliveries::RecordPurchase(Video);
+    const Task<> shop = screens.OpenShop();
+    Part("Coins_Video/btnOnClick").Get<Button>().onClick.Raise();
+    EXPECT_TRUE(Shows("Coins_Video") && Shows("Panel_ToastMessage"));
+}
+
+TEST_F(ShopTest, AStoreErrorEndsInAnAlertThatCanBeDismissed) {
+    const Task<> shop = screens.OpenShop();
+    Fail(Platform::Facility::Payment);
+    Click("Coins_1000/btnOnClick");
+    EXPECT_TRUE(Shows("SystemPopup"));
+    EXPECT_FALSE(TouchBlock::IsBlocked());
+    EXPECT_EQ(Amount(EItem::Coin_Cash), 0);
+}
+
+TEST_F(ShopTest, AnItemWithoutCoinsLeadsToTheShopAndIsThenChargedOnce) {
+    Hold(EItem::Coin_Free, 0);
+    Hold(Rocket, 0);
+    const Task<bool> offer = screens.OfferItem(Rocket);
+    Click("btnClickPurchase");
+    Click("Popup_Shop/btnCancel");
+    EXPECT_FALSE(offer.IsDone());
+
+    Hold(EItem::Coin_Free, 5000);
+    Part("btnClickPurchase").Get<Button>().onClick.Raise();
+    Click("btnClickPurchase");
+    EXPECT_TRUE(offer.IsDone());
+    EXPECT_EQ(Amount(Rocket), 3);
+}
+
+TEST_F(ShopTest, AnOfferWithoutCoinsOnlyFails) {
+    Hold(EItem::Coin_Free, 0);
+    PopupController::CreatePopup<UISBPopupController>()->Init("Offer", Rocket, "350");
+    Click("btnClickPurchase");
+    EXPECT_TRUE(Shows("SystemPopup") && Shows("Popup_SBBuy"));
+    EXPECT_FALSE(Shows("Popup_Shop"));
+}
+
+TEST_F(ShopTest, AFullStorageSellsNothingAndGivesAHeartAtOnce) {
+    Hold(EItem::Heart, 0);
+    Hold(EItem::ExtraHeart, 10);
+    const Task<bool> offer = screens.OfferHearts(true);
+    EXPECT_TRUE(Shows("btnMaxHeart"));
+    EXPECT_FALSE(Shows("btnClickPurchase"));
+    Click("btnFreeHeart");
+    EXPECT_TRUE(offer.IsDone());
+    EXPECT_EQ(Amount(EItem::Heart), 1);
+    EXPECT_EQ(Amount(EItem::ExtraHeart), 9);
+}
+
+TEST_F(ShopTest, ExtraHeartsHaveOneSlotEachAndAreNotWastedOnFullHearts) {
+    Hold(EItem::ExtraHeart, 2);
+    PopupController::CreatePopup<ExtraHeartPopupController>();
+    Click("btnBuyHeart");
+    EXPECT_EQ(Part("rectContent").ChildCount(), 7);
+    Click("ExtraHeartSlot");
+    EXPECT_EQ(Amount(EItem::ExtraHeart), 7);
+    EXPECT_TRUE(Shows("SystemPopup"));
+}
+
+TEST_F(ShopTest, TheNoAdsPackIsOfferedOnReachingItsLevels) {
+    const int first = CommonStaticValue::GetLevelUnlockAdDoublePack();
+    const int cycle = CommonStaticValue::GetLevelUnlockAdDoublePackArrayValue().front();
+    const auto isDueAt = [](int total) {
+        GameService::UserData().stageLevel = total + 1 - GameService::UserInfo::InfinityStageLevel();
+        return DoubleAdPackUtils::TakeDueOffer();
+    };
+    EXPECT_FALSE(isDueAt(first)) << "the first look only notes the level";
+    EXPECT_FALSE(isDueAt(first - cycle));
+    EXPECT_TRUE(isDueAt(first));
+    EXPECT_FALSE(isDueAt(first));
+    EXPECT_FALSE(isDueAt(first + 1));
+    EXPECT_TRUE(isDueAt(first + cycle));
+    RewardHelper::GetReward(ItemData(EItem::RemoveAds, 1));
+    EXPECT_FALSE(isDueAt(first + 2 * cycle));
+}
+
+}  // namespace
+}  // namespace Orvane::UI
