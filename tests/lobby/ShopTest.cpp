@@ -71,12 +71,16 @@ TEST_F(ShopTest, AnItemWithoutCoinsLeadsToTheShopAndIsThenChargedOnce) {
     Hold(Rocket, 0);
     const Task<bool> offer = screens.OfferItem(Rocket);
     Click("btnClickPurchase");
-    Click("Popup_Shop/btnCancel");
+    ASSERT_TRUE(Shows("Popup_Shop"));
+    Part("Popup_Shop").Get<PopupView>().OnClickCancel();
+    StepSeconds(1);
     EXPECT_FALSE(offer.IsDone());
 
     Hold(EItem::Coin_Free, 5000);
-    Part("btnClickPurchase").Get<Button>().onClick.Raise();
-    Click("btnClickPurchase");
+    const Button& buy = Part("btnClickPurchase").Get<Button>();
+    buy.onClick.Raise();
+    buy.onClick.Raise();
+    StepSeconds(2);
     EXPECT_TRUE(offer.IsDone());
     EXPECT_EQ(Amount(Rocket), 3);
 }

@@ -11,6 +11,7 @@
 #include "lobby/events/WeeklyChallengePopup.h"
 #include "lobby/home/UIHomeView.h"
 #include "lobby/pager/UIScreenView.h"
+#include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
 #include "platform/Preferences.h"
 #include "popups/guides/ContentGuides.h"
 #include "services/boxes/BoxRewardUtils.h"
@@ -73,6 +74,7 @@ Task<> UIHomeController::Initialize(Handle<UIHomeView> view) {
     GameService::Session().GetEventItemList.clear();
 
     InAppReviewHandler::RateAndReview();
+    if (_doublePackIcon) co_await _doublePackIcon->CheckPopup();
     CheckAttendance();
     CheckTutorial();
     SetActiveIfPresent(_view->objActionScript, true);
@@ -91,6 +93,7 @@ void UIHomeController::EventIconSetting() {
     if (DailyRewardUtils::IsCanLimitLevel())
         _dailyRewardIcon =
             _view->srcDailyRewardIconView.Instantiate<UIDailyRewardIconView>(_view->transRightVerticalGroups.Get());
+    _doublePackIcon = UIRemoveAdsDoublePackIcon::Create(*_view->transRightVerticalGroups);
 }
 
 Task<> UIHomeController::CheckGetRewardBoxList() {

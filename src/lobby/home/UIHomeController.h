@@ -10,6 +10,7 @@ namespace Orvane::UI {
 class EventIconController;
 class UIDailyRewardIconView;
 class UIHomeView;
+class UIRemoveAdsDoublePackIcon;
 
 /// What happens whenever the lobby opens: the home page gets its gauges and icons, pays out what the last game earned,
 /// makes its offers, and leads the player to a feature that has just been unlocked.
@@ -39,6 +40,7 @@ private:
     std::vector<std::shared_ptr<EventIconController>> _listEventControllers;
     std::shared_ptr<EventIconController> _weeklyChallengeEventIconController;
     Handle<UIDailyRewardIconView> _dailyRewardIcon;
+    Handle<UIRemoveAdsDoublePackIcon> _doublePackIcon;
 };
 
 }  // namespace Orvane::UI

@@ -17,7 +17,6 @@
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
-#include "services/screens/ToastMessage.h"
 #include "widgets/IPurchaseScreens.h"
 
 namespace Orvane::UI {
@@ -106,9 +105,7 @@ Task<> UIHomeView::GuideOnFirstVisit() {
 
 Task<> UIHomeView::OnClickPlay() {
     if (!GameService::IsCanPlayGame()) {
-        auto* screens = Service<IPurchaseScreens>::Find();
-        if (!screens) co_return ToastMessage::Message(Localize("Home_NoHearts"));
-        co_await screens->OfferHearts(true);
+        co_await Service<IPurchaseScreens>::Get().OfferHearts(true);
         if (!GameService::IsCanPlayGame()) co_return;
     }
     // Detached, since this page goes with the lobby before the game has loaded.

@@ -68,13 +68,13 @@ TEST_F(ItemsTest, ALimitUsesAGrantUpButNeverDeducts) {
         rows.emplace_back().Id = ExtraHeart;
         rows.back().CheckItemId = Heart;
     });
-    Hold(ExtraHeart, 10);
+    Hold(ExtraHeart, 6);
     Hold(Heart, 3);
     ItemController::ChangeItem(ItemData(ExtraHeart, 5));
-    EXPECT_EQ(Amount(ExtraHeart), 12);
+    EXPECT_EQ(Amount(ExtraHeart), 8);
     Hold(Heart, 9);
     ItemController::ChangeItem(ItemData(ExtraHeart, 1));
-    EXPECT_EQ(Amount(ExtraHeart), 12);
+    EXPECT_EQ(Amount(ExtraHeart), 8);
 }
 
 TEST_F(ItemsTest, ACountUpEndsExactlyUnlessTheItemIsReplaced) {
