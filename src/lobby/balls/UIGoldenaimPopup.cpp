@@ -82,7 +82,8 @@ Task<> UIGoldenaimPopupView::WatchAd() {
 
 Task<> UIGoldenaimPopupView::OfferPack() {
     co_await PopupController::CreatePopup<UIAdPackPopupController>()->AwaitResult();
-    if (auto* icon = Scenes::FindComponent<UIRemoveAdsDoublePackIcon>()) icon->Refresh();
+    for (const auto& root : Scenes::Roots())
+        for (auto* icon : root->FindAllInChildren<UIRemoveAdsDoublePackIcon>()) icon->Refresh();
     RefreshUI();
 }
 
