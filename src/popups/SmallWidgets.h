@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Ease.h"
 #include "services/Identifiers.h"
@@ -59,12 +58,6 @@ public:
 
 private:
     void OnDisable() override;
-};
-
-/// Sets the trigger "Unlock" of its parent's animator at the lobby's next PopupAction.
-class PlayMenuLockAnim : public Component {
-    void OnEnable() override;
-    void OnDisable() override { EndSubscriptions(); }
 };
 
 /// Zeroes the counts of the item icons below it, each time it comes into play.

@@ -1,4 +1,4 @@
-#include "lobby/widgets/SmallWidgets.h"
+#include "popups/SmallWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +10,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
-#include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
-#include "lobby/classic/UI_MainCanvas.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -48,7 +46,6 @@ ORVANE_REGISTER(BoxStarText)
 ORVANE_COMPONENT(GameOverCheck, Component, objLoseItem, objReally)
 ORVANE_COMPONENT(HeartStat, Component, objTxt, objIcon, itemId)
 ORVANE_COMPONENT(ItemAnim, Component, power, spreadTime, flyingTime, delayTime, ease)
-ORVANE_REGISTER(PlayMenuLockAnim)
 ORVANE_REGISTER(RemoveCountText)
 ORVANE_REGISTER(SerialWinMessageBtn)
 
@@ -106,15 +103,6 @@ void ItemAnim::Move(Node& image, Vec2 startPos, Vec2 endPos, float delay) const 
         .Append(Tweens::Move(image, startPos + RandomInUnitDisc() * power, spreadTime).SetEase(ease))
         .AppendInterval(delayTime)
         .Append(Tweens::Move(image, endPos, flyingTime).SetEase(ease));
-}
-
-void PlayMenuLockAnim::OnEnable() {
-    auto* lobby = GetNode().FindInParents<UI_MainCanvas>();
-    if (!lobby) return;
-    lobby->PopupAction.Connect(this, [this] {
-        if (auto* animator = GetNode().Parent()->TryGet<Animator>()) animator->SetTrigger("Unlock");
-        EndSubscriptions();
-    });
 }
 
 void RemoveCountText::OnEnable() {
