@@ -71,7 +71,7 @@ int UI_CardMatching::ChooseGrade(const std::array<int, GradeCount>& turned, bool
 
 void UI_CardMatching::OnCreate() {
     _btnInfo->onClick.Connect(this, OpenGuide);
-    _btnClose->onClick.Connect(this, &UI_CardMatching::CallBackButton);
+    _btnClose->onClick.Connect(this, &UI_CardMatching::ClickCloseCardGame);
     for (const Handle<UI_Card>& card : _grid->cards)
         card->cardBtn->onClick.Connect(this, [this, card] { StartRoutine(Turn(card)); });
     ItemModelFactory::CreateOrGet(CommonStaticValue::Value(CommonKey::CARDGAME_STAMINA_ID))
@@ -79,7 +79,7 @@ void UI_CardMatching::OnCreate() {
 }
 
 void UI_CardMatching::OnEnable() {
-    AddStackBackButton();
+    _backKey.emplace(*this);
     Play("b_card_shuffle");
     _isWon = false;
     _match = {};
@@ -148,7 +148,7 @@ Task<> UI_CardMatching::Win(int grade) {
     CloseCardGame();
 }
 
-void UI_CardMatching::CallBackButton() {
+void UI_CardMatching::ClickCloseCardGame() {
     // A game that is won closes by itself; leaving it sooner would forfeit the prize.
     if (!_isWon && !(_exitPopupCon && _exitPopupCon->IsOpen())) StartRoutine(OpenClosePopup());
 }
@@ -162,7 +162,7 @@ Task<> UI_CardMatching::OpenClosePopup() {
 }
 
 void UI_CardMatching::CloseCardGame() {
-    RemoveStackBackButton();
+    _backKey.reset();
     Managers::Data().TempInt = 0;
     _isCanOpen = false;
     ShowLobbyBars(true);

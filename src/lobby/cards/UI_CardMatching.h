@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -21,7 +22,7 @@ class UI_CardPosition;
 
 /// The card game, which begins whenever its node is switched on. Each card draws one of three grades as it is turned,
 /// and the first grade on three cards pays its bundle. Whoever opens it takes the price.
-class UI_CardMatching : public Component, public IAndroidBackButton {
+class UI_CardMatching : public Component {
 public:
     static constexpr int GradeCount = 3;
     /// The preference that is 1 once a game has been opened.
@@ -32,10 +33,16 @@ public:
     /// The next card's grade, given how many of each have been turned and a `roll` from 0 to 1.
     static int ChooseGrade(const std::array<int, GradeCount>& turned, bool hasWonBefore, float roll);
 
-    void CallBackButton() override;
     void Describe(Fields& fields) override;
 
 private:
+    /// Holds the back key for as long as it lives.
+    struct BackKey final : IAndroidBackButton {
+        explicit BackKey(UI_CardMatching& owner) : game(owner) { AddStackBackButton(); }
+        void CallBackButton() override { game.ClickCloseCardGame(); }
+        UI_CardMatching& game;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
 
@@ -43,6 +50,7 @@ private:
     Task<> Turn(Handle<UI_Card> card);
     Task<> Win(int grade);
     Task<> OpenClosePopup();
+    void ClickCloseCardGame();
     void CloseCardGame();
     void SetAdSpace();
     void ShowLobbyBars(bool show) const;
@@ -56,6 +64,7 @@ private:
     std::array<std::vector<Handle<UI_Card>>, GradeCount> _match;
     std::array<std::vector<ItemData>, GradeCount> _listRewards;
     std::shared_ptr<PopupController> _exitPopupCon;
+    std::optional<BackKey> _backKey;
     bool _isCanOpen = false;
     bool _isWon = false;
 };
