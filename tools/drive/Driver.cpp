@@ -57,6 +57,16 @@ void Driver::Start() {
     Step();
 }
 
+void Driver::StartAs(int player) {
+    if (player < 1) throw StepError("players are numbered from 1");
+    Platform::DesktopOptions& platform = _options.application.platform;
+    platform.backendFolder = _firstDataFolder / "backend";
+    platform.dataFolder = player == 1 ? _firstDataFolder : _firstDataFolder / fmt::format("player-{}", player);
+    // With the same chance, two new players would draw the same name.
+    ++_options.application.seed;
+    Start();
+}
+
 void Driver::Stop() {
     if (!_application) return;
     _options.now = _clock->UtcNow();

@@ -41,6 +41,8 @@ public:
     /// Starts the application, after shutting down the one that runs. The clock goes on from where it was.
     void Start();
     void Stop();
+    /// Starts as another player, who has a data folder of their own and the same backend.
+    void StartAs(int player);
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);
@@ -56,6 +58,7 @@ private:
     void ThrowOnFault();
 
     DriverOptions _options;
+    const std::filesystem::path _firstDataFolder = _options.application.platform.dataFolder;
     std::map<std::string, Command> _commands;
     /// The scripts that are playing, the outermost first.
     std::vector<std::filesystem::path> _scripts;

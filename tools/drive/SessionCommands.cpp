@@ -51,6 +51,7 @@ void AddSessionCommands(Driver& driver) {
     driver.Add("wait", [](Driver& driver, Arguments& arguments) { driver.StepSeconds(arguments.Number()); });
     driver.Add("include", [](Driver& driver, Arguments& arguments) { driver.PlayFile(arguments.Word()); });
     driver.Add("restart", [](Driver& driver, Arguments&) { driver.Start(); });
+    driver.Add("player", [](Driver& driver, Arguments& arguments) { driver.StartAs(arguments.Integer()); });
     driver.Add("pause", [](Driver& driver, Arguments&) { SetPaused(driver, true); });
     driver.Add("resume", [](Driver& driver, Arguments&) { SetPaused(driver, false); });
     driver.Add("offline", [](Driver& driver, Arguments&) { driver.Switches().online = false; });
