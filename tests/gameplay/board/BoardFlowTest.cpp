@@ -227,7 +227,8 @@ TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
     ASSERT_TRUE(StepUntil([&] { return catcher->result.has_value(); }));
     EXPECT_EQ(catcher->result->score, blocks);
     EXPECT_NEAR(catcher->result->clearTime, played, 1);
-    EXPECT_EQ(catcher->result->starCount, 1);
+    EXPECT_EQ(catcher->result->starCount, 2);
+    EXPECT_EQ(Managers::Data().Stage, 21) << "the board is the day's, not the player's";
 }
 
 TEST_F(BoardFlowTest, OnlyTheStrongestCollectionOfATypeThatIsSwitchedOnShapesARun) {
