@@ -36,7 +36,7 @@ Task<bool> Confirm(std::string title, std::string question, std::string safe, st
 }
 
 Task<> OfferProduct(int productId) {
-    co_await Service<IPurchaseScreens>::Get().OfferItem(productId);
+    co_await Service<IPurchaseScreens>::Get().OfferItem(productId, true);
 }
 
 class ResultScreens final : public IResultScreens {

@@ -15,7 +15,7 @@ public:
     virtual Task<> OpenShop() = 0;
     /// True when hearts were obtained. With `useExtraHeartAtOnce`, the free-heart button spends one without asking.
     virtual Task<bool> OfferHearts(bool useExtraHeartAtOnce) = 0;
-    virtual Task<bool> OfferItem(int productId) = 0;
+    virtual Task<bool> OfferItem(int productId, bool sound) = 0;
     /// The store's price of a product, with its currency.
     virtual std::string StorePrice(int productId) const = 0;
 };

@@ -69,7 +69,7 @@ TEST_F(ShopTest, AStoreErrorEndsInAnAlertThatCanBeDismissed) {
 TEST_F(ShopTest, AnItemWithoutCoinsLeadsToTheShopAndIsThenChargedOnce) {
     Hold(EItem::Coin_Free, 0);
     Hold(Rocket, 0);
-    const Task<bool> offer = screens.OfferItem(Rocket);
+    const Task<bool> offer = screens.OfferItem(Rocket, true);
     Click("btnClickPurchase");
     ASSERT_TRUE(Shows("Popup_Shop"));
     Part("Popup_Shop").Get<PopupView>().OnClickCancel();

@@ -66,7 +66,7 @@ Task<> UIToggleItemIndicatorController::OnClickToggle() {
     }
     if (_isActive && IsHaveBuff()) co_return;
     if (!IsHaveBuff() && !ItemController::IsCanUseItem(_itemId, 1)) {
-        if (auto* purchases = Service<IPurchaseScreens>::Find()) co_await purchases->OfferItem(_itemId);
+        if (auto* purchases = Service<IPurchaseScreens>::Find()) co_await purchases->OfferItem(_itemId, false);
         if (!ItemController::IsCanUseItem(_itemId, 1)) co_return;
     }
     SetActive(!_isActive);

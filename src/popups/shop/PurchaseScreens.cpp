@@ -18,8 +18,9 @@ Task<bool> PurchaseScreens::OfferHearts(bool useExtraHeartAtOnce) {
     co_return co_await popup->AwaitResult();
 }
 
-Task<bool> PurchaseScreens::OfferItem(int productId) {
+Task<bool> PurchaseScreens::OfferItem(int productId, bool sound) {
     const auto popup = PopupController::CreatePopup<UIItemBuyPopupController>();
+    popup->SetSound(sound);
     popup->SetProductId(productId);
     co_return co_await popup->AwaitResult();
 }

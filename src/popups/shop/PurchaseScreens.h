@@ -8,7 +8,7 @@ class PurchaseScreens final : public IPurchaseScreens {
 public:
     Task<> OpenShop() override;
     Task<bool> OfferHearts(bool useExtraHeartAtOnce) override;
-    Task<bool> OfferItem(int productId) override;
+    Task<bool> OfferItem(int productId, bool sound) override;
     std::string StorePrice(int productId) const override;
 };
 

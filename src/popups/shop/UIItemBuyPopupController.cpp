@@ -55,6 +55,10 @@ void UIItemBuyPopupController::SetDesc() {
     view.SetActiveOkayButton(true);
 }
 
+void UIItemBuyPopupController::SetSound(bool active) {
+    if (!active) GetView().RemoveSound();
+}
+
 Task<> UIItemBuyPopupController::OnClickPurchaseEvent() {
     if (_isPurchasing || !IsOpen()) co_return;
     if (!Tables().ShopProductList.GetData(_shopProductId)) co_return co_await PurchaseAlerts::NoTable(_shopProductId);

@@ -27,6 +27,8 @@ public:
     void SetProductId(int id);
     /// Only describes the product: an OK button takes the place of the price.
     void SetDesc();
+    /// With false the popup opens without its sound, for a button that has just played one.
+    void SetSound(bool active);
 
 protected:
     void Initialize(PopupView& view) override;
