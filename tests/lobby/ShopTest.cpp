@@ -10,6 +10,7 @@
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/screens/TouchBlock.h"
+#include "services/sound/SoundPlayer.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane::UI {
@@ -64,6 +65,15 @@ TEST_F(ShopTest, AStoreErrorEndsInAnAlertThatCanBeDismissed) {
     EXPECT_TRUE(Shows("SystemPopup"));
     EXPECT_FALSE(TouchBlock::IsBlocked());
     EXPECT_EQ(Amount(EItem::Coin_Cash), 0);
+}
+
+TEST_F(ShopTest, AnItemIsOfferedWithOrWithoutTheOpeningSound) {
+    for (const bool sound : {true, false}) {
+        const Task<bool> offer = screens.OfferItem(Rocket, sound);
+        EXPECT_EQ(Part("Popup_ItemBuy").FindInChildren<SoundPlayer>() != nullptr, sound);
+        Part("Popup_ItemBuy").Get<PopupView>().OnClickCancel();
+        StepSeconds(1);
+    }
 }
 
 TEST_F(ShopTest, AnItemWithoutCoinsLeadsToTheShopAndIsThenChargedOnce) {

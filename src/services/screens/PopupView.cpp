@@ -46,7 +46,7 @@ void PopupView::SetActiveOkayButton(bool active) {
 }
 
 void PopupView::RemoveSound() {
-    while (auto* player = GetNode().TryGet<SoundPlayer>()) player->DestroyComponent();
+    for (SoundPlayer* player : GetNode().FindAllInChildren<SoundPlayer>()) player->DestroyComponent();
 }
 
 void PopupView::SetLabel(const Handle<Button>& button, std::string_view text) {

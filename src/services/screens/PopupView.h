@@ -41,7 +41,7 @@ public:
     void SetOkButtonText(std::string_view text);
     void SetActiveBackGroundAlpha(bool visible);
     void SetActiveOkayButton(bool active);
-    /// Silences the sound players on the view's own node.
+    /// Removes the view's sound players, so that it opens in silence.
     void RemoveSound();
 
     void Describe(Fields& fields) override;
