@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ImageEffects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/shell/Managers.h"
 #include "lobby/balls/BallSelectItem.h"
 #include "lobby/balls/UIBallCollectionPopup.h"
+#include "lobby/balls/UIBallSelectPopup.h"
 #include "lobby/banners/LobbyBanners.h"
 #include "support/services/PlayerTest.h"
 
@@ -16,6 +18,33 @@ using BallsTest = PlayerTest;
 TEST_F(BallsTest, ACellShrinksLargeBallsMoreThanSmallOnes) {
     for (const Vec2 sample : {Vec2{10, 10}, {255, 80}, {500, 150}, {1150, 200}, {2450, 300}})
         EXPECT_FLOAT_EQ(BallSelectItem::MapRange(sample.x), sample.y);
+}
+
+bool IsGrey(const Node& node) {
+    const Grey* grey = node.TryGet<Grey>();
+    return grey && grey->IsEnabled();
+}
+
+TEST_F(BallsTest, ABallThePlayerLacksIsGreyAndLockedUntilAnOwnedOneIsShownAgain) {
+    PopupController::CreatePopup<UIBallSelectPopupController>();
+    StepFrames(2);
+    auto& view = *Scenes::FindComponent<UIBallSelectPopupView>();
+    const Node& preview = *view.GetNode().Find("ballImg");
+    const Node& lock = *view.GetNode().Find("stage/objLock");
+    EXPECT_FALSE(IsGrey(preview));
+    EXPECT_FALSE(lock.IsActive());
+
+    view.ChangeSelect(3);
+    EXPECT_TRUE(IsGrey(preview));
+    EXPECT_TRUE(lock.IsActive());
+    EXPECT_TRUE(IsGrey(*Scenes::Find("ball3")->Find("img")));
+    EXPECT_TRUE(Scenes::Find("ball3")->Find("objLock")->IsActive());
+    EXPECT_FALSE(IsGrey(*Scenes::Find("ball1")->Find("img")));
+    EXPECT_FALSE(Scenes::Find("ball1")->Find("objLock")->IsActive());
+
+    view.ChangeSelect(1);
+    EXPECT_FALSE(IsGrey(preview)) << "the preview is reused for every ball";
+    EXPECT_FALSE(lock.IsActive());
 }
 
 TEST_F(BallsTest, OnlyTheDoubledLinesCannotBeSwitchedWhileARunIsSaved) {

@@ -6,6 +6,7 @@
 namespace Orvane {
 
 ORVANE_COMPONENT(Gradient, Component, top, bottom)
+ORVANE_REGISTER(Grey)
 ORVANE_COMPONENT(Shine, Component, sweepSeconds, pauseSeconds, bandWidth, brightness)
 
 float Shine::Progress() const {

@@ -13,6 +13,12 @@ public:
     void Describe(Fields& fields) override;
 };
 
+/// While enabled, draws its node and everything below it without colour, as a disabled button is drawn.
+class Grey : public Visual {
+public:
+    void Decorate(DrawState& state) const override { state.grey = true; }
+};
+
 /// While enabled, sweeps a band of light over the Image on its node again and again, in unscaled time.
 class Shine : public Component {
 public:

@@ -4,12 +4,13 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageEffects.h"
 #include "engine/scene/Fields.h"
 #include "gameplay/shell/DataManager.h"
 
 namespace Orvane::UI {
 
-ORVANE_COMPONENT(BallSelectItem, Component, _img, _objUse, _objSelect)
+ORVANE_COMPONENT(BallSelectItem, Component, _img, _objUse, _objSelect, _objLock)
 
 float BallSelectItem::MapRange(float spriteWidth) {
     // Two straight lines through these points, as (width, side).
@@ -21,16 +22,23 @@ float BallSelectItem::MapRange(float spriteWidth) {
 void BallSelectItem::SetImage(int id, bool isHave) {
     _id = id;
     GetNode().SetName(Format("ball{0}", id));
-    ShowBall(*_img, id, isHave);
+    ShowBall(*_img, id, isHave, &*_objLock);
     const float side = MapRange(_img->sprite.Size().x);
     _img->GetNode().SetSize({side, side});
     SetUse(false);
     SetSelect(false);
 }
 
-void ShowBall(Image& image, int ballId, bool owned) {
+void ShowBall(Image& image, int ballId, bool owned, Node* lock) {
+    // Dim enough to read as missing on the panel, light enough that the ball's pattern stays recognisable.
+    constexpr float Dimmed = 0.55f;
     image.sprite = DataManager::BallImage(ballId);
-    image.color = owned ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
+    image.color = owned ? Color{1, 1, 1, 1} : Color{Dimmed, Dimmed, Dimmed, 1};
+    Node& node = image.GetNode();
+    Grey* grey = node.TryGet<Grey>();
+    if (!grey && !owned) grey = &node.Add<Grey>();
+    if (grey) grey->SetEnabled(!owned);
+    if (lock) lock->SetActive(!owned);
 }
 
 }  // namespace Orvane::UI

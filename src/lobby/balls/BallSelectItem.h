@@ -8,7 +8,7 @@ class Image;
 
 namespace Orvane::UI {
 
-/// One cell of the ball list: the ball, or its silhouette while the player lacks it.
+/// One cell of the ball list: the ball, greyed and locked while the player lacks it.
 class BallSelectItem : public Component {
 public:
     /// The side of a cell's picture for a sprite of that width, so that very large balls still fit.
@@ -23,11 +23,12 @@ public:
 
 private:
     Handle<Image> _img;
-    Handle<Node> _objUse, _objSelect;
+    Handle<Node> _objUse, _objSelect, _objLock;
     int _id = 0;
 };
 
-/// Shows a ball, as a black silhouette unless it is `owned`.
-void ShowBall(Image& image, int ballId, bool owned);
+/// Shows a ball. One that is not `owned` is drawn grey and dim, so that it is known but plainly not had, and `lock`
+/// shows beside it.
+void ShowBall(Image& image, int ballId, bool owned, Node* lock = nullptr);
 
 }  // namespace Orvane::UI

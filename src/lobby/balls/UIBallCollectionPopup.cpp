@@ -63,7 +63,7 @@ void BallCollectionItem::SetList(const std::vector<int>& ballItems) {
         const int ballId = itemId - BallItemBase;
         const bool owned = BallCollecting::Owns(ballId);
         const Node& condition = _srcCondition.Instantiate(&*_objBalls);
-        ShowBall(*condition.FindInChildren<Image>(), ballId, owned);
+        ShowBall(*condition.FindInChildren<Image>(), ballId, owned, condition.Find("lock"));
         Text& name = *condition.FindInChildren<Text>();
         name.SetText(Localize(Format("Ball_{0}", ballId)));
         name.color = _nameColors.at(owned ? 1 : 0);

@@ -87,8 +87,8 @@ void OpenGuide() {
 }  // namespace
 
 ORVANE_COMPONENT(UIBallSelectPopupView, PopupView, _ballImg, _txtName, _txtGrade, _txtSize, _txtAbility, _txtState,
-                 _objFx, _objBg, _objAb, _objRedDot, _objState, _btnInfo, _btnCollection, _btnUse, _btnCoin, _btnStore,
-                 _btnLink, _tally, _sr, _srcCell, _srcGroup, _gradeColors, _ballY, _bounce, _duration)
+                 _objFx, _objBg, _objAb, _objRedDot, _objState, _objLock, _btnInfo, _btnCollection, _btnUse, _btnCoin,
+                 _btnStore, _btnLink, _tally, _sr, _srcCell, _srcGroup, _gradeColors, _ballY, _bounce, _duration)
 
 void UIBallSelectPopupView::OnStart() {
     BindButtons();
@@ -175,7 +175,7 @@ void UIBallSelectPopupView::ShowSelected() {
 
 void UIBallSelectPopupView::SetInfo(const BallData& ball) {
     const bool owned = BallCollecting::Owns(ball.Id);
-    ShowBall(*_ballImg, ball.Id, owned);
+    ShowBall(*_ballImg, ball.Id, owned, &*_objLock);
     _txtName->SetText(owned ? Localize(Format("Ball_{0}", ball.Id)) : "???");
     if (const auto grade = static_cast<std::size_t>(ball.Grade - 1); grade < GradeNames.size()) {
         _txtGrade->SetText(std::string(GradeNames[grade]));

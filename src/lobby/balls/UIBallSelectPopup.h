@@ -47,7 +47,7 @@ private:
 
     Handle<Image> _ballImg;
     Handle<Text> _txtName, _txtGrade, _txtSize, _txtAbility, _txtState;
-    Handle<Node> _objFx, _objBg, _objAb, _objRedDot, _objState;
+    Handle<Node> _objFx, _objBg, _objAb, _objRedDot, _objState, _objLock;
     Handle<Button> _btnInfo, _btnCollection, _btnUse, _btnCoin, _btnStore, _btnLink;
     Handle<BallTally> _tally;
     Handle<ScrollView> _sr;
