@@ -2,14 +2,20 @@
 
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/events/EventIconController.h"
 #include "lobby/events/WeeklyChallenge.h"
 #include "lobby/home/UIHomeView.h"
+#include "lobby/pager/MenuIndicator.h"
+#include "lobby/pager/UIScreenView.h"
+#include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
+#include "platform/Preferences.h"
 #include "popups/rewards/RewardViews.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/records/PlayerRecords.h"
 #include "services/rules/TutorialUtils.h"
@@ -161,6 +167,91 @@ TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {
 
     EXPECT_THROW(Await(gauge->RewardTask()), std::runtime_error);
     EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+class HomePageTest : public HomeEventsTest {
+protected:
+    /// A player at `level` who has seen every guide, so that the entry sequence only pays out.
+    static void AtLevel(int level) {
+        GameService::UserData().stageLevel = level;
+        for (const auto guide : {TutorialUtils::Contents::Buddy, TutorialUtils::Contents::DailyChallenge,
+                                 TutorialUtils::Contents::SerialWinBonus, TutorialUtils::Contents::WeeklyChallenge,
+                                 TutorialUtils::Contents::LevelEndless, TutorialUtils::Contents::DailyRewardPopup})
+            TutorialUtils::WatchTutorialContents(guide);
+    }
+    static bool Shows(std::string_view path) {
+        const Node* node = Scenes::Find(path);
+        return node && node->IsActiveInHierarchy();
+    }
+    /// The crowns shown, and which of them (from 1) is being presented; none when the panel is hidden.
+    static std::optional<std::pair<int, int>> Crowns() {
+        if (!Shows("objPanelCrown")) return std::nullopt;
+        int shown = 0, presented = 0;
+        for (const Node* crown : Scenes::Find("objPanelCrown")->Children()) {
+            if (crown->Name() != "arrCrownObject" || !crown->IsActive()) continue;
+            ++shown;
+            if (crown->Get<Animator>().CurrentState() == "Get") presented = shown;
+        }
+        return std::pair(shown, presented);
+    }
+};
+
+TEST_F(HomePageTest, OnlyTheNewestCrownOfAStreakIsPresented) {
+    using Shown = std::optional<std::pair<int, int>>;
+    const struct {
+        int level, streak, presentedBefore;
+        Shown crowns;
+        int shownFirst;
+    } cases[] = {{11, 2, 1, std::nullopt, 0},
+                 {12, 2, 1, std::pair(2, 2), 1},
+                 {12, 2, 2, std::pair(2, 0), 2},
+                 {12, 0, 0, std::pair(0, 0), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.streak << " " << c.presentedBefore);
+        AtLevel(c.level);
+        GameService::UserData().serialWinCount = c.streak;
+        Prefs::SetInt(UIHomeView::CrownCacheKey, c.presentedBefore);
+        Enter();
+        EXPECT_EQ(Crowns(), c.crowns);
+        EXPECT_EQ(Prefs::GetInt(UIHomeView::CrownCacheKey), c.streak);
+        if (!c.crowns) continue;
+
+        // What the page shows before the sequence gets to the crowns.
+        Prefs::SetInt(UIHomeView::CrownCacheKey, c.presentedBefore);
+        Home().ShowCrowns();
+        EXPECT_EQ(Crowns()->first, c.shownFirst);
+    }
+}
+
+TEST_F(HomePageTest, TheFingerAndTheNoAdsIconFollowTheLevelAndTheBuff) {
+    const struct {
+        int level;
+        bool adFree, finger, noAdsIcon;
+    } cases[] = {{5, false, true, false}, {6, false, false, false}, {30, false, false, true}, {40, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        AtLevel(c.level);
+        if (c.adFree) BuffContainer::AddBuffRemainTime(EBuff::RemoveAds, 3600);
+        Enter();
+        EXPECT_EQ(Shows("objFinger"), c.finger);
+        EXPECT_EQ(Scenes::FindComponent<UIRemoveAdsDoublePackIcon>() != nullptr, c.noAdsIcon);
+    }
+}
+
+TEST_F(HomePageTest, TheLevelGuideOpensByItselfOnceWhenTheHomeTabWasTappedLast) {
+    AtLevel(8);
+    Prefs::SetInt(MenuIndicatorView::TabKey, UIScreenView::HomePage - 1);
+    Enter();
+    StepFrames(3);
+    EXPECT_FALSE(Shows("Panel_ContentGuideLevelMode"));
+
+    Prefs::SetInt(MenuIndicatorView::TabKey, UIScreenView::HomePage);
+    for (const bool opens : {true, false}) {
+        Enter();
+        StepFrames(3);
+        EXPECT_EQ(Shows("Panel_ContentGuideLevelMode"), opens);
+    }
+    EXPECT_EQ(Prefs::GetInt("LevelInfo"), 1);
 }
 
 }  // namespace
