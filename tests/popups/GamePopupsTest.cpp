@@ -1,3 +1,4 @@
+#include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -191,11 +192,59 @@ TEST_F(GamePopupsTest, YesQuitsAndNoStays) {
     }
 }
 
-TEST_F(GamePopupsTest, AGuideShowsEverythingBeforeItCloses) {
+class GuideTest : public GamePopupsTest {
+protected:
+    /// The steps' alphas, then the hint's.
+    static std::vector<float> Alphas() {
+        const auto& view = *Scenes::FindComponent<UIContentGuidePopupView>();
+        std::vector<float> alphas;
+        for (const auto& step : view.listContentCanvasGroup) alphas.push_back(step->alpha);
+        alphas.push_back(view.canvasTapToContinue->alpha);
+        return alphas;
+    }
+    static void TapGuide() {
+        Finger::Tap(*Scenes::FindComponent<UIContentGuidePopupView>()->canvasTapToContinue);
+        StepFrames(1);
+    }
+};
+
+TEST_F(GuideTest, StepsFadeInOneByOneThenTheHint) {
     const auto guide = PopupController::CreatePopup<ContentGuideBuddyPopupController>();
-    Tap("listContentCanvasGroup");
+    // Each fades in over 0.6 s, after a pause of 0.8 s but for the first.
+    const struct {
+        float at;
+        std::vector<float> alphas;
+    } moments[] = {{0.7f, {1, 0, 0, 0}}, {1.35f, {1, 0, 0, 0}}, {2.1f, {1, 1, 0, 0}},
+                   {3.5f, {1, 1, 1, 0}}, {4.1f, {1, 1, 1, 0}}, {4.9f, {1, 1, 1, 1}}};
+    float now = 0;
+    for (const auto& moment : moments) {
+        StepSeconds(moment.at - std::exchange(now, moment.at));
+        EXPECT_EQ(Alphas(), moment.alphas) << moment.at;
+    }
+    TapGuide();
+    EXPECT_FALSE(guide->IsOpen()) << "once all is shown, one tap closes";
+}
+
+TEST_F(GuideTest, ATapInAPauseShowsEverythingAndTheNextCloses) {
+    const auto guide = PopupController::CreatePopup<ContentGuideBuddyPopupController>();
+    StepSeconds(1);
+    TapGuide();
+    EXPECT_EQ(Alphas(), std::vector<float>(4, 1));
+    StepSeconds(5);
     EXPECT_TRUE(guide->IsOpen());
-    Tap("listContentCanvasGroup");
+    EXPECT_EQ(Alphas(), std::vector<float>(4, 1));
+    TapGuide();
+    EXPECT_FALSE(guide->IsOpen());
+}
+
+TEST_F(GuideTest, AGuideWithoutStepsShowsTheHintAfterThePause) {
+    WriteAsset("resources/UI/Popup/Panel_ContentGuideBuddy.xml", R"(<Guide title="Menu_Buddy"/>)");
+    const auto guide = PopupController::CreatePopup<ContentGuideBuddyPopupController>();
+    StepSeconds(0.75f);
+    EXPECT_EQ(Alphas(), std::vector<float>{0});
+    StepSeconds(0.7f);
+    EXPECT_EQ(Alphas(), std::vector<float>{1});
+    TapGuide();
     EXPECT_FALSE(guide->IsOpen());
 }
 
