@@ -215,7 +215,7 @@ TEST_F(GuideTest, StepsFadeInOneByOneThenTheHint) {
         float at;
         std::vector<float> alphas;
     } moments[] = {{0.7f, {1, 0, 0, 0}}, {1.35f, {1, 0, 0, 0}}, {2.1f, {1, 1, 0, 0}},
-                   {3.5f, {1, 1, 1, 0}}, {4.1f, {1, 1, 1, 0}}, {4.9f, {1, 1, 1, 1}}};
+                   {3.5f, {1, 1, 1, 0}}, {4.1f, {1, 1, 1, 0}},  {4.9f, {1, 1, 1, 1}}};
     float now = 0;
     for (const auto& moment : moments) {
         StepSeconds(moment.at - std::exchange(now, moment.at));

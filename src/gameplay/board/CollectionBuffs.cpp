@@ -15,8 +15,11 @@ ORVANE_COMPONENT(CollectionBuffs, Component, _icon, _buffIcons)
 
 void BallCollectionIcon::Init(const BallCollectionData& collection) {
     Type = CollectionBuffType{collection.BuffType};
+    StringId = collection.StringId;
+    Level = collection.BuffLevel;
     Value = collection.BuffValue;
     _img->sprite = Sprite::Get(collection.BuffIcon);
+    _highlight->SetActive(false);
 }
 
 void BallCollectionIcon::SetColorGray() {

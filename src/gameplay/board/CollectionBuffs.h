@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -17,6 +18,9 @@ enum class CollectionBuffType { StartLine = 1, Booster, GoldenAim, FreeContinues
 class BallCollectionIcon : public Component {
 public:
     CollectionBuffType Type{};
+    /// The collection's key, and the strength of its buff among those of its type.
+    std::string StringId;
+    int Level = 0;
     std::vector<int> Value;
 
     void Init(const BallCollectionData& collection);

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/BoardCamera.h"
 #include "gameplay/board/BoardEffects.h"
@@ -242,6 +243,42 @@ TEST_F(BoardFlowTest, OnlyTheStrongestCollectionOfATypeThatIsSwitchedOnShapesARu
     EXPECT_EQ(Managers::Data().ContinueCount, -2);
     ASSERT_TRUE(PlayTurn(60));
     EXPECT_EQ(GM::Inst().Line(), 27);
+}
+
+TEST_F(BoardFlowTest, AFreeContinueLightsItsIconAndTheLastGreysItForTheRestOfTheRun) {
+    const auto icon = [] {
+        const auto& icons = GM::Inst().Buffs().All();
+        EXPECT_EQ(icons.size(), 1u);
+        return icons.at(0);
+    };
+    const auto lit = [&] { return icon()->GetNode().Find("highlight")->IsActive(); };
+    const auto gray = [&] { return icon()->GetNode().Find("img")->Get<Image>().color == Color{0.5f, 0.5f, 0.5f, 1}; };
+
+    Managers::Data().CollectionReward = {32};
+    SaveData run = DoomedRun(20);
+    run.ContinueCount = -2;
+    StartRun(run);
+    EXPECT_EQ(icon()->StringId, "Own_50");
+    EXPECT_EQ(icon()->Level, 2);
+    EXPECT_FALSE(lit() || gray());
+
+    for (const bool last : {false, true}) {
+        Shoot(60);
+        ASSERT_TRUE(StepUntil([] { return GM::Inst().IsGameOver; }));
+        ASSERT_TRUE(AwaitTurn());
+        EXPECT_TRUE(lit());
+        EXPECT_EQ(gray(), last);
+        GM::Inst().Grid().Spawn(At(NormalBlock::Block, {0, 7}, 9999));
+    }
+    EXPECT_EQ(Managers::Data().ContinueCount, 0);
+    EXPECT_FALSE(popups.result) << "both were free";
+
+    StepSeconds(1);
+    Restart();
+    LoadRun();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_TRUE(gray());
+    EXPECT_FALSE(lit());
 }
 
 TEST(BoardCameraTest, FitsNarrowUsualAndWideScreens) {
