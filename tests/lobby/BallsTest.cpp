@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/shell/Managers.h"
 #include "lobby/balls/BallSelectItem.h"
 #include "lobby/balls/UIBallCollectionPopup.h"
 #include "lobby/balls/UIBallSelectPopup.h"
 #include "lobby/banners/LobbyBanners.h"
+#include "monetisation/shop/IAPController.h"
+#include "platform/Preferences.h"
+#include "services/items/ItemController.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane::UI {
@@ -58,6 +63,34 @@ TEST_F(BallsTest, OnlyTheDoubledLinesCannotBeSwitchedWhileARunIsSaved) {
     EXPECT_FALSE(DataManager::OnCollection(1));
     EXPECT_TRUE(DataManager::OnCollection(100));
     EXPECT_TRUE(Scenes::Find("collection100")->FindInChildren<Toggle>()->IsOn());
+}
+
+TEST_F(BallsTest, WhileABallIsBeingPaidForNeitherPressesNorOtherCellsCount) {
+    const auto press = [](std::string_view path) {
+        Scenes::Find(path)->Get<Button>().onClick.Raise();
+        StepSeconds(0.5f);
+    };
+    const auto selected = [](std::string_view ball) {
+        return Scenes::Find(Format("{0}/objSelect", ball))->IsActiveInHierarchy();
+    };
+    Await(IAPController::Initialize());
+    Prefs::SetInt("BallSelectInfo", 1);
+    PopupController::CreatePopup<UIBallSelectPopupController>();
+    StepFrames(2);
+
+    press("ball60");
+    Stall(Platform::Facility::Payment);
+    press("btnStore");
+    press("btnStore");
+    press("ball3");
+    EXPECT_TRUE(selected("ball60"));
+    EXPECT_FALSE(selected("ball3"));
+
+    Switches().Set(Platform::Facility::Payment, Platform::Condition::Working);
+    StepSeconds(2);
+    EXPECT_EQ(ItemController::Amount(30060), 1);
+    EXPECT_EQ(ItemController::Amount(30003), 0);
+    EXPECT_FALSE(WasLogged("IsInProgress")) << "the second press reached the store";
 }
 
 TEST_F(BallsTest, TheGoldenAimYieldsOnTheLevelsOfThePackOffer) {

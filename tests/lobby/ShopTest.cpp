@@ -67,6 +67,19 @@ TEST_F(ShopTest, AStoreErrorEndsInAnAlertThatCanBeDismissed) {
     EXPECT_EQ(Amount(EItem::Coin_Cash), 0);
 }
 
+TEST_F(ShopTest, AFaultAfterTheGoodsAreGrantedIsOnlyLogged) {
+    WriteAsset("resources/UI/Popup/Panel_BoxReward.xml", "<NoSuchComponent/>");
+    const Task<> shop = screens.OpenShop();
+    for (const int coins : {1000, 2000}) {
+        Click("Coins_1000/btnOnClick");
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins);
+        EXPECT_FALSE(Shows("SystemPopup"));
+        EXPECT_FALSE(TouchBlock::IsBlocked());
+    }
+    EXPECT_TRUE(WasLogged("Panel_BoxReward"));
+    EXPECT_TRUE(Shows("Coins_1000"));
+}
+
 TEST_F(ShopTest, AnItemIsOfferedWithOrWithoutTheOpeningSound) {
     for (const bool sound : {true, false}) {
         const Task<bool> offer = screens.OfferItem(Rocket, sound);

@@ -112,8 +112,8 @@ void UIBallSelectPopupView::OnStart() {
 void UIBallSelectPopupView::BindButtons() {
     _btnInfo->onClick.Connect(this, [] { OpenGuide(); });
     _btnCollection->onClick.Connect(this, [this] { RunTask(OpenCollection()); });
-    _btnCoin->onClick.Connect(this, [this] { RunTask(Purchase(PayWithCoins(BallItemBase + _select))); });
-    _btnStore->onClick.Connect(this, [this] { RunTask(Purchase(PayInStore(BallItemBase + _select))); });
+    _btnCoin->onClick.Connect(this, [this] { RunTask(Purchase(&PayWithCoins)); });
+    _btnStore->onClick.Connect(this, [this] { RunTask(Purchase(&PayInStore)); });
     _btnLink->onClick.Connect(this, &UIBallSelectPopupView::FollowLink);
     _btnUse->onClick.Connect(this, [this] {
         ChangeUse(_select);
@@ -215,13 +215,14 @@ void UIBallSelectPopupView::Bounce() {
     Tweens::MoveLocalY(preview, rest + _bounce, _duration).SetEase(Ease::OutQuad).YoYo();
 }
 
-Task<> UIBallSelectPopupView::Purchase(Task<bool> payment) {
-    // A second press would pay twice, and another selection would be taken for the ball that was paid for.
+Task<> UIBallSelectPopupView::Purchase(Task<bool> (*pay)(int productId)) {
+    // A second press would pay twice, and another selection would be taken for the ball that was paid for. The
+    // payment is started only here, since a task runs as soon as it is made.
     if (_purchasing) co_return;
     _purchasing = true;
     bool paid = false;
     try {
-        paid = co_await std::move(payment);
+        paid = co_await pay(BallItemBase + _select);
     } catch (const std::exception& error) {
         Log::Error(Format("Ball {0} was not bought: {1}", _select, error.what()));
     }

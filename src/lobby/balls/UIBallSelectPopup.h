@@ -39,7 +39,8 @@ private:
     void SetButton(const BallData& ball);
     void Bounce();
 
-    Task<> Purchase(Task<bool> payment);
+    /// Pays for the selected ball with `pay`, which is given its product; ignored while a payment is under way.
+    Task<> Purchase(Task<bool> (*pay)(int productId));
     void FollowLink();
     void GetNewBall();
     Task<> ScrollToSelected();
