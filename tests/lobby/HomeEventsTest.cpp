@@ -7,6 +7,7 @@
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/events/EventIconController.h"
 #include "lobby/events/WeeklyChallenge.h"
+#include "lobby/events/WeeklyChallengePopup.h"
 #include "lobby/home/UIHomeView.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "lobby/pager/UIScreenView.h"
@@ -22,6 +23,7 @@
 #include "services/rules/WeeklyChallengeManager.h"
 #include "services/screens/TouchBlock.h"
 #include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
 
 namespace Orvane::UI {
 namespace {
@@ -146,6 +148,15 @@ TEST_F(WeeklyBarTest, ANewWeekRedrawsAFullGauge) {
     bar.CheckConnect.Raise();
     StepSeconds(2);
     EXPECT_EQ(bar.textGaugeIndicator->GetText(), "0/10");
+}
+
+TEST_F(WeeklyBarTest, AnEmptyLadderOpensWithTheGaugeFull) {
+    BeginWeek();
+    TablesTest::EditRows(&GameDataCenter::WeeklyChallengeReward, [](auto& rows) { rows.clear(); });
+    const auto info = PopupController::CreatePopup<UIWeeklyChallengeInfoPopupController>();
+    StepFrames(2);
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_EQ(Scenes::Find("textProgress")->Get<Text>().GetText(), "FULL");
 }
 
 TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {

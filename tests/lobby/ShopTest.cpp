@@ -108,6 +108,20 @@ TEST_F(ShopTest, AnItemWithoutCoinsLeadsToTheShopAndIsThenChargedOnce) {
     EXPECT_EQ(Amount(Rocket), 3);
 }
 
+TEST_F(ShopTest, AnItemPopupWithoutAnIconStillSells) {
+    WriteAsset("resources/UI/Popup/Popup_ItemBuy.xml", R"(<Popup size="900 1100" tone="blue">
+  <with.UIItemBuyPopupView/>
+  <PriceButton/>
+  <SlabButton name="btnOkay" key="Common_OK" anchor="bottom" pos="0 60" active="false"/>
+</Popup>)");
+    Hold(EItem::Coin_Free, 5000);
+    Hold(Rocket, 0);
+    const Task<bool> offer = screens.OfferItem(Rocket, true);
+    Click("btnClickPurchase");
+    EXPECT_TRUE(offer.IsDone());
+    EXPECT_EQ(Amount(Rocket), 3);
+}
+
 TEST_F(ShopTest, AnOfferWithoutCoinsOnlyFails) {
     Hold(EItem::Coin_Free, 0);
     PopupController::CreatePopup<UISBPopupController>()->Init("Offer", Rocket, "350");
