@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Animator.h"
 #include "lobby/buddy/UIBuddy.h"
 #include "lobby/buddy/UIBuddyHelper.h"
 #include "lobby/buddy/UIBuddyObjController.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/screens/TouchBlock.h"
+#include "services/tables/GameDataCenter.h"
 #include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
 
 namespace Orvane::UI {
 namespace {
@@ -52,6 +55,24 @@ TEST_F(BuddyTest, LeavingThePageFinishesTheLevelUpAtOnce) {
     EXPECT_TRUE(Scenes::Find("Panel_BoxReward"));
     Restart();
     EXPECT_EQ(Amount(BuddyLevelItem), 3);
+}
+
+TEST_F(BuddyTest, AnEmptyListOfGreetingsShowsNone) {
+    const auto greets = [] {
+        const Handle<Animator> bubble = &Scenes::Find("emoji")->Get<Animator>();
+        return StepUntil([&] { return bubble && bubble->CurrentState() == "Pop"; }, 20);
+    };
+    // As when the page comes to rest, or a press ends.
+    AlmostGrown().Release();
+    EXPECT_TRUE(greets());
+
+    TablesTest::EditRows(&GameDataCenter::BuddyInfo, [](auto& rows) {
+        for (BuddyInfoData& row : rows) row.Icon_Idle.clear();
+    });
+    Scenes::Find("UIBuddy")->Destroy();
+    StepFrames(1);
+    AlmostGrown().Release();
+    EXPECT_FALSE(greets());
 }
 
 TEST(BuddyFormTest, EachCycleBeginsWithTheEggAndNoLevelLacksAForm) {
