@@ -37,6 +37,7 @@ void TablePacker::ReadTable(const fs::path& folder, const Brel::TableSet::Table&
     const TableSource source(fs::exists(file) ? file : parts);
     _problems.insert(_problems.end(), source.Problems().begin(), source.Problems().end());
     text = source.Text();
+    _rowOrigins[table.Name()] = source.RowOrigins();
     if (text.empty()) return;
     try {
         const auto rows = table.listType->createList();
@@ -53,6 +54,13 @@ void TablePacker::ReportStrayFiles(const fs::path& folder) {
         if ((entry.is_directory() || path.extension() == ".csv") && !_texts.contains(path.stem().string()))
             _problems.push_back(path.string() + ": no table has this name");
     }
+}
+
+std::string TablePacker::RowOrigin(std::string_view table, int id) const {
+    const auto rows = _rowOrigins.find(table);
+    if (rows == _rowOrigins.end()) return {};
+    const auto row = rows->second.find(id);
+    return row == rows->second.end() ? std::string() : row->second;
 }
 
 std::string TablePacker::Archive(const Brel::SecurityAgent& agent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,16 @@ public:
     const std::vector<std::string>& Problems() const { return _problems; }
     /// The bytes of the archive: one enciphered entry for each table.
     std::string Archive(const Brel::SecurityAgent& agent) const;
+    /// "file:line" of a table's row, so that a fault found in the loaded rows can point at the cell; empty when the
+    /// table has no such row.
+    std::string RowOrigin(std::string_view table, int id) const;
 
 private:
     void ReadTable(const std::filesystem::path& folder, const Brel::TableSet::Table& table);
     void ReportStrayFiles(const std::filesystem::path& folder);
 
     Brel::InMemoryDataLoader::ContentMap _texts;
+    std::map<std::string, std::map<int, std::string>, std::less<>> _rowOrigins;
     std::vector<std::string> _problems;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <functional>
 #include <set>
 
@@ -85,6 +86,11 @@ void TableSource::AddRow(std::vector<std::string> cells, const std::string& orig
     if (_isFolder) cells.insert(cells.begin(), std::to_string(++_rowCount));
     if (!FitsHeader(cells, origin)) return;
     CheckKeys(cells, origin);
+    const std::string& id = cells.front();
+    int number = 0;
+    if (const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+        error == std::errc() && end == id.data() + id.size())
+        _rowOrigins.emplace(number, origin);
 
     // Notes are for the designers, and are not shipped.
     cells.resize(_columns.size());

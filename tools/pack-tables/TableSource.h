@@ -24,6 +24,8 @@ public:
     const std::vector<std::string>& Problems() const { return _problems; }
     /// "file:line" for a line of Text(); the table's path for line 0.
     const std::string& Origin(int line) const { return _origins.at(line); }
+    /// "file:line" of each row, by its `Id`.
+    const std::map<int, std::string>& RowOrigins() const { return _rowOrigins; }
 
 private:
     void ReadFile(const std::filesystem::path& file);
@@ -38,6 +40,7 @@ private:
     std::vector<std::string> _columns;
     int _rowCount = 0;
     std::map<std::string, std::string> _keyOrigins;
+    std::map<int, std::string> _rowOrigins;
     std::string _text;
     std::vector<std::string> _origins;
     std::vector<std::string> _problems;

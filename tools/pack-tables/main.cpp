@@ -19,7 +19,8 @@ std::vector<std::string> Pack(const char* folder, const char* keysFile, const ch
     if (!packer.Problems().empty()) return packer.Problems();
 
     auto broken = CheckTableRules(*std::static_pointer_cast<GameDataCenter>(game.dataCenter),
-                                  *std::static_pointer_cast<CustomGameDataCenter>(custom.dataCenter));
+                                  *std::static_pointer_cast<CustomGameDataCenter>(custom.dataCenter),
+                                  [&](std::string_view table, int id) { return packer.RowOrigin(table, id); });
     if (broken.empty())
         WriteFileBytes(archive,
                        packer.Archive(Brel::SecurityAgentFactory::Create(Brel::KeySettings::Load(keysFile).tables)));

@@ -4,8 +4,9 @@
 
 namespace Orvane {
 
-std::vector<std::string> CheckTableRules(const GameDataCenter& game, const CustomGameDataCenter& board) {
-    TableCheck check(game, board);
+std::vector<std::string> CheckTableRules(const GameDataCenter& game, const CustomGameDataCenter& board,
+                                         RowLocator locate) {
+    TableCheck check(game, board, std::move(locate));
     CheckEconomyRules(check);
     CheckLobbyRules(check);
     CheckBoardRules(check);

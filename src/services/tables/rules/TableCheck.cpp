@@ -4,14 +4,28 @@
 
 namespace Orvane {
 
+namespace {
+
+std::string_view TableOf(std::string_view rowType) {
+    return rowType.substr(0, rowType.rfind("Data"));
+}
+
+}  // namespace
+
 std::string TableCheck::Place::Name() const {
-    const std::string_view table = _rowType.substr(0, _rowType.rfind("Data"));
+    const std::string_view table = TableOf(_rowType);
     return _row ? fmt::format("{} {} ({})", table, _row->Id, _row->StringId) : std::string(table);
 }
 
+std::string TableCheck::Place::Origin(const RowLocator& locate) const {
+    return _row && locate ? locate(TableOf(_rowType), _row->Id) : std::string();
+}
+
 bool TableCheck::Require(Place place, bool holds, std::string_view fault) {
-    if (!holds) _faults.push_back(fmt::format("{}: {}", place.Name(), fault));
-    return holds;
+    if (holds) return true;
+    const std::string origin = place.Origin(_locate);
+    _faults.push_back(fmt::format("{}{}{}: {}", origin, origin.empty() ? "" : ": ", place.Name(), fault));
+    return false;
 }
 
 void TableCheck::Positive(Place place, std::string_view column, std::int64_t value) {

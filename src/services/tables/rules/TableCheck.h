@@ -4,6 +4,7 @@
 
 #include "services/tables/CustomGameDataCenter.h"
 #include "services/tables/GameDataCenter.h"
+#include "services/tables/TableRules.h"
 
 namespace Orvane {
 
@@ -20,14 +21,16 @@ public:
 
         /// For example "ItemList 100 (ItemName_Heart)".
         std::string Name() const;
+        /// Where the row was written, or empty.
+        std::string Origin(const RowLocator& locate) const;
 
     private:
         std::string_view _rowType;
         const Brel::ITableData* _row = nullptr;
     };
 
-    TableCheck(const GameDataCenter& gameTables, const CustomGameDataCenter& boardTables)
-        : game(gameTables), board(boardTables) {}
+    TableCheck(const GameDataCenter& gameTables, const CustomGameDataCenter& boardTables, RowLocator locate = {})
+        : game(gameTables), board(boardTables), _locate(std::move(locate)) {}
 
     /// Reports `fault` unless `holds`, which it answers.
     bool Require(Place place, bool holds, std::string_view fault);
@@ -74,6 +77,7 @@ private:
     bool HasId(Place place, int id, int expected);
     void HasRows(Place place, int count, int leastCount);
 
+    RowLocator _locate;
     std::vector<std::string> _faults;
 };
 
