@@ -8,6 +8,7 @@
 #include "platform/Review.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/screens/SystemPopupController.h"
 
 namespace Orvane::InAppReviewHandler {
@@ -28,7 +29,8 @@ Task<> Ask() {
     const auto ticket = co_await review.RequestFlow();
     if (ticket && co_await review.LaunchFlow(*ticket)) co_return;
 
-    if (co_await SystemPopupController::Dialog("Enjoy?\nRate us please", "", "Yes", "No")) {
+    if (co_await SystemPopupController::Dialog(Localize("Review_Ask"), "", Localize("Common_Yes"),
+                                               Localize("Common_No"))) {
         auto& device = Service<Platform::IDevice>::Get();
         device.OpenUrl("market://details?id=" + device.Info().appIdentifier);
     }

@@ -41,7 +41,7 @@ constexpr int Owned = 0, Tutorial = 1, Pass = 2, Coins = 3, Store = 4, Link = 5,
 }
 
 constexpr std::string_view GuideSeenKey = "BallSelectInfo";
-constexpr std::array<std::string_view, 3> GradeNames{"NORMAL", "UNIQUE", "LEGENDARY"};
+constexpr std::array<std::string_view, 3> GradeKeys{"Ball_Grade_Normal", "Ball_Grade_Unique", "Ball_Grade_Legendary"};
 constexpr float UnitsPerMillimetre = 100;
 constexpr float PreviewShrink = 3;
 
@@ -177,8 +177,8 @@ void UIBallSelectPopupView::SetInfo(const BallData& ball) {
     const bool owned = BallCollecting::Owns(ball.Id);
     ShowBall(*_ballImg, ball.Id, owned, &*_objLock);
     _txtName->SetText(owned ? Localize(Format("Ball_{0}", ball.Id)) : "???");
-    if (const auto grade = static_cast<std::size_t>(ball.Grade - 1); grade < GradeNames.size()) {
-        _txtGrade->SetText(std::string(GradeNames[grade]));
+    if (const auto grade = static_cast<std::size_t>(ball.Grade - 1); grade < GradeKeys.size()) {
+        _txtGrade->SetText(Localize(GradeKeys[grade]));
         _txtGrade->color = _gradeColors.at(grade);
     }
     _txtSize->SetText(Format("{0}mm", _ballImg->sprite.Size().x / UnitsPerMillimetre));

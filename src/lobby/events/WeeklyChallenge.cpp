@@ -103,7 +103,7 @@ void UIWeeklyChallengeController::RefreshGauge() {
     _challengeView->rewardItemIconView->SetNodeActive(step != nullptr);
     if (!step) {
         _view->SetProgress(1);
-        return _view->textGaugeIndicator->SetText("Full");
+        return _view->textGaugeIndicator->SetText(Localize("Common_Full"));
     }
     EventIconController::RefreshGauge();
     ShowWeeklyReward(*_challengeView->rewardItemIconView, *step);

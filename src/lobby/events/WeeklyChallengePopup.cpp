@@ -10,6 +10,7 @@
 #include "lobby/events/WeeklyChallenge.h"
 #include "popups/guides/ContentGuides.h"
 #include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/records/PlayerRecords.h"
 #include "services/rules/WeeklyChallengeManager.h"
 #include "services/tables/GameDataCenter.h"
@@ -69,7 +70,7 @@ void UIWeeklyChallengeInfoPopupController::RefreshUI(int currentId) {
         view.SetGauge(ItemController::Amount(EItem::WeeklyChallengePoint), step->Exp);
     } else {
         view.sliderProgress->SetValue(1);
-        view.textProgress->SetText("FULL");
+        view.textProgress->SetText(Localize("Weekly_Full"));
         step = Tables().WeeklyChallengeReward.GetData(currentId - 1);
     }
     if (step) ShowWeeklyReward(*view.rewardItemIconView, *step);

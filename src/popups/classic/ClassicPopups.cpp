@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
+#include "services/localisation/LocalizationManager.h"
 #include "widgets/text/UIPopupView.h"
 
 namespace Orvane::UI {
@@ -30,8 +31,8 @@ void UIContinueDataPopupController::Initialize(PopupView& popupView) {
 
 void UIContinueDataPopupController::SetText(int previousLine, int currentLine) {
     const auto& view = GetView<UIContinueDataPopupView>();
-    view.textOkay->SetText(Format("Line {0}", previousLine));
-    view.textCancel->SetText(Format("Line {0}", currentLine));
+    view.textOkay->SetText(Localize("ContinueData_Line", previousLine));
+    view.textCancel->SetText(Localize("ContinueData_Line", currentLine));
 }
 
 void UIContinueDataPopupController::Choose(bool previous) {

@@ -46,7 +46,7 @@ Task<> UILegacyOverPopupController::CountDown() {
         co_await NextFrame();
     }
     look.Play("Ready");
-    view.SetOkay2text("AD");
+    view.SetOkay2text(Localize("LegacyOver_Ad"));
 }
 
 Task<> UILegacyOverPopupController::ContinueForCoins() {

@@ -23,7 +23,9 @@ void AddIcons(const Template& source, Node& row, const ContinueBonus& bonus, con
         const int unit = bonus.seconds >= Hour ? Hour : bonus.seconds > Minute ? Minute : 1;
         auto& icon = source.Instantiate<ItemIconView>(&row);
         icon.SetItemIcon(Sprite::Get("icon_time"));
-        icon.itemValueFormat = sign + (unit == Hour ? "{0}h" : unit == Minute ? "{0}m" : "{0}s");
+        icon.itemValueFormat = sign + LocalizationManager::Localization(unit == Hour     ? "Time_Hours"
+                                                                        : unit == Minute ? "Time_Minutes"
+                                                                                         : "Time_Seconds");
         icon.SetItemValue(bonus.seconds / unit);
     }
     for (const ItemData& item : bonus.items) ItemIconController::Create(source, row, item, itemFormat);
@@ -61,7 +63,7 @@ void GameOverPopupView::SetSerialWin(int streak, int crowns) {
 }
 
 void GameOverPopupView::SetBonusTime(int seconds) {
-    _textBonusTimeTime->SetText(Format("+{0}s", seconds));
+    _textBonusTimeTime->SetText("+" + Localize("Time_Seconds", seconds));
     _textBonusTimeTime->SetNodeActive(seconds != 0);
 }
 

@@ -26,7 +26,7 @@ Task<> GameResultFailPopupController::CountDownUnlimitedHearts() {
         text->SetText(TimeExtensions::ToTimeStringThree(TimeExtensions::RemainDateTime(end)));
         co_await NextFrame();
     }
-    text->SetText("0m 0s");
+    text->SetText(TimeExtensions::ToTimeStringThree(TimeSpan::Zero()));
 }
 
 }  // namespace Orvane::UI

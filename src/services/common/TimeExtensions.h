@@ -11,7 +11,7 @@ inline TimeSpan RemainDateTime(DateTime moment) {
     return moment - Clock::UtcNow();
 }
 
-/// Countdown texts of two and of up to three units, such as "1d 2h" and "1d 2h 3m"; " - " for a negative span.
+/// Countdown texts of two and of up to three units, in English "1d 2h" and "1d 2h 3m"; " - " for a negative span.
 std::string ToTimeStringTwo(TimeSpan span);
 std::string ToTimeStringThree(TimeSpan span);
 

@@ -5,6 +5,7 @@
 #include "services/common/TimeExtensions.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/tables/GameDataCenter.h"
 #include "widgets/IPurchaseScreens.h"
 #include "widgets/items/ItemIconController.h"
@@ -43,7 +44,7 @@ void UIItemIndicatorController::RefreshUI() {
     const ItemResourcesData* recharge = Tables().ItemResources.GetData(_itemId);
     if (!recharge) return;
     _isCharging = _model->Amount() < recharge->ChargeMax;
-    if (!_isCharging) _indicatorView->SetRemainChargeTime("Full");
+    if (!_isCharging) _indicatorView->SetRemainChargeTime(Localize("Common_Full"));
     if (_indicatorView->disableWhenFullCharge) _indicatorView->SetVisibleCharge(_isCharging);
 }
 

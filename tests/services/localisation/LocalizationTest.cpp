@@ -1,5 +1,6 @@
 #include "engine/render/Text.h"
 #include "platform/Preferences.h"
+#include "services/common/TimeExtensions.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/localisation/TextFiltering.h"
 #include "services/tables/GameDataCenter.h"
@@ -42,6 +43,26 @@ TEST_F(LocalizationTest, UnknownLanguagesAndKeysHaveStandIns) {
     EXPECT_EQ(manager.FilteringLanguage(SystemLanguage::Unknown), SystemLanguage::English);
     EXPECT_EQ(Localize("Nope"), "Localization Id=[Nope] is not exists");
     EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(LocalizationTest, CountdownsAreWrittenInTheLanguage) {
+    LocalizationManager& manager = Load();
+    const std::tuple<SystemLanguage, int, const char*, const char*> cases[] = {
+        {SystemLanguage::English, 93784, "1d 2h", "1d 2h 3m"},
+        {SystemLanguage::English, 3661, "1h 1m", "1h 1m 1s"},
+        {SystemLanguage::English, 3599, "59m 59s", "59m 59s"},
+        {SystemLanguage::English, 0, "0m 0s", "0m 0s"},
+        {SystemLanguage::English, -1, " - ", " - "},
+        {SystemLanguage::Korean, 93784, "1일 2시간", "1일 2시간 3분"},
+        {SystemLanguage::Japanese, 3661, "1時間1分", "1時間1分1秒"},
+        {SystemLanguage::Russian, 3599, "59м 59с", "59м 59с"},
+        {SystemLanguage::French, -1, " - ", " - "},
+    };
+    for (const auto& [language, seconds, two, three] : cases) {
+        manager.ChangeLanguage(language);
+        EXPECT_EQ(TimeExtensions::ToTimeStringTwo(TimeSpan::FromSeconds(seconds)), two) << seconds;
+        EXPECT_EQ(TimeExtensions::ToTimeStringThree(TimeSpan::FromSeconds(seconds)), three) << seconds;
+    }
 }
 
 TEST_F(LocalizationTest, NicknamesAreHeldToTheRulesInOrder) {

@@ -1,5 +1,4 @@
 #include "services/common/CommonStaticValue.h"
-#include "services/common/TimeExtensions.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
@@ -90,15 +89,6 @@ TEST_F(RulesTest, LevelsPastTheTableFallIntoItsSecondHalf) {
     EXPECT_EQ(UserDataUtils::GetStageTableData(100).Id, 100);
     EXPECT_EQ(UserDataUtils::GetStageTableData(101).Id, 51);
     EXPECT_EQ(UserDataUtils::GetStageTableData(102).Id, 96);
-}
-
-TEST(TimeExtensions, WritesCountdowns) {
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {93784, "1d 2h", "1d 2h 3m"}, {3661, "1h 1m", "1h 1m 1s"}, {3599, "59m 59s", "59m 59s"}, {-1, " - ", " - "}};
-    for (const auto& [seconds, two, three] : cases) {
-        EXPECT_EQ(TimeExtensions::ToTimeStringTwo(TimeSpan::FromSeconds(seconds)), two);
-        EXPECT_EQ(TimeExtensions::ToTimeStringThree(TimeSpan::FromSeconds(seconds)), three);
-    }
 }
 
 }  // namespace
