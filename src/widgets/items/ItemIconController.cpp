@@ -57,8 +57,12 @@ void ItemIconController::SetItem(int itemId) {
 }
 
 void ItemIconController::SetValue(std::int64_t value, std::string_view format) {
+    std::string unitFormat;
     if (_visibleType != ItemIconVisibleType::Default) {
-        format = value >= Hour ? "{0}h" : value >= Minute ? "{0}m" : "{0}s";
+        unitFormat = LocalizationManager::Localization(value >= Hour     ? "Time_Hours"
+                                                       : value >= Minute ? "Time_Minutes"
+                                                                         : "Time_Seconds");
+        format = unitFormat;
         value /= value >= Hour ? Hour : value >= Minute ? Minute : 1;
     }
     _view->itemValueFormat = format;

@@ -88,8 +88,7 @@ TEST_F(LocalizationTest, TheShippedBannedWordsRefuseRudeNicknamesButNotTheirNeig
     Await(LoadAllDataCenter());
     TextFiltering& filter = TextFiltering::Instance();
     filter.RegisterBannedWordTableData(TableLoader<GameDataCenter>::Table()->BannedWord);
-    for (const char* rude :
-         {"xFuckx", "BigFUCK", "shithead", "Scheisser", "cazzone", "개새끼야", "ちんこ丸", "傻逼王"})
+    for (const char* rude : {"xFuckx", "BigFUCK", "shithead", "Scheisser", "cazzone", "개새끼야", "ちんこ丸", "傻逼王"})
         EXPECT_EQ(filter.ValidateNickname(rude, "me"), GameErrorCode::NICKNAME_BANNED_WORD) << rude;
     for (const char* clean : {"Assassin", "Computador", "shi_take", "Basement", "씨앗", "しねま", "操作员", "Puttan"})
         EXPECT_EQ(filter.ValidateNickname(clean, "me"), GameErrorCode::SUCCESS) << clean;
