@@ -80,7 +80,8 @@ Task<> UIDailyRewardPopupController::OnClickDailyReward(Handle<UIDailyRewardSlot
     if (!DailyRewardUtils::IsCanDailyReward()) co_return;
     auto& record = PlayerRecord<UserDailyRewardData>();
     const DailyRewardData* row = Tables().DailyReward.GetData(record.dailyCount % AttendanceWeek::CycleDays);
-    if (!row) co_return SystemPopupController::Alert(Localize("Table error"), "", "Ok", false).Detach();
+    if (!row)
+        co_return SystemPopupController::Alert(Localize("Table error"), "", Localize("Common_OK"), false).Detach();
 
     TouchBlock block;
     const int boxId = Tables().BoxInfo.GetData(row->RewardBoxId) ? row->RewardBoxId : NoBox;

@@ -50,7 +50,7 @@ Task<> AlertFailure(GameErrorCode error) {
     std::string message = Localize("Common_Shop_PurchaseFailed");
     if (error != GameErrorCode::IAP_USER_CANCELLED)
         message += Format("\nErrorCode:({0}) ({1})", static_cast<int>(error), EnumName(error));
-    co_await SystemPopupController::Alert(message, "", "Ok", false);
+    co_await SystemPopupController::Alert(message, "", Localize("Common_OK"), false);
 }
 
 /// The goods are the player's by now, so an error here is only logged.
