@@ -1,5 +1,6 @@
 cmake_policy(SET CMP0057 NEW)
-# Every text key that the code or a template names literally has a row in the Localization table.
+# Every text key that the code or a template names literally has a row in the Localization table, and no word is
+# written into a screen in English alone.
 file(GLOB texts ${ROOT}/assets/tables/Localization/*.csv)
 set(known "")
 foreach(table ${texts})
@@ -27,4 +28,25 @@ endforeach()
 if(missing)
     list(JOIN missing "\n" missing)
     message(SEND_ERROR "texts that the Localization table lacks:\n${missing}")
+endif()
+
+# The player's id is copied without its label; the version's "v" and "x2" read the same everywhere.
+set(universal "PlayerId: " "v" "x2")
+set(fixed "")
+list(FILTER sources EXCLUDE REGEX "/src/devtools/")
+list(FILTER templates EXCLUDE REGEX "/Samples/")
+foreach(file ${sources} ${templates})
+    file(READ ${file} text)
+    string(REGEX MATCHALL "Set[A-Za-z0-9]*([Tt]ext|Time)\\(\"[^\"]*[A-Za-z][^\"]*\"|[ \t]text=\"[^\"{]*[A-Za-z][^\"{]*\"" uses "${text}")
+    foreach(use ${uses})
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\"$" "\\1" words "${use}")
+        if(NOT words IN_LIST universal)
+            file(RELATIVE_PATH place ${ROOT} ${file})
+            list(APPEND fixed "${place}: ${words}")
+        endif()
+    endforeach()
+endforeach()
+if(fixed)
+    list(JOIN fixed "\n" fixed)
+    message(SEND_ERROR "words written into screens instead of taken from the Localization table:\n${fixed}")
 endif()
