@@ -4,8 +4,10 @@
 #include "gameplay/board/BoardCamera.h"
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/CollectionBuffs.h"
+#include "gameplay/board/EndlessRun.h"
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
+#include "gameplay/elements/Item.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
@@ -108,6 +110,30 @@ TEST_F(BoardFlowTest, ARunQuitInMidVolleyResumesExactlyTwiceRunning) {
     ASSERT_TRUE(AwaitTurn());
     EXPECT_TRUE(BoardIsSound());
     EXPECT_EQ(Snapshot().ShootAngleY, 0);
+}
+
+TEST_F(BoardFlowTest, AResumedRunCountsABombDownFromWhereItStopped) {
+    const auto bomb = [] {
+        for (Element* element : GM::Inst().Grid().lElement())
+            if (element->Data.BlockType == Define::BlockType::Help &&
+                element->Data.Id == static_cast<int>(HelpBlock::Boom))
+                return static_cast<Item*>(element);
+        throw std::logic_error("no bomb on the board");
+    };
+    StartRun({.Line = 20,
+              .BallCount = 1,
+              .SaveDatas = {At(NormalBlock::Block, {3, 1}, 500), At(HelpBlock::Boom, {0, 4}, -1, 3)}});
+    for (int touch = 0; touch < 2; ++touch) bomb()->Use(nullptr);
+    GM::Inst().Run().Save({});
+    StepSeconds(1);
+
+    Restart();
+    LoadRun();
+    ASSERT_TRUE(AwaitTurn());
+    for (int touch = 0; touch < 4; ++touch) bomb()->Use(nullptr);
+    EXPECT_FALSE(bomb()->IsUse) << "ten touches in all, not ten after the restart";
+    bomb()->Use(nullptr);
+    EXPECT_TRUE(bomb()->IsUse);
 }
 
 TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {

@@ -10,13 +10,14 @@
 
 namespace Orvane {
 
-/// Counts the balls that pass, and at the tenth damages the cells round it.
+/// Counts the balls that pass, and at the tenth damages the cells round it. Its saved value is the touches so far, so
+/// that a resumed run goes on counting where it stopped.
 class BoomItem : public Item {
 public:
     void SetPos(Cell cell) override {
         Item::SetPos(cell);
         _bomb->SetActive(true);
-        SetCount(Touches);
+        SetCount(Data.Value > 0 && Data.Value < Touches ? Touches - Data.Value : Touches);
     }
 
     void Use(Ball*) override {
@@ -34,6 +35,7 @@ private:
 
     void SetCount(int count) {
         _count = count;
+        Data.Value = Touches - count;
         _countLabel->SetText(std::to_string(count));
     }
 
