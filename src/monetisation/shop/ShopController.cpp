@@ -43,7 +43,8 @@ Task<BuyResponse> BuyForCoins(ShopProductListData row, int price) {
     events.AddItemTraceCacheItem(response.listRewardItems);
     RewardHelper::GetReward(response.listRewardItems, {.isLevelConvertOn = false});
     events.LogItemTrace("buy_non_iap");
-    co_await GameService::SaveAllData();
+    // The price and the goods stay together in memory, and the next save that succeeds keeps both.
+    if (!co_await GameService::SaveAllData()) throw std::runtime_error("The purchase could not be saved.");
     events.LogShopBuySuccess(row);
     co_return response;
 }

@@ -141,6 +141,28 @@ TEST_F(ShopControllerTest, AnAdvertisementPaysOnlyWhenWatched) {
     EXPECT_EQ(PlayerRecord<UserItemData>().purchaseDatas.at(0).buyCount, 1);
 }
 
+TEST_F(ShopControllerTest, APurchaseForCoinsOrAnAdvertisementThatCannotBeSavedFailsAndLosesNothing) {
+    const std::int64_t price = Row(Rockets).BuyPrice, rockets = Amount(Rockets);
+    ItemController::ReplaceItem({EItem::Coin_Free, 3 * price});
+    ASSERT_TRUE(Await(GameService::SaveAllData()));
+    for (const bool savedLater : {false, true}) {
+        SCOPED_TRACE(savedLater);
+        Brel::MaxMediation::InjectDependency();
+        StepSeconds(3);
+        const std::int64_t coins = Amount(EItem::Coin_Free);
+        Fail(Facility::Files);
+        EXPECT_THROW(Await(BuyItem(Rockets)), std::runtime_error);
+        EXPECT_THROW(Await(BuyItem(Video)), std::runtime_error);
+        Mend(Facility::Files);
+        if (savedLater) ASSERT_TRUE(Await(GameService::SaveAllData()));
+
+        RestartAfterPowerCut();
+        const std::int64_t change = savedLater ? Row(Video).RewardItem[0].ItemValue - price : 0;
+        EXPECT_EQ(Amount(EItem::Coin_Free), coins + change) << "the price and the goods are kept together, or neither";
+        EXPECT_EQ(Amount(Rockets), rockets + savedLater * Row(Rockets).RewardItem[0].ItemValue);
+    }
+}
+
 TEST_F(ShopControllerTest, PricesAreWrittenForTheButtons) {
     EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "$4.99");
     EXPECT_EQ(IAPController::ConvertDecimalClipping(1'500'000), "1.50");
