@@ -35,6 +35,7 @@ public:
     const StoredType& ValueType() const { return _valueType; }
     /// Null without a cloud copy.
     BrelCloudSystem* CloudSystem() { return _cloud ? &*_cloud : nullptr; }
+    const BrelCloudSystem* CloudSystem() const { return _cloud ? &*_cloud : nullptr; }
 
     /// Replaces the file atomically before it returns, so saves take effect in the order of the calls.
     Task<> SaveFromFileAsync();

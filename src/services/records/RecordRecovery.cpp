@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Wait.h"
 #include "foundation/connectivity/BrelInternet.h"
+#include "foundation/identity/SocialPlatformManager.h"
 
 namespace Orvane::RecordRecovery {
 namespace {
@@ -19,6 +20,17 @@ Platform::IFiles& Files() {
 /// The mark holds the cloud folder that has to answer, or nothing when any will do.
 std::string MarkOf(const RecordStorage& storage) {
     return storage.FullName() + ".unsettled";
+}
+
+/// Holds the cloud folder whose copy the record has taken in or found missing. A record from before it was kept has
+/// only ever met the folder that it has now.
+std::string SettledName(const RecordStorage& storage) {
+    return storage.FullName() + ".settled";
+}
+
+std::string SettledFolder(const RecordStorage& storage) {
+    const std::string name = SettledName(storage);
+    return Files().FileExists(name) ? Files().Read(name) : storage.CloudSystem()->Directory();
 }
 
 std::string AsideName(const RecordStorage& storage, std::string_view reason) {
@@ -59,6 +71,7 @@ Task<bool> Settle(Storage storage, std::string mark) {
         storage->SetValue(copy.value);
         co_await storage->SaveFromFileAsync();
     }
+    Files().Write(SettledName(*storage), storage->CloudSystem()->Directory());
     Files().Remove(MarkOf(*storage));
     co_return copy.value != nullptr;
 }
@@ -70,9 +83,14 @@ Task<> LoadLocalFirst(Storage storage) {
         if (!co_await ReadFile(storage)) {
             Log::Info("Local file is empty. Start loading cloud data");
             if (!co_await Settle(storage, "")) co_await storage->SaveFromFileAsync();
-        } else if (storage->CloudSystem() && !MayUpload(*storage)) {
-            const std::string folder = Files().Read(MarkOf(*storage));
-            if (folder.empty() || folder == storage->CloudSystem()->Directory()) co_await Settle(storage, folder);
+        } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem(); cloud && !MayUpload(*storage)) {
+            if (Files().FileExists(MarkOf(*storage))) {
+                const std::string folder = Files().Read(MarkOf(*storage));
+                if (folder.empty() || folder == cloud->Directory()) co_await Settle(storage, folder);
+            } else if (SocialPlatformManager::IsConnected()) {
+                // An account whose copy this record has never met: its copy goes first, as when it is linked.
+                co_await Settle(storage, cloud->Directory());
+            }
         }
     } catch (...) {
         Log::Exception();
@@ -94,7 +112,8 @@ Task<> AskCloudAgain(Storage storage) {
 }
 
 bool MayUpload(const RecordStorage& storage) {
-    return !Files().FileExists(MarkOf(storage));
+    const Brel::BrelCloudSystem* cloud = storage.CloudSystem();
+    return !Files().FileExists(MarkOf(storage)) && (!cloud || SettledFolder(storage) == cloud->Directory());
 }
 
 }  // namespace Orvane::RecordRecovery

@@ -6,7 +6,8 @@
 ///
 /// A file that cannot be read is set aside, never overwritten. Only "not found" or an empty copy means that the cloud
 /// has none: after any other failure the record is *unsettled*, which a mark beside its file remembers. An unsettled
-/// record is not uploaded, and each start asks the cloud again.
+/// record is not uploaded, and each start asks the cloud again. Nor is a record uploaded into a cloud folder that it
+/// has never settled with: an account that signs in for the first time on this device is asked for its copy first.
 namespace Orvane::RecordRecovery {
 
 /// The file, or the cloud copy when there is no readable file. It never fails; the storage may end without a value.

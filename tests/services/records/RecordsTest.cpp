@@ -1,4 +1,5 @@
 
+#include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -130,6 +131,31 @@ TEST_F(RecordsTest, ALinkTakesTheAccountsRecordsTheExtraOneIncluded) {
     ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
     EXPECT_EQ(StageLevel(), 30);
     EXPECT_EQ(PlayerRecord<NoteRecord>().number, 7);
+}
+
+TEST_F(RecordsTest, AnInstallThatCouldNotSignInNeverOverwritesTheAccountsCopy) {
+    options.account = "ann";
+    Restart();
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+    ReachStage(30);
+    Push();
+
+    // The same account on a new install, whose first start does without the sign-in.
+    const fs::path records = DataFolder() / Brel::Cryptography::GetSHA256(PlayerId);
+    fs::remove_all(records);
+    Restart();
+    EXPECT_EQ(StageLevel(), 1);
+    ReachStage(2);
+    Push();
+
+    signInFirst = true;
+    Restart();
+    EXPECT_EQ(StageLevel(), 30);
+    Push();
+    fs::remove_all(records);
+    Restart();
+    EXPECT_EQ(StageLevel(), 30) << "the account's copy is whole";
 }
 
 TEST_F(RecordsTest, TheQueueReportsAFailedSaveAndEmptiesOnQuitting) {

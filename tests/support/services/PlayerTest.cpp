@@ -1,5 +1,6 @@
 #include "support/services/PlayerTest.h"
 
+#include "foundation/identity/SocialPlatformManager.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/rules/StageDifficulty.h"
@@ -13,6 +14,7 @@ void PlayerTest::LoadPlayer() {
     LocalizationManager::Instance().SettingLocalizationContainer(Tables().Localization);
     StageDifficultyInfoProvider::Initialize();
     GameService::Session().PlayerId = PlayerId;
+    if (signInFirst) Await(SocialPlatformManager::Login());
     loaded = Await(UserDataReader::InitializeOnLoad(std::string(PlayerId)));
 }
 

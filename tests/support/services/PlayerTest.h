@@ -15,6 +15,8 @@ protected:
 
     /// Whether every step of the last load succeeded.
     bool loaded = false;
+    /// Whether the next start signs in before it loads, as the title does when the sign-in answers.
+    bool signInFirst = false;
 
 private:
     void LoadPlayer();
