@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Driver.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/board/SaveData.h"
+#include "gameplay/shell/CustomData.h"
 #include "gameplay/shell/Managers.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
@@ -78,14 +80,27 @@ void Have(Driver& driver, Arguments& arguments) {
     if (actual != expected) throw StepError(fmt::format("it is {}", actual));
 }
 
+/// The endless best and the line of the saved run, as the shell's record holds them; nothing before it has loaded.
+std::string EndlessState() {
+    const auto record = DataStorageManager::Instance().FindValue<CustomData>();
+    if (!record) return "";
+    int line = 0;
+    try {
+        if (!record->legacySaveData.empty()) line = SaveData::Parse(record->legacySaveData).Line;
+    } catch (const std::exception&) {
+        line = -1;
+    }
+    return fmt::format(",\"best\":{},\"run\":{}", record->legacyTopPoint, line);
+}
+
 void PrintState(Driver& driver, Arguments&) {
     AwaitPlayer(driver);
     auto models = ItemModelFactory::GetModelList();
     std::ranges::sort(models, {}, &ItemModel::ItemId);
     std::vector<std::string> items;
     for (const auto& model : models) items.push_back(fmt::format("\"{}\":{}", model->ItemId, model->Amount()));
-    fmt::print("{{\"scene\":\"{}\",\"stageLevel\":{},\"items\":{{{}}}}}\n", Scenes::ActiveName(),
-               GameService::UserInfo::StageLevel(), fmt::join(items, ","));
+    fmt::print("{{\"scene\":\"{}\",\"stageLevel\":{}{},\"items\":{{{}}}}}\n", Scenes::ActiveName(),
+               GameService::UserInfo::StageLevel(), EndlessState(), fmt::join(items, ","));
 }
 
 }  // namespace
