@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@ namespace Orvane::Platform {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file and what it is to hold.
+struct FileContent {
+    std::filesystem::path file;
+    std::string bytes;
 };
 
 /// The device's storage. Operations finish before they return, and throw FileError.
@@ -30,6 +37,9 @@ public:
 
     /// Creates or replaces a file, and its folders. Whenever the power goes, the old or the new content is there whole.
     virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;
+    /// As Write, for several files as one: whenever the power goes, all hold their old content or all their new. Once
+    /// all have been written out, a failure to put them in place is made good at the next start.
+    virtual void WriteTogether(std::span<const FileContent> files) = 0;
     /// Renames a file, replacing any of the new name.
     virtual void Move(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     /// A file that does not exist is no error.

@@ -129,6 +129,31 @@ TEST_F(DeviceTest, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_THROW(Files().Read(DataFolder() / "missing"), FileError);
 }
 
+TEST_F(DeviceTest, FilesWrittenTogetherAreReplacedAllOrNone) {
+    const fs::path one = DataFolder() / "a/one", two = DataFolder() / "b/two";
+    const auto write = [](const fs::path& first, const fs::path& second, std::string_view text) {
+        Files().WriteTogether(
+            std::vector<FileContent>{{first, std::string(text) + "1"}, {second, std::string(text) + "2"}});
+    };
+    write(one, two, "old");
+    std::ofstream(DataFolder() / "c") << "where a folder should be";
+    EXPECT_THROW(write(one, DataFolder() / "c/three", "new"), FileError);
+    EXPECT_EQ(Files().Read(one), "old1");
+    EXPECT_FALSE(fs::exists(fs::path(one) += ".unfinished"));
+
+    // Both are written out before either is put in place; what is cut off then is put in place at the next start.
+    fs::remove(two);
+    fs::create_directories(two / "in the way");
+    EXPECT_THROW(write(one, two, "new"), FileError);
+    EXPECT_EQ(Files().Read(one), "new1");
+    fs::remove_all(two);
+    Restart();
+    EXPECT_EQ(Files().Read(two), "new2");
+    Restart();
+    EXPECT_EQ(Files().Read(one), "new1");
+    EXPECT_EQ(Files().Read(two), "new2");
+}
+
 TEST_F(DeviceTest, ADataFolderServesOneGameAndOneIdentity) {
     EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
 

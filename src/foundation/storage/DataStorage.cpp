@@ -31,9 +31,14 @@ std::string IDataStorage::FullName() const {
 }
 
 Task<> IDataStorage::SaveFromFileAsync() {
-    const std::string text = _valueType.Serialize(_value.get());
-    Files::Get().Write(FullName(), Crypto ? Crypto->GetEncrypt(text) : text);
+    const Platform::FileContent content = FileContent();
+    Files::Get().Write(content.file, content.bytes);
     co_return;
+}
+
+Platform::FileContent IDataStorage::FileContent() const {
+    const std::string text = _valueType.Serialize(_value.get());
+    return {FullName(), Crypto ? Crypto->GetEncrypt(text) : text};
 }
 
 Task<> IDataStorage::LoadFromFileAsync() {

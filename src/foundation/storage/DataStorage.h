@@ -39,6 +39,8 @@ public:
 
     /// Replaces the file atomically before it returns, so saves take effect in the order of the calls.
     Task<> SaveFromFileAsync();
+    /// What SaveFromFileAsync writes, for writing several storages together.
+    Platform::FileContent FileContent() const;
     /// Fails for a missing, damaged or foreign file, and then leaves the value alone.
     Task<> LoadFromFileAsync();
     /// Uploads the file as it is stored; Unknown when it cannot be read.

@@ -81,12 +81,11 @@ void EndlessRun::Save(Vec2 shot) {
     for (const Element* element : gm.Grid().lElement())
         if (!element->Destroied) run.SaveDatas.push_back(element->Data);
     data.LegacySaveData = run.ToText();
-    data.SaveCustomStorage(false).Detach();
-
-    // Coins and items that changed hands during the turn are saved with the board that they changed.
-    if (Prefs::GetInt("SaveItemTurn") <= 0) return;
-    GameService::SaveItemDataOnly().Detach();
-    Prefs::SetInt("SaveItemTurn", 0);
+    // Coins and items that changed hands during the turn are saved with the board that they changed, in one write, so
+    // that a resumed run neither loses them nor offers them again.
+    const bool items = Prefs::GetInt("SaveItemTurn") > 0;
+    data.SaveCustomStorage(false, items).Detach();
+    if (items) Prefs::SetInt("SaveItemTurn", 0);
 }
 
 void EndlessRun::Load() {

@@ -89,11 +89,11 @@ Task<> DataManager::LoadCustomStorage() {
     }
 }
 
-Task<bool> DataManager::SaveCustomStorage(bool cloud) {
-    return Uninterrupted(WriteRecord(cloud));
+Task<bool> DataManager::SaveCustomStorage(bool cloud, bool withItems) {
+    return Uninterrupted(WriteRecord(cloud, withItems));
 }
 
-Task<bool> DataManager::WriteRecord(bool cloud) {
+Task<bool> DataManager::WriteRecord(bool cloud, bool withItems) {
     // Nothing has been loaded, so there is only a blank with which to overwrite the record.
     if (BallId == 0) co_return false;
 
@@ -102,10 +102,10 @@ Task<bool> DataManager::WriteRecord(bool cloud) {
 
     co_await GameService::LoadOrCreateDataStorage<CustomData>();
     // Looked up in its turn, since an account link ahead of it in the queue replaces both storage and fields.
-    const bool written = co_await SaveQueue::Get().Add([this] {
+    const bool written = co_await SaveQueue::Get().Add([this, withItems] {
         const auto storage = DataStorageManager::Instance().FindStorage<CustomData>();
         storage->SetValue(Snapshot(*this));
-        return storage->SaveFromFileAsync();
+        return withItems ? UserDataReader::SaveItemsWith(storage) : storage->SaveFromFileAsync();
     });
     if (written && push) co_await DataStorageManager::Instance().SaveFromCloudAsync<CustomData>();
     co_return written;

@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view UnfinishedExtension = ".unfinished";
+constexpr std::string_view JournalName = "commit.journal";
+
+fs::path UnfinishedOf(const fs::path& file) {
+    return fs::path(file) += UnfinishedExtension;
+}
 
 [[noreturn]] void Throw(std::string_view action, const fs::path& path,
                         std::error_code error = {errno, std::generic_category()}) {
@@ -56,9 +61,16 @@ DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Sw
       _lock(_dataFolder / "lock", O_RDWR | O_CREAT),
       _syncWrites(syncWrites),
       _switches(switches) {
-    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) == 0) return;
-    if (errno == EWOULDBLOCK) throw DataFolderInUse("Another running game is using " + _dataFolder.string());
-    Throw("lock", _dataFolder);
+    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) throw DataFolderInUse("Another running game is using " + _dataFolder.string());
+        Throw("lock", _dataFolder);
+    }
+    if (!FileExists(_dataFolder / JournalName)) return;
+    try {
+        Commit();
+    } catch (const FileError&) {
+        Log::Exception();
+    }
 }
 
 bool DesktopFiles::FileExists(const fs::path& file) const {
@@ -93,19 +105,56 @@ std::string DesktopFiles::Read(const fs::path& file) const {
     return bytes;
 }
 
-void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
+fs::path DesktopFiles::WriteBeside(const fs::path& file, std::string_view bytes) const {
     CheckWritable(file);
-    const fs::path folder = MakeFolder(fs::absolute(file).parent_path());
-    const fs::path unfinished = fs::path(file) += UnfinishedExtension;
+    MakeFolder(fs::absolute(file).parent_path());
+    const fs::path unfinished = UnfinishedOf(file);
+    const FileDescriptor target(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
+    WriteAll(target, bytes, file);
+    if (_syncWrites && fsync(target.Get()) != 0) Throw("write", file);
+    return unfinished;
+}
+
+void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
+    const fs::path unfinished = UnfinishedOf(file);
     const ScopeExit tidy([&] { unlink(unfinished.c_str()); });
-    {
-        const FileDescriptor target(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
-        WriteAll(target, bytes, file);
-        if (_syncWrites && fsync(target.Get()) != 0) Throw("write", file);
-    }
+    WriteBeside(file, bytes);
     Move(unfinished, file);
     // The new name is safe only once its folder is on the disk. Not every file system can say so.
-    if (_syncWrites) fsync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Get());
+    if (_syncWrites) fsync(FileDescriptor(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Get());
+}
+
+void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
+    if (files.size() == 1) return Write(files.front().file, files.front().bytes);
+    bool listed = false;
+    std::string journal;
+    const ScopeExit tidy([&] {
+        if (!listed)
+            for (const FileContent& each : files) unlink(UnfinishedOf(each.file).c_str());
+    });
+    for (const FileContent& each : files) {
+        WriteBeside(each.file, each.bytes);
+        journal += fs::absolute(each.file).string() + '\n';
+    }
+    // From here on the new contents win, now or at the next start.
+    Write(_dataFolder / JournalName, journal);
+    listed = true;
+    Commit();
+}
+
+void DesktopFiles::Commit() {
+    const fs::path journal = _dataFolder / JournalName;
+    const std::string listed = Read(journal);
+    std::vector<fs::path> folders;
+    for (std::size_t start = 0, end; (end = listed.find('\n', start)) != listed.npos; start = end + 1) {
+        const fs::path file = listed.substr(start, end - start);
+        if (!FileExists(UnfinishedOf(file))) continue;
+        Move(UnfinishedOf(file), file);
+        if (std::ranges::count(folders, file.parent_path()) == 0) folders.push_back(file.parent_path());
+    }
+    if (_syncWrites)
+        for (const fs::path& folder : folders) fsync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Get());
+    Remove(journal);
 }
 
 void DesktopFiles::Move(const fs::path& from, const fs::path& to) {

@@ -27,7 +27,9 @@ private:
     int _descriptor;
 };
 
-/// The local disk. It locks the data folder for as long as it lives; the system lets go of that after a crash.
+/// The local disk. It locks the data folder for as long as it lives; the system lets go of that after a crash. Files
+/// that are written together are listed in a journal before they are put in place, so that a start after a crash can
+/// finish.
 class DesktopFiles final : public IFiles {
 public:
     DesktopFiles(const std::filesystem::path& dataFolder, bool syncWrites, const Switchboard& switches);
@@ -38,11 +40,16 @@ public:
     std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;
     std::string Read(const std::filesystem::path& file) const override;
     void Write(const std::filesystem::path& file, std::string_view bytes) override;
+    void WriteTogether(std::span<const FileContent> files) override;
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& file) override;
 
 private:
     void CheckWritable(const std::filesystem::path& file) const;
+    /// Writes `bytes` beside `file`, under the name that List never shows, and answers that name.
+    std::filesystem::path WriteBeside(const std::filesystem::path& file, std::string_view bytes) const;
+    /// Puts in place the files that the journal lists and that are still beside their names, then drops the journal.
+    void Commit();
 
     std::filesystem::path _dataFolder;
     FileDescriptor _lock;

@@ -71,10 +71,16 @@ Task<int> DataStorageManager::LoadAll(Task<> (*load)(Storage), bool isClearStora
 
 Task<> DataStorageManager::StartSaveAllAsync() {
     LogMoment("start StartSaveAllAsync");
-    std::vector<Task<>> writes;
-    for (const Storage& storage : _storages) writes.push_back(storage->SaveFromFileAsync());
-    co_await WhenAll(std::move(writes));
+    co_await SaveTogether(_storages);
     LogMoment("end StartSaveAllAsync");
+}
+
+Task<> DataStorageManager::SaveTogether(std::vector<Storage> storages) {
+    // A stage's stars and the stage itself, say, live in two records, and a crash must not keep one without the other.
+    std::vector<Platform::FileContent> files;
+    for (const Storage& storage : storages) files.push_back(storage->FileContent());
+    Service<Platform::IFiles>::Get().WriteTogether(files);
+    co_return;
 }
 
 Task<> DataStorageManager::StartSaveAllCloudAsync() {

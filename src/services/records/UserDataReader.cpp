@@ -277,6 +277,11 @@ Task<> SaveItemOnly() {
     co_await Storages().StartSaveAsync<UserItemData>();
 }
 
+Task<> SaveItemsWith(std::shared_ptr<RecordStorage> other) {
+    SyncItems();
+    co_await DataStorageManager::SaveTogether({Storages().FindStorage<UserItemData>(), std::move(other)});
+}
+
 Task<> SaveBuffOnly() {
     SyncBuffs();
     co_await Storages().StartSaveAsync<UserBuffData>();

@@ -21,6 +21,8 @@ bool IsInventoryLoaded();
 /// The jobs behind GameService's saves, which are the way to run them.
 Task<> SaveAllData();
 Task<> SaveItemOnly();
+/// Writes the item record together with `other`, so that a crash keeps both or neither.
+Task<> SaveItemsWith(std::shared_ptr<RecordStorage> other);
 Task<> SaveBuffOnly();
 Task<> SaveUserOnly();
 Task<> SaveEventLogData();
