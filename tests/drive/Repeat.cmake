@@ -1,0 +1,25 @@
+# Plays SCRIPT twice with one seed and once with another, each on a fresh data folder in FOLDER: the first two must
+# print the same boards and states, and the third other ones, or the comparison would prove nothing.
+function(play seed output)
+    file(REMOVE_RECURSE ${FOLDER}/${seed})
+    execute_process(COMMAND ${DRIVER} --data-dir ${FOLDER}/${seed} --seed ${seed} ${SCRIPT}
+                    OUTPUT_VARIABLE printed COMMAND_ERROR_IS_FATAL ANY)
+    set(${output} "${printed}" PARENT_SCOPE)
+endfunction()
+
+play(7 first)
+play(7 second)
+play(8 other)
+if(NOT first STREQUAL second)
+    file(WRITE ${FOLDER}/first.txt "${first}")
+    file(WRITE ${FOLDER}/second.txt "${second}")
+    message(FATAL_ERROR "One seed played two games; compare ${FOLDER}/first.txt with ${FOLDER}/second.txt")
+endif()
+if(first STREQUAL other)
+    message(FATAL_ERROR "Two seeds played the same game")
+endif()
+string(REGEX MATCHALL "\"stageLevel\"" states "${first}")
+list(LENGTH states count)
+if(count LESS 4)
+    message(FATAL_ERROR "The script printed ${count} states of 4:\n${first}")
+endif()
