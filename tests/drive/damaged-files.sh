@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Damages each stored file in turn, truncated, garbled or unwritable (the file or its folder), and checks that the game
+# starts, holds the progress that the file or a good copy of it kept, plays on, and starts again as well once the damage
+# is gone: no bad copy has replaced a good one.
+#   tests/drive/damaged-files.sh [FOLDER]      with the driver in DRIVER, or the release build's
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+driver=$(realpath "${DRIVER:-$here/../../build/release/bin/orvane-drive}")
+work=${1:-$(mktemp -d)}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+digest() { printf %s "$1" | sha256sum | cut -c1-64; }
+
+# As root, permissions stop nobody; an immutable file or folder does.
+protect() { if ((EUID == 0)); then chattr +i "$1"; else chmod a-w "$1"; fi; }
+unprotect() { if ((EUID == 0)); then chattr -i "$1"; else chmod u+w "$1"; fi; }
+
+printf 'wait 20\nstate\ngive 500 1\nwait 3\n' >"$work/play.txt"
+printf 'wait 20\nstate\n' >"$work/look.txt"
+# The state after a start on FOLDER, which must succeed; the log goes beside it.
+start() {
+    "$driver" --data-dir "$1" --verbose "$work/$2.txt" 2>"$1.$2.log" | grep '^{"scene"' | sed 's/"scene":"[A-Za-z]*",//'
+}
+
+# A player who has played, and a new install that finds an old save.
+"$driver" --data-dir "$work/player" "$here/damage-prepare.txt" >/dev/null
+mkdir -p "$work/old"
+sqlite3 "$work/old/save.sqlite" "
+    create table UserTable(ID, top_point, coin, now_character, bg_sound, ball_count, ball_position, now_stage);
+    insert into UserTable values(1, 300, 777, 2, 1, 50, 570, 55);
+    create table CharacterTable(ID, character_index);
+    insert into CharacterTable values(1, 1), (2, 2);
+    create table NoAdsTable(ID, DATA);
+    create table BrickTable(ID, x_position, y_position, type, count);
+    insert into BrickTable values(1, 437, 1358, 2, 15);"
+mkdir -p "$work/new"
+# The states before and after a save, of a start on a copy of FOLDER, less the file PATTERN if one is given.
+baseline() {
+    local copy=$work/baseline
+    rm -rf "$copy" "$copy".*
+    cp -a "$work/$1" "$copy"
+    if [[ -n ${2:-} ]]; then rm -f $copy/$2; fi
+    start "$copy" play >"$work/expected.state"
+    start "$copy" look >"$work/expected.after"
+}
+
+# name | data folder | file | what a truncated or garbled file leaves: the same progress (kept), the cloud's copy of
+# the file (cloud), or a new player (new)
+cases="records|player|*/$(digest userData)|cloud
+items|player|*/$(digest itemData)|cloud
+endless run|player|*/$(digest TDataType)|cloud
+preferences|player|preferences.json|kept
+event queue|player|brel-event-logging-cache/*|kept
+notifications|player|notifications.json|kept
+notification list|player|brel.nt|kept
+table archive|player|zip.zip|kept
+backend database|player|backend/backend.sqlite|kept
+old save|old|save.sqlite|new"
+
+failures=0
+echo "| file | damage | outcome |"
+echo "|---|---|---|"
+while IFS='|' read -r name base pattern damaged; do
+    for damage in truncated garbled "read-only file" "read-only folder"; do
+        dir=$work/case
+        rm -rf "$dir" "$dir".*
+        cp -a "$work/$base" "$dir"
+        # shellcheck disable=SC2206
+        files=($dir/$pattern)
+        file=${files[0]}
+        if [[ ! -f $file ]]; then
+            echo "| $name | $damage | FAILED: the player has no $pattern |"
+            failures=$((failures + 1))
+            continue
+        fi
+        size=$(stat -c %s "$file")
+        kind=kept
+        case $damage in
+            truncated) truncate -s $((size / 2)) "$file" && kind=$damaged ;;
+            garbled) head -c 48 /dev/zero | tr '\0' '\245' | dd of="$file" conv=notrunc status=none && kind=$damaged ;;
+            "read-only file") protect "$file" ;;
+            "read-only folder") protect "$(dirname "$file")" ;;
+        esac
+        case $kind in
+            kept) baseline "$base" ;;
+            cloud) baseline "$base" "$pattern" ;;
+            new) baseline new ;;
+        esac
+        outcome=
+        if ! state=$(start "$dir" play); then
+            said=$(grep -v '^\[' "$dir.play.log" | tail -1)
+            # A data folder that cannot be written at all is no place for a game, and it says so.
+            [[ $damage == "read-only folder" && $said == *"Cannot"*"$(basename "$(dirname "$file")")"* ]] &&
+                outcome="stops, saying: ${said#*: }" || outcome="FAILED: the game stopped: $said"
+        elif [[ $state != "$(cat "$work/expected.state")" ]]; then
+            outcome="FAILED: it started with $state"
+        elif [[ $kind == cloud ]] && ! compgen -G "$file.damaged*" >/dev/null; then
+            outcome="FAILED: the damaged file was not set aside"
+        fi
+        if [[ $damage == read-only* ]]; then
+            unprotect "$file"
+            unprotect "$(dirname "$file")"
+        fi
+        if [[ -z $outcome || $outcome == stops* ]]; then
+            after=$(start "$dir" look || echo "the game stopped")
+            [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
+                outcome="FAILED: after the damage it started again with $after"
+        fi
+        [[ $outcome == FAILED* ]] && failures=$((failures + 1))
+        echo "| $name | $damage | ${outcome:-recovers} |"
+    done
+done <<<"$cases"
+exit $((failures > 0))
