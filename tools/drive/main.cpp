@@ -19,6 +19,7 @@ Plays a script on the game, without a window. With - as SCRIPT, commands come fr
   --size WxH        the screen, in pixels (default 1080x1920)
   --language CODE   the device's language, such as ko or pt-BR (default en-US)
   --bare            start with an empty stage instead of the title
+  --sync            let every write reach the disk before it counts, as the game does
   --verbose         show the game's whole log
   --help            show this text
 
@@ -46,6 +47,7 @@ DriverOptions ReadOptions(CommandLine& line) {
     options.application.seed = Arguments(line.Value("--seed").value_or("1")).Integer();
     if (const auto tag = line.Value("--language")) options.application.platform.locale = ParseLocale(*tag);
     options.application.showTitle = !line.Flag("--bare");
+    options.application.platform.syncWrites = line.Flag("--sync");
     if (const auto size = line.Value("--size")) options.screenSize = ParseSize(*size);
     if (const auto text = line.Value("--now")) {
         const DateTime now = DateTime::Parse(*text);
