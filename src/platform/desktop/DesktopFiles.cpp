@@ -125,7 +125,10 @@ void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
 }
 
 void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
-    if (files.size() == 1) return Write(files.front().file, files.front().bytes);
+    if (files.size() <= 1) {
+        for (const FileContent& each : files) Write(each.file, each.bytes);
+        return;
+    }
     bool listed = false;
     std::string journal;
     const ScopeExit tidy([&] {

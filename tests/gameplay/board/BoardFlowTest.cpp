@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
 #include "services/tables/CommonKey.h"
 #include "support/gameplay/BoardTest.h"
 
@@ -134,6 +135,31 @@ TEST_F(BoardFlowTest, AResumedRunCountsABombDownFromWhereItStopped) {
     EXPECT_FALSE(bomb()->IsUse) << "ten touches in all, not ten after the restart";
     bomb()->Use(nullptr);
     EXPECT_TRUE(bomb()->IsUse);
+}
+
+TEST_F(BoardFlowTest, ARunAndTheCoinsOfItsTurnAreSavedTogetherInWhateverFrameThePowerGoes) {
+    const SaveData run{
+        .Line = 30, .BallCount = 1, .SaveDatas = {At(NormalBlock::Block, {0, 1}, 500), At(HelpBlock::Coin, {3, 4})}};
+    const auto begin = [&] {
+        StartRun(run);
+        Await(Managers::Data().SaveCustomStorage(false));
+        Shoot(90);
+    };
+    const std::int64_t unpaid = ItemController::Amount(EItem::Coin_Free);
+    begin();
+    int frames = 0;
+    for (; GM::Inst().Line() == run.Line && frames < 600; ++frames) StepFrames();
+    ASSERT_GT(ItemController::Amount(EItem::Coin_Free), unpaid) << "the ball passes the coin";
+
+    for (int cut = frames - 2; cut < frames + 8; ++cut) {
+        SCOPED_TRACE(cut);
+        RestartAfterPowerCut();
+        const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+        begin();
+        StepFrames(cut);
+        RestartAfterPowerCut();
+        EXPECT_EQ(Snapshot().Line > run.Line, ItemController::Amount(EItem::Coin_Free) > coins);
+    }
 }
 
 TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {
