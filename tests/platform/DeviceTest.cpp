@@ -146,6 +146,8 @@ TEST_F(DeviceTest, FilesWrittenTogetherAreReplacedAllOrNone) {
     fs::create_directories(two / "in the way");
     EXPECT_THROW(write(one, two, "new"), FileError);
     EXPECT_EQ(Files().Read(one), "new1");
+    EXPECT_THROW(write(one, two, "newer"), FileError) << "the group before it is not complete";
+    EXPECT_EQ(Files().Read(one), "new1");
     fs::remove_all(two);
     Restart();
     EXPECT_EQ(Files().Read(two), "new2");

@@ -129,6 +129,8 @@ void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
         for (const FileContent& each : files) Write(each.file, each.bytes);
         return;
     }
+    // A group that could not be put in place whole goes first, or not at all: a new journal would forget it.
+    if (FileExists(_dataFolder / JournalName)) Commit();
     bool listed = false;
     std::string journal;
     const ScopeExit tidy([&] {
