@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Damages each stored file in turn, truncated, garbled or unwritable (the file or its folder), and checks that the game
-# starts, holds the progress that the file or a good copy of it kept, plays on, and starts again as well once the damage
-# is gone: no bad copy has replaced a good one.
+# starts, holds the progress that the file or a good copy of it kept, and plays on; and that, once the damage is gone,
+# it starts as well from its files and from the cloud's copies alone: no bad copy has replaced a good one.
 #   tests/drive/damaged-files.sh [FOLDER]      with the driver in DRIVER, or the release build's
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -106,6 +106,14 @@ while IFS='|' read -r name base pattern damaged; do
             after=$(start "$dir" look || echo "the game stopped")
             [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
                 outcome="FAILED: after the damage it started again with $after"
+        fi
+        # Without the device's records, the cloud's copies show that no damage has reached them. A new backend holds
+        # only what has been pushed since, which is not yet the endless run.
+        if [[ -z $outcome && $name != "backend database" ]]; then
+            find "$dir" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' -exec rm -rf {} +
+            after=$(start "$dir" look || echo "the game stopped")
+            [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
+                outcome="FAILED: from the cloud it started with $after"
         fi
         [[ $outcome == FAILED* ]] && failures=$((failures + 1))
         echo "| $name | $damage | ${outcome:-recovers} |"
