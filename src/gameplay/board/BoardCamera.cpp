@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Animator.h"
 #include "gameplay/bars/TopBar.h"
+#include "gameplay/tutorial/TutorialBubble.h"
 #include "platform/Device.h"
 #include "services/records/PlayerOptions.h"
 
@@ -33,6 +34,8 @@ void BoardCamera::Fit(bool adFree) {
     _camera->SetOrthographicSize(fit.size);
     _camera->SetPosition({0, fit.height});
     Scenes::FindComponent<TopBar>()->SetTop(fit.topOffset);
+    // Only a raised camera leaves no room between the counters and the board; the banner's band is free in a game.
+    if (auto* cards = Scenes::FindComponent<TutorialBubble>()) cards->SetRaised(fit.height > 0);
 }
 
 void BoardCamera::Shake() {

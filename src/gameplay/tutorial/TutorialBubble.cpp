@@ -27,7 +27,7 @@ void Portray(SpecialBlock kind, Node& place) {
 }  // namespace
 
 ORVANE_COMPONENT(TutorialBubble_Panel, Component, _txtTitle, _txtDesc, _trBlock, _trBlock2, _btnClose)
-ORVANE_COMPONENT(TutorialBubble, Component, _panel)
+ORVANE_COMPONENT(TutorialBubble, Component, _panel, _raised)
 
 void TutorialBubble_Panel::Init(SpecialBlock kind) {
     const std::string name(EnumName(kind));
@@ -40,6 +40,11 @@ void TutorialBubble_Panel::Init(SpecialBlock kind) {
 
 void TutorialBubble::OnEnable() {
     GM::Inst().OnTutorialBlock.Connect(this, &TutorialBubble::TutorialBlock);
+}
+
+void TutorialBubble::SetRaised(bool raised) {
+    if (!_lowered) _lowered = GetNode().AnchoredPosition();
+    GetNode().SetAnchoredPosition(raised ? _raised : *_lowered);
 }
 
 void TutorialBubble::TutorialBlock(SpecialBlock kind) {

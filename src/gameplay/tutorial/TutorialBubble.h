@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "gameplay/Define.h"
@@ -26,6 +29,10 @@ private:
 /// Introduces each kind of special block once, when it first enters the board; one at a time, in order of arrival.
 class TutorialBubble : public Component {
 public:
+    /// Moves the cards from their place below the counters to the one above them, which a wide screen leaves free
+    /// once the top bar has come down into the first.
+    void SetRaised(bool raised);
+
     void Describe(Fields& fields) override;
 
 private:
@@ -34,6 +41,8 @@ private:
     Task<> Display();
 
     Template _panel;
+    Vec2 _raised;
+    std::optional<Vec2> _lowered;
     TaskId _display{};
 };
 
