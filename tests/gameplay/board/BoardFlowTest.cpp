@@ -1,6 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/balls/BallManager.h"
+#include "gameplay/bars/TopBar.h"
 #include "gameplay/board/BoardCamera.h"
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/CollectionBuffs.h"
@@ -8,6 +11,7 @@
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/elements/Item.h"
+#include "gameplay/tutorial/TutorialBubble.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
@@ -58,6 +62,21 @@ protected:
         return testing::AssertionSuccess();
     }
 };
+
+// A block's card sits below the counters, except where the bar comes down to the board and it goes above them.
+TEST_F(BoardFlowTest, TheBlockCardKeepsClearOfTheCounters) {
+    const Vec2 screen = Screen::Size();
+    for (const auto [size, above] :
+         {std::pair(Vec2{1080, 1920}, false), {Vec2{1080, 2400}, false}, {{1536, 2048}, true}}) {
+        Screen::SetSize(size);
+        StartStage(14);
+        const Rect bar = Scenes::FindComponent<TopBar>()->GetNode().WorldRect();
+        const float card = Scenes::FindComponent<TutorialBubble>()->GetNode().WorldPosition().y;
+        EXPECT_EQ(card > bar.max.y, above) << size.x << "x" << size.y;
+        EXPECT_EQ(card < bar.min.y, !above) << size.x << "x" << size.y;
+    }
+    Screen::SetSize(screen);
+}
 
 TEST_F(BoardFlowTest, StagesOfEveryKindArePlayedToAWinWithNoBlockLeftOnTheCount) {
     for (const int stage :
