@@ -34,8 +34,8 @@ void BoardCamera::Fit(bool adFree) {
     _camera->SetOrthographicSize(fit.size);
     _camera->SetPosition({0, fit.height});
     Scenes::FindComponent<TopBar>()->SetTop(fit.topOffset);
-    // Only a raised camera leaves no room between the counters and the board; the banner's band is free in a game.
-    if (auto* cards = Scenes::FindComponent<TutorialBubble>()) cards->SetRaised(fit.height > 0);
+    // Only a raised camera brings the counters down to the board.
+    if (auto* cards = Scenes::FindComponent<TutorialBubble>()) cards->SetWide(fit.height > 0);
 }
 
 void BoardCamera::Shake() {

@@ -27,7 +27,7 @@ void Portray(SpecialBlock kind, Node& place) {
 }  // namespace
 
 ORVANE_COMPONENT(TutorialBubble_Panel, Component, _txtTitle, _txtDesc, _trBlock, _trBlock2, _btnClose)
-ORVANE_COMPONENT(TutorialBubble, Component, _panel, _raised)
+ORVANE_COMPONENT(TutorialBubble, Component, _panel, _wide)
 
 void TutorialBubble_Panel::Init(SpecialBlock kind) {
     const std::string name(EnumName(kind));
@@ -42,9 +42,9 @@ void TutorialBubble::OnEnable() {
     GM::Inst().OnTutorialBlock.Connect(this, &TutorialBubble::TutorialBlock);
 }
 
-void TutorialBubble::SetRaised(bool raised) {
-    if (!_lowered) _lowered = GetNode().AnchoredPosition();
-    GetNode().SetAnchoredPosition(raised ? _raised : *_lowered);
+void TutorialBubble::SetWide(bool wide) {
+    if (!_usual) _usual = GetNode().AnchoredPosition();
+    GetNode().SetAnchoredPosition(wide ? _wide : *_usual);
 }
 
 void TutorialBubble::TutorialBlock(SpecialBlock kind) {

@@ -29,9 +29,9 @@ private:
 /// Introduces each kind of special block once, when it first enters the board; one at a time, in order of arrival.
 class TutorialBubble : public Component {
 public:
-    /// Moves the cards from their place below the counters to the one above them, which a wide screen leaves free
-    /// once the top bar has come down into the first.
-    void SetRaised(bool raised);
+    /// Moves the cards to their place on a wide screen, where the top bar comes down to the board and leaves no room
+    /// between them, or back.
+    void SetWide(bool wide);
 
     void Describe(Fields& fields) override;
 
@@ -41,8 +41,8 @@ private:
     Task<> Display();
 
     Template _panel;
-    Vec2 _raised;
-    std::optional<Vec2> _lowered;
+    Vec2 _wide;
+    std::optional<Vec2> _usual;
     TaskId _display{};
 };
 

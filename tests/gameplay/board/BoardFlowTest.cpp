@@ -63,17 +63,15 @@ protected:
     }
 };
 
-// A block's card sits below the counters, except where the bar comes down to the board and it goes above them.
+// A block's card hangs below the counters, even where the bar comes down to the board.
 TEST_F(BoardFlowTest, TheBlockCardKeepsClearOfTheCounters) {
     const Vec2 screen = Screen::Size();
-    for (const auto [size, above] :
-         {std::pair(Vec2{1080, 1920}, false), {Vec2{1080, 2400}, false}, {{1536, 2048}, true}}) {
+    for (const Vec2 size : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}}) {
         Screen::SetSize(size);
         StartStage(14);
         const Rect bar = Scenes::FindComponent<TopBar>()->GetNode().WorldRect();
-        const float card = Scenes::FindComponent<TutorialBubble>()->GetNode().WorldPosition().y;
-        EXPECT_EQ(card > bar.max.y, above) << size.x << "x" << size.y;
-        EXPECT_EQ(card < bar.min.y, !above) << size.x << "x" << size.y;
+        EXPECT_LT(Scenes::FindComponent<TutorialBubble>()->GetNode().WorldPosition().y, bar.min.y)
+            << size.x << "x" << size.y;
     }
     Screen::SetSize(screen);
 }
