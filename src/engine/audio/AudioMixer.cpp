@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 
 namespace Orvane {
 namespace {
@@ -16,6 +17,10 @@ namespace {
 constexpr int ChannelCount = 24;
 /// About 12 ms, so that a hit is heard with its flash.
 constexpr int BufferSamples = 512;
+/// Copies of one effect that start this close together land in the same buffer, in step: only louder, never richer.
+constexpr double TogetherSeconds = 0.03;
+/// Of one effect at once. The board throttles its hits, but breaks and combos come with every block.
+constexpr int MostCopies = 3;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -61,11 +66,12 @@ void AudioMixer::SetVolume(AudioGroup group, float decibels) {
 
 std::optional<int> AudioMixer::Play(const AudioClip& clip, AudioGroup group, float volume, bool loop) {
     const auto idle = std::ranges::find_if(_channels, [](const auto& channel) { return !channel; });
-    Mix_Chunk* samples = idle == _channels.end() ? nullptr : Samples(clip);
+    Mix_Chunk* samples =
+        idle == _channels.end() || (group == AudioGroup::Effects && PilesUp(clip)) ? nullptr : Samples(clip);
     if (!samples) return std::nullopt;
 
     const int channel = static_cast<int>(idle - _channels.begin());
-    *idle = Channel{group, volume};
+    *idle = Channel{group, volume, clip, Time::Unscaled()};
     SetChannelVolume(channel, volume);
     Mix_PlayChannel(channel, samples, loop ? -1 : 0);
     return channel;
@@ -80,6 +86,18 @@ void AudioMixer::SetChannelVolume(int channel, float volume) {
 void AudioMixer::Stop(int channel) {
     Mix_HaltChannel(channel);
     _channels[channel].reset();
+}
+
+bool AudioMixer::PilesUp(const AudioClip& clip) const {
+    const double now = Time::Unscaled();
+    int copies = 0;
+    for (const auto& channel : _channels) {
+        if (!channel || channel->group != AudioGroup::Effects || channel->clip != clip ||
+            now >= channel->startedAt + clip.Length())
+            continue;
+        if (now < channel->startedAt + TogetherSeconds || ++copies == MostCopies) return true;
+    }
+    return false;
 }
 
 Mix_Chunk* AudioMixer::Samples(const AudioClip& clip) {

@@ -33,7 +33,9 @@ public:
     float Volume(AudioGroup group) const { return _decibels[static_cast<std::size_t>(group)]; }
     void SetVolume(AudioGroup group, float decibels);
 
-    /// For AudioSource: a channel is the caller's from Play until Stop. None without a device or a free channel.
+    /// For AudioSource: a channel is the caller's from Play until Stop. None without a device or a free channel, and
+    /// none for an effect that would only pile up: a copy of one that started a moment ago would fall on the same
+    /// samples, and a volley would stack a hit into a roar.
     std::optional<int> Play(const AudioClip& clip, AudioGroup group, float volume, bool loop);
     void SetChannelVolume(int channel, float volume);
     void Stop(int channel);
@@ -42,7 +44,12 @@ private:
     struct Channel {
         AudioGroup group;
         float volume;
+        AudioClip clip;
+        /// In unscaled time.
+        double startedAt;
     };
+
+    bool PilesUp(const AudioClip& clip) const;
 
     Mix_Chunk* Samples(const AudioClip& clip);
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WaveFormat.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "support/engine/EngineTest.h"
 
@@ -51,6 +52,33 @@ TEST_F(AudioTest, ASourcePlaysForItsClipsLengthWithOrWithoutADevice) {
         source.SetNodeActive(false);
         EXPECT_FALSE(source.IsPlaying());
     }
+}
+
+TEST_F(AudioTest, AVolleyCannotPileOneEffectUp) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioMixer::Get().OpenDevice());
+    const auto play = [](std::string_view name, AudioGroup group = AudioGroup::Effects) {
+        return AudioMixer::Get().Play(AudioClip::Find(name), group, 1, false).has_value();
+    };
+    // The combo sound comes again with every block that breaks.
+    const double start = Time::Unscaled();
+    const float seconds = AudioClip::Find("a_combo_20").Length();
+    ASSERT_GT(seconds, 0.3f);
+
+    // Ten blocks break in one frame: one sound, not ten in step. Other effects and music are not held back.
+    EXPECT_TRUE(play("a_combo_20"));
+    EXPECT_FALSE(play("a_combo_20"));
+    EXPECT_TRUE(play("a_block_break"));
+    EXPECT_TRUE(play("a_combo_20", AudioGroup::Music));
+    // One every few frames: three ring at once, and the next waits until the first has ended.
+    StepSeconds(0.05f);
+    EXPECT_TRUE(play("a_combo_20"));
+    StepSeconds(0.05f);
+    EXPECT_TRUE(play("a_combo_20"));
+    StepSeconds(0.05f);
+    EXPECT_FALSE(play("a_combo_20"));
+    StepSeconds(static_cast<float>(start + seconds - Time::Unscaled()) + 0.02f);
+    EXPECT_TRUE(play("a_combo_20"));
 }
 
 }  // namespace
