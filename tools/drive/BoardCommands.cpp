@@ -23,6 +23,7 @@
 namespace Orvane::Drive {
 namespace {
 
+/// After this long a volley that still circles is recalled, as a player would, and after the same again the turn fails.
 constexpr float LongestTurn = 180;
 constexpr int MostTurns = 300;
 
@@ -51,13 +52,21 @@ bool IsLessonOpen() {
     return IsOnBoard() && Scenes::Find("tutorial")->Find("panel")->IsActiveInHierarchy();
 }
 
+bool Recall(Driver& driver) {
+    const Node* button = Scenes::Find("btnRetrieve");
+    if (!button || !button->IsActiveInHierarchy()) return false;
+    Press(driver, Camera::WorldToScreen(button->WorldPosition()));
+    return true;
+}
+
 /// False when the game has ended instead.
 bool AwaitTurn(Driver& driver) {
     const auto over = [] { return !IsOnBoard() || IsPopupOpen(); };
     const auto waits = [&] { return over() || IsLessonOpen() || CanShoot(); };
     do {
         if (IsLessonOpen()) FollowLesson(driver);
-        if (!driver.StepUntil(waits, LongestTurn)) throw StepError("the turn does not end");
+        if (!driver.StepUntil(waits, LongestTurn) && !(Recall(driver) && driver.StepUntil(waits, LongestTurn)))
+            throw StepError("the turn does not end");
         driver.Step();
     } while (!over() && !CanShoot());
     return !over();
