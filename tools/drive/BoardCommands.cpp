@@ -65,8 +65,14 @@ bool AwaitTurn(Driver& driver) {
     const auto waits = [&] { return over() || IsLessonOpen() || CanShoot(); };
     do {
         if (IsLessonOpen()) FollowLesson(driver);
-        if (!driver.StepUntil(waits, LongestTurn) && !(Recall(driver) && driver.StepUntil(waits, LongestTurn)))
-            throw StepError("the turn does not end");
+        if (!driver.StepUntil(waits, LongestTurn) && !(Recall(driver) && driver.StepUntil(waits, LongestTurn))) {
+            const GM& gm = GM::Inst();
+            throw StepError(
+                Format("the turn does not end (line {0}, can play {1}, firing {2}, shot {3}, moving {4}, "
+                       "tutorial {5}, shootable {6}, {7} balls)",
+                       gm.Line(), gm.CanPlay, gm.IsFiring(), gm.IsShootTrigger, gm.IsBlockMoving, gm.IsTutorial,
+                       gm.IsShootable, gm.Balls().BallCount()));
+        }
         driver.Step();
     } while (!over() && !CanShoot());
     return !over();
