@@ -26,10 +26,12 @@ void Parse(SpriteArt& art, const std::string& text) {
         size = {ParseFieldAs<float>(root.Get("width")), ParseFieldAs<float>(root.Get("height"))};
         if (const auto* border = root.Find("data-border")) ParseField(*border, art.border);
         if (const auto* perUnit = root.Find("data-per-unit")) ParseField(*perUnit, art.perUnit);
+        if (const auto* largest = root.Find("data-largest")) ParseField(*largest, art.largest);
     } catch (const std::invalid_argument& error) {
         root.Fail(error.what());
     }
-    if (size.x <= 0 || size.y <= 0 || art.perUnit <= 0) root.Fail("its size must be above zero");
+    if (size.x <= 0 || size.y <= 0 || art.perUnit <= 0 || art.largest < 1) root.Fail("its size must be above zero");
+    art.largest = std::min(art.largest, static_cast<float>(Atlas::LargestPicture));
 
     art.size = size;
     art.body = text.substr(text.find('>', text.find("<svg")) + 1);
@@ -84,7 +86,7 @@ Bitmap SpriteLibrary::Rasterise(Sprite sprite, float scale) {
     if (art.body.empty()) return Bitmap(1, 1);
 
     // Stretched to whole pixels: a last row that is only partly covered would show as a seam.
-    const Vec2 size = art.size * std::min(scale, Atlas::LargestPicture / std::max(art.size.x, art.size.y));
+    const Vec2 size = art.size * std::min(scale, art.largest / std::max(art.size.x, art.size.y));
     const std::string svg =
         fmt::format(R"(<svg width="{}" height="{}"{} preserveAspectRatio="none">{})", std::max(1L, std::lround(size.x)),
                     std::max(1L, std::lround(size.y)), art.rootAttributes, art.body);
@@ -101,7 +103,7 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
 
     const float side = std::max({Loaded(sprite).size.x, art.size.y, 1.f});
     const float wanted = scale * side < SmallSide ? scale * SmallOversampling : scale;
-    const int step = SizeStep(std::min(wanted, Atlas::LargestPicture / side));
+    const int step = SizeStep(std::min(wanted, art.largest / side));
     for (const auto& raster : art.rasters)
         if (raster.step == step && raster.grey == grey) return raster.region;
 

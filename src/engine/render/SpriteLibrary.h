@@ -24,6 +24,8 @@ struct SpriteArt {
     Vec2 size;
     Insets border;
     float perUnit = 10;
+    /// The longest side, in pixels, that a soft picture is ever rasterised at; filtering stretches it without loss.
+    float largest = Atlas::LargestPicture;
     /// The file without its opening tag, and the attributes of that which do not concern its size.
     std::string body;
     std::string rootAttributes;
