@@ -43,6 +43,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void HandleKey(int key, bool repeated);
+    void SetIcon();
     void UpdateScreenSize();
     void UpdateTextInput();
     Vec2 ToScreen(int windowX, int windowY) const;
@@ -50,6 +51,8 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<Display> _display;
+    /// Set once the first frame is on the screen, which must not wait for it.
+    Sprite _icon;
     bool _minimised = false;
     bool _composing = false;
 };
