@@ -1,6 +1,7 @@
 #include <random>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -38,5 +39,10 @@ void Play(CommandLine& line) {
 }  // namespace Orvane
 
 int main(int count, char** words) {
+#ifdef __GLIBC__
+    // Rasterised pictures of megabytes come and go on several threads. Mapped each of its own, such a picture goes back
+    // to the system when freed, rather than staying in whichever arena it came from.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     return Orvane::RunProgram("orvane", count, words, Orvane::Play);
 }

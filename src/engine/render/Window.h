@@ -22,6 +22,10 @@ public:
 /// The game's window on the desktop. It keeps Screen up to date, feeds Input and runs the frame loop in real time.
 class Window {
 public:
+    /// Seconds of a frame that rasterising art may take. What does not fit is drawn rough, or from a raster of another
+    /// size, and made sharp in the frames after: a popup whose every picture is new does not stall the screen.
+    static constexpr float RasterBudget = 0.006f;
+
     /// Opens it, 9:16 and as large as suits the desktop. Throws NoDisplayError.
     explicit Window(const std::string& title, Sprite icon = {});
     ~Window();

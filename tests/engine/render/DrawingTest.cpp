@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Assets.h"
@@ -185,6 +188,26 @@ TEST_F(DrawingTest, SoftArtIsRasterisedNoLargerThanItAsks) {
     const AtlasRegion region = SpriteLibrary::Region(Sprite::Get("test_soft"), 40, false);
     EXPECT_NEAR(region.uv.Size().x * Atlas::PageSize, 64, 1);
     EXPECT_GT(SpriteLibrary::Region(Sprite::Get("test_frame"), 40, false).uv.Size().x * Atlas::PageSize, 1200);
+}
+
+TEST_F(DrawingTest, WithinABudgetArtIsDrawnRoughFirstAndSharpSoonAfter) {
+    const auto side = [](float scale) {
+        return SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false).uv.Size().x * Atlas::PageSize;
+    };
+    const float small = side(1), large = side(20);
+    SpriteLibrary::Get().SetFrameBudget(0);
+    EXPECT_NEAR(side(1.5f), side(1), 1) << "a raster of another size will do, with no time left";
+    Atlas::Get().Clear();
+    EXPECT_NEAR(side(1), small / 4, 1) << "a small picture, with no time left";
+    EXPECT_NEAR(side(20), large / 4, 1) << "a large one, while a worker makes it";
+
+    SpriteLibrary::Get().SetFrameBudget(1);
+    for (int frame = 0; frame < 200 && side(20) < large; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StepFrames();
+    }
+    EXPECT_EQ(side(20), large);
+    EXPECT_EQ(side(1), small);
 }
 
 TEST_F(DrawingTest, RedrawnLayersCanShowACopyOfTheFrame) {
