@@ -73,6 +73,8 @@ void InitScene::OnStart() {
 
 Task<> InitScene::Run() {
     Task<> title = ActiveSplashAndTitle(_srcTitleObject);
+    // The splash is on the screen before the tables and records are read.
+    co_await NextFrame();
     for (bool started = false; !started;) {
         std::string reason;
         try {

@@ -78,8 +78,13 @@ void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (FrameLoop::IsQuitRequested()) return;
         FrameLoop::Step();
+        ++_frames;
         ThrowOnFault();
     }
+}
+
+double Driver::PlayedSeconds() const {
+    return static_cast<double>(_frames) / Time::FrameRate;
 }
 
 void Driver::StepSeconds(float seconds) {

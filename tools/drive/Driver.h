@@ -49,6 +49,8 @@ public:
     /// Steps until `condition` holds; false when `seconds` were not enough.
     bool StepUntil(const std::function<bool()>& condition, float seconds);
 
+    /// Of all the frames stepped so far, through every restart.
+    double PlayedSeconds() const;
     VirtualClock& WallClock() const { return *_clock; }
     /// The platform's switches and records, which last through restarts.
     Platform::Switchboard& Switches() const { return *_options.application.switchboard; }
@@ -67,6 +69,7 @@ private:
     Log::Listener _listener;
     std::shared_ptr<VirtualClock> _clock;
     std::optional<Application> _application;
+    std::int64_t _frames = 0;
 };
 
 }  // namespace Orvane::Drive

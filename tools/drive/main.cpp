@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -65,9 +66,13 @@ void Run(CommandLine& line) {
 
     AddAllCommands(driver);
 
+    const auto start = std::chrono::steady_clock::now();
     driver.Start();
     script == "-" ? driver.Play(std::cin, "stdin") : driver.PlayFile(script);
     driver.Stop();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Log::Info(fmt::format("Played {:.0f} s in {:.2f} s, {:.0f} times as fast as real time", driver.PlayedSeconds(),
+                          took.count(), driver.PlayedSeconds() / took.count()));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ constexpr std::size_t UsualBudget = 8;
 constexpr int LargeSide = 512;
 constexpr int WhiteSide = 2;
 
-std::optional<PixelRect> Reserve(Atlas::Page& page, int width, int height) {
+std::optional<PixelRect> ReserveOnShelf(Atlas::Page& page, int width, int height) {
     const auto fits = [&](const Atlas::Shelf& shelf) {
         const bool reachesWhite = shelf.top + shelf.height > Atlas::PageSize - WhiteSide;
-        return height <= shelf.height && (page.forLargePictures || height * 3 >= shelf.height * 2) &&
+        return height <= shelf.height && height * 3 >= shelf.height * 2 &&
                shelf.used + width <= Atlas::PageSize - (reachesWhite ? WhiteSide : 0);
     };
     auto shelf = std::ranges::find_if(page.shelves, fits);
@@ -30,17 +30,31 @@ std::optional<PixelRect> Reserve(Atlas::Page& page, int width, int height) {
     return PixelRect{shelf->used - width, shelf->top, shelf->used, shelf->top + height};
 }
 
-void Paste(Atlas::Page& page, const PixelRect& place, const Bitmap& picture) {
-    for (int y = 0; y < place.Height(); ++y) {
-        const Pixel* from = &picture.At(0, std::clamp(y - 1, 0, picture.height - 1));
-        Pixel* to = &page.bitmap.At(place.left, place.top + y);
-        to[0] = from[0];
-        std::copy_n(from, picture.width, to + 1);
-        to[picture.width + 1] = from[picture.width - 1];
+/// As high up as it goes, then as far left: a few large pictures of any shape fill a page well so.
+std::optional<PixelRect> ReserveOnSkyline(Atlas::Page& page, int width, int height) {
+    auto& line = page.skyline;
+    if (line.empty()) line.push_back({0, Atlas::PageSize, 0});
+    std::optional<PixelRect> best;
+    for (const Atlas::Skyline& start : line) {
+        const int right = start.left + width;
+        if (right > Atlas::PageSize) break;
+        int top = 0;
+        for (const Atlas::Skyline& span : line)
+            if (span.left < right && span.right > start.left) top = std::max(top, span.top);
+        // The bottom rows are left to the white corner.
+        if (top + height <= Atlas::PageSize - WhiteSide && (!best || top < best->top))
+            best = PixelRect{start.left, top, right, top + height};
     }
-    const PixelRect before = page.changed.IsEmpty() ? place : page.changed;
-    page.changed = {std::min(before.left, place.left), std::min(before.top, place.top),
-                    std::max(before.right, place.right), std::max(before.bottom, place.bottom)};
+    if (!best) return std::nullopt;
+
+    std::vector<Atlas::Skyline> next;
+    for (const Atlas::Skyline& span : line) {
+        if (span.left < best->left) next.push_back({span.left, std::min(span.right, best->left), span.top});
+        if (span.left <= best->left && span.right > best->left) next.push_back({best->left, best->right, best->bottom});
+        if (span.right > best->right) next.push_back({std::max(span.left, best->right), span.right, span.top});
+    }
+    line = std::move(next);
+    return best;
 }
 
 }  // namespace
@@ -72,7 +86,8 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
         if (index == _pages.size()) AddPage(large);
         Page& page = _pages[index];
         if (page.forLargePictures != large) continue;
-        const auto place = Reserve(page, picture.width + 2, picture.height + 2);
+        const auto place = large ? ReserveOnSkyline(page, picture.width + 2, picture.height + 2)
+                                 : ReserveOnShelf(page, picture.width + 2, picture.height + 2);
         if (!place) continue;
         Paste(page, *place, picture);
         return {static_cast<int>(index),
@@ -85,17 +100,53 @@ void Atlas::Trim() {
     // If one frame alone needs nearly the whole budget, emptying again would only repeat its work every frame.
     if (std::exchange(_justEmptied, false)) _budget = std::max(UsualBudget, 2 * _pages.size());
     if (_pages.size() <= _budget) return;
-    _pages.clear();
-    AddPage(false);
-    ++_generation;
+    Clear();
     _justEmptied = true;
 }
 
+void Atlas::Clear() {
+    _pages.clear();
+    AddPage(false);
+    ++_generation;
+}
+
+void Atlas::SetDeviceHoldsPixels(bool holds) {
+    if (std::exchange(_deviceHoldsPixels, holds) != holds) Clear();
+}
+
 void Atlas::AddPage(bool forLargePictures) {
-    Page& page =
-        _pages.emplace_back(Page{Bitmap(PageSize, PageSize), {0, 0, PageSize, PageSize}, {}, forLargePictures});
-    for (int y = PageSize - WhiteSide; y < PageSize; ++y)
-        std::fill_n(&page.bitmap.At(PageSize - WhiteSide, y), WhiteSide, Pixel{255, 255, 255, 255});
+    const Bitmap white(WhiteSide, WhiteSide, Pixel{255, 255, 255, 255});
+    const PixelRect corner{PageSize - WhiteSide, PageSize - WhiteSide, PageSize, PageSize};
+    if (_deviceHoldsPixels) {
+        _pages.push_back({.patches = {{corner, white}}, .forLargePictures = forLargePictures});
+        return;
+    }
+    Page& page = _pages.emplace_back(Page{.bitmap = Bitmap(PageSize, PageSize),
+                                          .changed = {0, 0, PageSize, PageSize},
+                                          .forLargePictures = forLargePictures});
+    for (int y = corner.top; y < corner.bottom; ++y)
+        std::copy_n(&white.At(0, y - corner.top), WhiteSide, &page.bitmap.At(corner.left, y));
+}
+
+/// With a rim that repeats the picture's edge.
+void Atlas::Paste(Page& page, const PixelRect& place, const Bitmap& picture) {
+    Bitmap* target = &page.bitmap;
+    PixelRect area = place;
+    if (_deviceHoldsPixels) {
+        target = &page.patches.emplace_back(place, Bitmap(place.Width(), place.Height())).pixels;
+        area = {0, 0, place.Width(), place.Height()};
+    }
+    for (int y = 0; y < area.Height(); ++y) {
+        const Pixel* from = &picture.At(0, std::clamp(y - 1, 0, picture.height - 1));
+        Pixel* to = &target->At(area.left, area.top + y);
+        to[0] = from[0];
+        std::copy_n(from, picture.width, to + 1);
+        to[picture.width + 1] = from[picture.width - 1];
+    }
+    if (_deviceHoldsPixels) return;
+    const PixelRect before = page.changed.IsEmpty() ? place : page.changed;
+    page.changed = {std::min(before.left, place.left), std::min(before.top, place.top),
+                    std::max(before.right, place.right), std::max(before.bottom, place.bottom)};
 }
 
 }  // namespace Orvane

@@ -31,11 +31,24 @@ public:
     struct Shelf {
         int top, height, used;
     };
+    /// Of a page for large pictures, which come in all shapes: how far down it is taken, from `left` to `right`.
+    struct Skyline {
+        int left, right, top;
+    };
+    /// Pixels that a device has yet to upload, at their place on the page.
+    struct Patch {
+        PixelRect place;
+        Bitmap pixels;
+    };
     struct Page {
+        /// Every picture on the page; empty while a device holds the pixels instead.
         Bitmap bitmap;
-        /// What a device has yet to upload.
+        /// What a device has yet to upload from the bitmap.
         PixelRect changed;
+        /// What a device has yet to upload, while it holds the pixels.
+        std::vector<Patch> patches;
         std::vector<Shelf> shelves;
+        std::vector<Skyline> skyline;
         bool forLargePictures = false;
     };
 
@@ -45,17 +58,24 @@ public:
     AtlasRegion Add(const Bitmap& picture);
     /// Between frames: empties an atlas that has outgrown its budget. What is still in use is then added anew.
     void Trim();
+    /// Empties the atlas: every region is then to be added anew.
+    void Clear();
+    /// A graphics card keeps its own copy of every page, so the atlas need not: it then hands out patches, and has no
+    /// bitmaps for the Rasteriser. The atlas is emptied when this changes.
+    void SetDeviceHoldsPixels(bool holds);
     /// Regions are good for as long as this stays the same.
     int Generation() const { return _generation; }
     std::span<Page> Pages() { return _pages; }
 
 private:
     void AddPage(bool forLargePictures);
+    void Paste(Page& page, const PixelRect& place, const Bitmap& picture);
 
     std::vector<Page> _pages;
     std::size_t _budget;
     int _generation = 0;
     bool _justEmptied = false;
+    bool _deviceHoldsPixels = false;
 };
 
 }  // namespace Orvane

@@ -30,6 +30,8 @@ void Display::Deleter::operator()(SDL_Texture* texture) const {
 Display::Display(SDL_Window& window) : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!_renderer) throw std::runtime_error(fmt::format("The window cannot be drawn in: {}", SDL_GetError()));
     _accelerated = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend()) == 0;
+    // Without a second copy of the atlas, the game stays well within its memory.
+    Atlas::Get().SetDeviceHoldsPixels(_accelerated);
 }
 
 Vec2 Display::Size() const {
@@ -50,6 +52,8 @@ void Display::Show(const Frame& frame) {
 }
 
 void Display::ForgetTextures() {
+    // The atlas is drawn anew, where only the device had its pixels.
+    if (_accelerated) Atlas::Get().Clear();
     _pages.clear();
     _copies.clear();
     _backdrop.reset();
@@ -70,13 +74,18 @@ void Display::UploadAtlas() {
     const auto pages = Atlas::Get().Pages();
     _pages.resize(pages.size());
     for (std::size_t index = 0; index < pages.size(); ++index) {
-        PixelRect changed = std::exchange(pages[index].changed, {});
-        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC))
+        Atlas::Page& page = pages[index];
+        PixelRect changed = std::exchange(page.changed, {});
+        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC) &&
+            !page.bitmap.pixels.empty())
             changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        for (const Atlas::Patch& patch : std::exchange(page.patches, {})) {
+            const SDL_Rect area = ToSdl(patch.place);
+            SDL_UpdateTexture(_pages[index].get(), &area, patch.pixels.pixels.data(), area.w * sizeof(Pixel));
+        }
         if (changed.IsEmpty()) continue;
         const SDL_Rect area = ToSdl(changed);
-        SDL_UpdateTexture(_pages[index].get(), &area, &pages[index].bitmap.At(area.x, area.y),
-                          Atlas::PageSize * sizeof(Pixel));
+        SDL_UpdateTexture(_pages[index].get(), &area, &page.bitmap.At(area.x, area.y), Atlas::PageSize * sizeof(Pixel));
     }
 }
 

@@ -1,10 +1,14 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <chrono>
+#include <future>
+
 #include <SDL_image.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Xml.h"
 #include "engine/render/Surface.h"
 #include "engine/scene/FieldValues.h"
@@ -17,6 +21,10 @@ constexpr std::string_view DiscSvg =
 /// Small pictures are cheap, and stay crisp between pixels when they are rasterised larger than they are drawn.
 constexpr float SmallSide = 256;
 constexpr float SmallOversampling = 1.3f;
+/// A rough raster, for a frame that has no time left, has a quarter of the side and a sixteenth of the work.
+constexpr int RoughSteps = 4;
+/// Pictures of more pixels than this take several milliseconds to rasterise.
+constexpr float LargePixels = 256 * 256;
 
 void Parse(SpriteArt& art, const std::string& text) {
     const XmlElement root = XmlElement::Parse(text, art.file);
@@ -26,16 +34,42 @@ void Parse(SpriteArt& art, const std::string& text) {
         size = {ParseFieldAs<float>(root.Get("width")), ParseFieldAs<float>(root.Get("height"))};
         if (const auto* border = root.Find("data-border")) ParseField(*border, art.border);
         if (const auto* perUnit = root.Find("data-per-unit")) ParseField(*perUnit, art.perUnit);
+        if (const auto* largest = root.Find("data-largest")) ParseField(*largest, art.largest);
     } catch (const std::invalid_argument& error) {
         root.Fail(error.what());
     }
-    if (size.x <= 0 || size.y <= 0 || art.perUnit <= 0) root.Fail("its size must be above zero");
+    if (size.x <= 0 || size.y <= 0 || art.perUnit <= 0 || art.largest < 1) root.Fail("its size must be above zero");
+    art.largest = std::min(art.largest, static_cast<float>(Atlas::LargestPicture));
 
     art.size = size;
     art.body = text.substr(text.find('>', text.find("<svg")) + 1);
     if (!root.Find("viewBox")) art.rootAttributes = fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
     for (const auto& [name, value] : root.attributes)
         if (name != "width" && name != "height") art.rootAttributes += fmt::format(R"( {}="{}")", name, value);
+}
+
+/// The picture at `scale` pixels to a canvas unit, as a file of its own; empty when the art is malformed.
+std::string SizedSvg(const SpriteArt& art, float scale) {
+    if (art.body.empty()) return {};
+    // Stretched to whole pixels: a last row that is only partly covered would show as a seam.
+    const Vec2 size = art.size * std::min(scale, art.largest / std::max(art.size.x, art.size.y));
+    return fmt::format(R"(<svg width="{}" height="{}"{} preserveAspectRatio="none">{})",
+                       std::max(1L, std::lround(size.x)), std::max(1L, std::lround(size.y)), art.rootAttributes,
+                       art.body);
+}
+
+/// Safe on any thread.
+Bitmap Render(const std::string& file, const std::string& svg, bool grey = false) {
+    if (svg.empty()) return Bitmap(1, 1);
+    const Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), true, "SVG"));
+    if (!surface) {
+        Log::Fault(fmt::format("{}: {}", file, SDL_GetError()));
+        return Bitmap(1, 1);
+    }
+    Bitmap picture = ToBitmap(*surface);
+    if (grey)
+        for (Pixel& pixel : picture.pixels) pixel = pixel.Grey();
+    return picture;
 }
 
 }  // namespace
@@ -81,17 +115,7 @@ const SpriteArt& SpriteLibrary::Loaded(Sprite sprite) {
 
 Bitmap SpriteLibrary::Rasterise(Sprite sprite, float scale) {
     const SpriteArt& art = Loaded(sprite);
-    if (art.body.empty()) return Bitmap(1, 1);
-
-    // Stretched to whole pixels: a last row that is only partly covered would show as a seam.
-    const Vec2 size = art.size * std::min(scale, Atlas::LargestPicture / std::max(art.size.x, art.size.y));
-    const std::string svg =
-        fmt::format(R"(<svg width="{}" height="{}"{} preserveAspectRatio="none">{})", std::max(1L, std::lround(size.x)),
-                    std::max(1L, std::lround(size.y)), art.rootAttributes, art.body);
-    const Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), true, "SVG"));
-    if (surface) return ToBitmap(*surface);
-    Log::Fault(fmt::format("{}: {}", art.file, SDL_GetError()));
-    return Bitmap(1, 1);
+    return Render(art.file, SizedSvg(art, scale));
 }
 
 AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
@@ -101,15 +125,65 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
 
     const float side = std::max({Loaded(sprite).size.x, art.size.y, 1.f});
     const float wanted = scale * side < SmallSide ? scale * SmallOversampling : scale;
-    const int step = SizeStep(std::min(wanted, Atlas::LargestPicture / side));
-    for (const auto& raster : art.rasters)
-        if (raster.step == step && raster.grey == grey) return raster.region;
+    const int step = SizeStep(std::min(wanted, art.largest / side));
+    // First, since it may add the rasters that workers have finished.
+    SpriteLibrary& library = Get();
+    const bool rushed = library.IsOverBudget();
+    const SpriteArt::Raster* nearest = nullptr;
+    for (const auto& raster : art.rasters) {
+        // Anything rougher than a rough raster would show.
+        if (raster.grey != grey || raster.step < step - RoughSteps) continue;
+        if (raster.step == step) return raster.region;
+        const int off = std::abs(raster.step - step), nearestOff = nearest ? std::abs(nearest->step - step) : 0;
+        if (!nearest || off < nearestOff || (off == nearestOff && raster.step > step)) nearest = &raster;
+    }
+    const float wantedSide = side * std::min(SizeOfStep(step), art.largest / side);
+    // Within a budget, a large picture is made on a worker, and drawn rough or at another size until it is ready.
+    if (library._frameBudget && wantedSide * wantedSide > LargePixels) {
+        auto& pending = library._pending[{&art, step, grey}];
+        if (!pending.valid())
+            pending = std::async(std::launch::async, [file = art.file, svg = SizedSvg(art, SizeOfStep(step)), grey] {
+                return Render(file, svg, grey);
+            });
+        if (pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            art.rasters.push_back({step, grey, atlas.Add(pending.get())});
+            library._pending.erase({&art, step, grey});
+            return art.rasters.back().region;
+        }
+        if (nearest) return nearest->region;
+    } else if (rushed && nearest) {
+        return nearest->region;
+    }
 
-    Bitmap picture = Rasterise(sprite, SizeOfStep(step));
-    if (grey)
-        for (Pixel& pixel : picture.pixels) pixel = pixel.Grey();
-    art.rasters.push_back({step, grey, atlas.Add(picture)});
+    const auto start = std::chrono::steady_clock::now();
+    const bool large = library._frameBudget && wantedSide * wantedSide > LargePixels;
+    const int made = rushed || large ? step - RoughSteps : step;
+    art.rasters.push_back({made, grey, atlas.Add(Render(art.file, SizedSvg(art, SizeOfStep(made)), grey))});
+    library._spent += std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     return art.rasters.back().region;
+}
+
+bool SpriteLibrary::IsOverBudget() {
+    if (std::exchange(_budgetFrame, Time::Frame()) != Time::Frame()) {
+        _spent = 0;
+        CollectFinished();
+    }
+    return _frameBudget && _spent >= *_frameBudget;
+}
+
+void SpriteLibrary::CollectFinished() {
+    // Sizes that an animation has passed by are kept too, rather than held here for ever.
+    for (auto pending = _pending.begin(); pending != _pending.end();) {
+        if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++pending;
+            continue;
+        }
+        auto& [art, step, grey] = pending->first;
+        Bitmap picture = pending->second.get();
+        if (art->atlasGeneration == Atlas::Get().Generation())
+            art->rasters.push_back({step, grey, Atlas::Get().Add(picture)});
+        pending = _pending.erase(pending);
+    }
 }
 
 }  // namespace Orvane

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -24,6 +28,8 @@ struct SpriteArt {
     Vec2 size;
     Insets border;
     float perUnit = 10;
+    /// The longest side, in pixels, that a soft picture is ever rasterised at; filtering stretches it without loss.
+    float largest = Atlas::LargestPicture;
     /// The file without its opening tag, and the attributes of that which do not concern its size.
     std::string body;
     std::string rootAttributes;
@@ -49,12 +55,22 @@ public:
     static const SpriteArt& Loaded(Sprite sprite);
     /// The sprite at `scale` pixels to a canvas unit.
     static Bitmap Rasterise(Sprite sprite, float scale);
-    /// The sprite in the atlas, sharp enough for `scale`.
+    /// The sprite in the atlas, sharp enough for `scale`. Once the frame's budget is spent, it may be a raster of
+    /// another size, or a rough one, until a later frame has the time to make the right one.
     static AtlasRegion Region(Sprite sprite, float scale, bool grey);
+    /// How long one frame may spend rasterising; without a budget, every picture is made at once.
+    void SetFrameBudget(std::optional<float> seconds) { _frameBudget = seconds; }
 
 private:
+    bool IsOverBudget();
+    /// Takes the pictures that workers have finished into the atlas.
+    void CollectFinished();
     std::map<std::string, SpriteArt, std::less<>> _sprites;
     SpriteArt _disc;
+    std::optional<float> _frameBudget;
+    std::map<std::tuple<SpriteArt*, int, bool>, std::future<Bitmap>> _pending;
+    std::int64_t _budgetFrame = -1;
+    float _spent = 0;
 };
 
 }  // namespace Orvane

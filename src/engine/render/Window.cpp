@@ -1,11 +1,15 @@
 #include "engine/render/Window.h"
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <thread>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +61,19 @@ SDL_Window* Open(const std::string& title) {
     return window;
 }
 
+/// Since the program was started, loading it included, to a hundredth of a second; none where the system does not say.
+std::optional<double> SecondsSinceLaunch() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    // The program's name, in parentheses, may hold anything; the start time is the twentieth field after it.
+    std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+    std::string field;
+    for (int index = 0; index < 20; ++index) fields >> field;
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - std::stod(field) / sysconf(_SC_CLK_TCK);
+}
+
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
     return value && *value;
@@ -80,12 +97,9 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, Sprite icon)
-    : _window(Open(title), SDL_DestroyWindow), _display(std::make_unique<Display>(*_window)) {
+    : _window(Open(title), SDL_DestroyWindow), _display(std::make_unique<Display>(*_window)), _icon(icon) {
     SDL_SetWindowMinimumSize(_window.get(), SmallestWidth, SmallestHeight);
-    if (icon.Size().x > 0) {
-        Bitmap picture = SpriteLibrary::Rasterise(icon, IconSide / icon.Size().x);
-        SDL_SetWindowIcon(_window.get(), ViewOf(picture).get());
-    }
+    SpriteLibrary::Get().SetFrameBudget(RasterBudget);
     SDL_ShowWindow(_window.get());
     UpdateScreenSize();
 }
@@ -94,13 +108,25 @@ Window::~Window() = default;
 
 void Window::Run() {
     Pacer pacer;
+    bool shown = false;
     while (!FrameLoop::IsQuitRequested()) {
         if (_minimised) SDL_WaitEventTimeout(nullptr, MinimisedNap.count());
         int frames = pacer.NextFrames();
         PollEvents();
         for (; frames > 0 && !FrameLoop::IsQuitRequested(); --frames) FrameLoop::Step();
-        if (!_minimised) _display->Show(Renderer::Get().BuildFrame());
+        if (_minimised) continue;
+        _display->Show(Renderer::Get().BuildFrame());
+        if (std::exchange(shown, true)) continue;
+        if (const auto seconds = SecondsSinceLaunch())
+            Log::Info(fmt::format("The first frame was shown {:.2f} s after launch", *seconds));
+        SetIcon();
     }
+}
+
+void Window::SetIcon() {
+    if (_icon.Size().x <= 0) return;
+    Bitmap picture = SpriteLibrary::Rasterise(_icon, IconSide / _icon.Size().x);
+    SDL_SetWindowIcon(_window.get(), ViewOf(picture).get());
 }
 
 void Window::PollEvents() {
@@ -133,7 +159,9 @@ void Window::HandleWindowEvent(int kind) {
     switch (kind) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return UpdateScreenSize();
+        // Without a window manager there is no minimising, but the window can still be taken off the screen.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             if (!std::exchange(_minimised, true)) FrameLoop::SetPaused(true);
             return;
         case SDL_WINDOWEVENT_RESTORED:

@@ -22,6 +22,10 @@ public:
 /// The game's window on the desktop. It keeps Screen up to date, feeds Input and runs the frame loop in real time.
 class Window {
 public:
+    /// Seconds of a frame that rasterising art may take. What does not fit is drawn rough, or from a raster of another
+    /// size, and made sharp in the frames after: a popup whose every picture is new does not stall the screen.
+    static constexpr float RasterBudget = 0.006f;
+
     /// Opens it, 9:16 and as large as suits the desktop. Throws NoDisplayError.
     explicit Window(const std::string& title, Sprite icon = {});
     ~Window();
@@ -43,6 +47,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void HandleKey(int key, bool repeated);
+    void SetIcon();
     void UpdateScreenSize();
     void UpdateTextInput();
     Vec2 ToScreen(int windowX, int windowY) const;
@@ -50,6 +55,8 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<Display> _display;
+    /// Set once the first frame is on the screen, which must not wait for it.
+    Sprite _icon;
     bool _minimised = false;
     bool _composing = false;
 };

@@ -13,8 +13,10 @@ namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
 
+/// The events table grows all the time, but is seldom read: its pages need not stay in memory.
 constexpr const char* Schema = R"(
     PRAGMA journal_mode = WAL;
+    PRAGMA cache_size = -256;
     BEGIN;
     CREATE TABLE IF NOT EXISTS files (
         path TEXT PRIMARY KEY, bytes BLOB NOT NULL, checksum TEXT NOT NULL, updated INTEGER NOT NULL);

@@ -93,7 +93,7 @@ struct Records {
     /// Appends to one of the lists, which a long session must not grow without end.
     template <class T>
     static void Note(std::vector<T>& list, std::type_identity_t<T> entry) {
-        constexpr std::size_t Limit = 2000;
+        constexpr std::size_t Limit = 250;
         if (list.size() >= Limit) list.erase(list.begin(), list.begin() + Limit / 2);
         list.push_back(std::move(entry));
     }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Assets.h"
@@ -10,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Template.h"
 #include "support/engine/EngineTest.h"
@@ -143,6 +147,67 @@ TEST_F(DrawingTest, AnOverfullAtlasIsEmptiedAndRefills) {
     for (int i = 0; i < 9; ++i) Atlas::Get().Add(Bitmap(1100, 1100));
     EXPECT_EQ(At(0, 0), Blue);
     EXPECT_EQ(Atlas::Get().Pages().size(), 1u);
+}
+
+TEST_F(DrawingTest, TheTitlesLargePicturesShareOnePageWithoutOverlapping) {
+    std::vector<AtlasRegion> regions;
+    for (const auto& [width, height] :
+         {std::pair{620, 600}, {1080, 700}, {1024, 1024}, {960, 330}, {566, 113}, {490, 590}})
+        regions.push_back(Atlas::Get().Add(Bitmap(width, height)));
+    EXPECT_EQ(Atlas::Get().Pages().size(), 2u);
+    for (std::size_t one = 0; one < regions.size(); ++one)
+        for (std::size_t other = one + 1; other < regions.size(); ++other) {
+            const Rect a = regions[one].uv, b = regions[other].uv;
+            EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+                << one << " overlaps " << other;
+        }
+}
+
+TEST_F(DrawingTest, WhereTheDeviceHoldsThePixelsTheAtlasHandsThemOverOnce) {
+    Atlas& atlas = Atlas::Get();
+    atlas.SetDeviceHoldsPixels(true);
+    const AtlasRegion region = atlas.Add(Bitmap(3, 2, Red));
+    const Atlas::Page& page = atlas.Pages()[region.page];
+    EXPECT_TRUE(page.bitmap.pixels.empty());
+    ASSERT_EQ(page.patches.size(), 2u);
+    EXPECT_EQ(page.patches[0].pixels.At(1, 1), White) << "the corner that plain colours use";
+    const Atlas::Patch& patch = page.patches[1];
+    EXPECT_EQ(patch.place.left + 1, std::lround(region.uv.min.x * Atlas::PageSize));
+    EXPECT_EQ(patch.pixels.width, 5);
+    EXPECT_EQ(patch.pixels.At(0, 0), Red) << "the rim";
+
+    const int generation = atlas.Generation();
+    atlas.SetDeviceHoldsPixels(false);
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.Pages()[0].bitmap.At(Atlas::PageSize - 1, Atlas::PageSize - 1), White);
+}
+
+TEST_F(DrawingTest, SoftArtIsRasterisedNoLargerThanItAsks) {
+    WriteAsset("art/test/test_soft.svg", R"(<svg width="30" height="30" data-largest="64"><circle r="15"/></svg>)");
+    Make(R"(<Image sprite="test_soft" size="100 100"/>)");
+    const AtlasRegion region = SpriteLibrary::Region(Sprite::Get("test_soft"), 40, false);
+    EXPECT_NEAR(region.uv.Size().x * Atlas::PageSize, 64, 1);
+    EXPECT_GT(SpriteLibrary::Region(Sprite::Get("test_frame"), 40, false).uv.Size().x * Atlas::PageSize, 1200);
+}
+
+TEST_F(DrawingTest, WithinABudgetArtIsDrawnRoughFirstAndSharpSoonAfter) {
+    const auto side = [](float scale) {
+        return SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false).uv.Size().x * Atlas::PageSize;
+    };
+    const float small = side(1), large = side(20);
+    SpriteLibrary::Get().SetFrameBudget(0);
+    EXPECT_NEAR(side(1.5f), side(1), 1) << "a raster of another size will do, with no time left";
+    Atlas::Get().Clear();
+    EXPECT_NEAR(side(1), small / 4, 1) << "a small picture, with no time left";
+    EXPECT_NEAR(side(20), large / 4, 1) << "a large one, while a worker makes it";
+
+    SpriteLibrary::Get().SetFrameBudget(1);
+    for (int frame = 0; frame < 200 && side(20) < large; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StepFrames();
+    }
+    EXPECT_EQ(side(20), large);
+    EXPECT_EQ(side(1), small);
 }
 
 TEST_F(DrawingTest, RedrawnLayersCanShowACopyOfTheFrame) {

@@ -39,13 +39,16 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeGoesBackOnce) {
     }
 }
 
-TEST_F(WindowTest, MinimisingPausesAndNoResumeComesFirst) {
+TEST_F(WindowTest, MinimisingOrHidingPausesAndNoResumeComesFirst) {
     Window window("test");
+    // Showing it, and hiding the windows of earlier tests, are not what this is about.
+    window.PollEvents();
     std::vector<bool> pauses;
     const ScopedConnection listener = FrameLoop::OnPause().Connect([&](bool paused) { pauses.push_back(paused); });
-    for (const auto kind : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED})
+    for (const auto kind : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
+                            SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN})
         Deliver(window, WindowEvent(kind));
-    EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+    EXPECT_THAT(pauses, testing::ElementsAre(true, false, true, false));
 }
 
 TEST_F(WindowTest, RunsUntilItIsClosed) {
