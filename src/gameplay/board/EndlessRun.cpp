@@ -1,8 +1,6 @@
 #include "gameplay/board/EndlessRun.h"
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 #include "engine/scene/Fields.h"
 #include "gameplay/balls/BallManager.h"
@@ -18,21 +16,6 @@ namespace Orvane {
 using Define::SpecialBlock;
 
 namespace {
-
-/// Throws for what no run can have saved.
-void Validate(const SaveData& run) {
-    if (run.Line < 1 || run.BallCount < 1 || run.ShootAngleY < 0 ||
-        !std::isfinite(run.FirstBallPosX + run.ShootAngleX + run.ShootAngleY))
-        throw std::runtime_error("The saved run has an impossible line, ball count or shot");
-    for (const ElementSaveData& record : run.SaveDatas) {
-        const bool isBlock =
-            record.BlockType == Define::BlockType::Normal || record.BlockType == Define::BlockType::Special;
-        const bool onBoard = record.PosX >= 0 && record.PosX + record.Is(SpecialBlock::Big) < Define::Columns &&
-                             record.PosY >= 0 && record.PosY <= Define::GameOverRow;
-        if (isBlock && (!onBoard || record.Hp < 1))
-            throw std::runtime_error("Impossible cell or hit points : blockId." + std::to_string(record.Id));
-    }
-}
 
 /// A lock and its key are saved with the same value.
 const ElementSaveData* PartnerOf(const ElementSaveData& record, SpecialBlock kind, const SaveData& run) {
@@ -94,7 +77,7 @@ void EndlessRun::Load() {
     if (data.LegacySaveData.empty()) return;
     try {
         const SaveData run = SaveData::Parse(data.LegacySaveData);
-        Validate(run);
+        run.Validate();
         for (const ElementSaveData& record : run.SaveDatas) Restore(record, run);
         gm.SetLine(run.Line);
         gm.StartBallCount = run.BallCount;

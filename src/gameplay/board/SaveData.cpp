@@ -1,5 +1,8 @@
 #include "gameplay/board/SaveData.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/core/JsonMapping.h"
 
 namespace Orvane {
@@ -10,6 +13,19 @@ std::string SaveData::ToText() const {
 
 SaveData SaveData::Parse(std::string_view text) {
     return FromJson<SaveData>(Json::Parse(text));
+}
+
+void SaveData::Validate() const {
+    if (Line < 1 || BallCount < 1 || ShootAngleY < 0 || !std::isfinite(FirstBallPosX + ShootAngleX + ShootAngleY))
+        throw std::runtime_error("The saved run has an impossible line, ball count or shot");
+    for (const ElementSaveData& record : SaveDatas) {
+        const bool isBlock =
+            record.BlockType == Define::BlockType::Normal || record.BlockType == Define::BlockType::Special;
+        const bool onBoard = record.PosX >= 0 && record.PosX + record.Is(Define::SpecialBlock::Big) < Define::Columns &&
+                             record.PosY >= 0 && record.PosY <= Define::GameOverRow;
+        if (isBlock && (!onBoard || record.Hp < 1))
+            throw std::runtime_error("Impossible cell or hit points : blockId." + std::to_string(record.Id));
+    }
 }
 
 }  // namespace Orvane

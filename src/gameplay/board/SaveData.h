@@ -41,6 +41,9 @@ struct SaveData {
     std::string ToText() const;
     /// Throws JsonError.
     static SaveData Parse(std::string_view text);
+    /// Throws std::runtime_error for what no run can have saved: no line or ball, a shot downwards, or a block off the
+    /// board or without hit points.
+    void Validate() const;
 };
 
 }  // namespace Orvane
