@@ -28,6 +28,9 @@ struct ElementSaveData {
 
 /// A snapshot of an endless run: the board after a new row, or before a volley together with that volley's direction.
 struct SaveData {
+    /// Far more than a run gathers. The board makes a ball for each, so a larger count would fill the memory.
+    static constexpr int MostBalls = 10'000;
+
     int ContinueCount = 0;
     int Line = 0;
     int BallCount = 0;
@@ -41,8 +44,8 @@ struct SaveData {
     std::string ToText() const;
     /// Throws JsonError.
     static SaveData Parse(std::string_view text);
-    /// Throws std::runtime_error for what no run can have saved: no line or ball, a shot downwards, or a block off the
-    /// board or without hit points.
+    /// Throws std::runtime_error for what no run can have saved: no line, no ball or more than MostBalls, a shot
+    /// downwards, a block off the board or without hit points, or prisons holding more balls than there are.
     void Validate() const;
 };
 

@@ -181,7 +181,14 @@ TEST_F(BoardFlowTest, ARunAndTheCoinsOfItsTurnAreSavedTogetherInWhateverFrameThe
 
 TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {
     const SaveData offBoard{.Line = 9, .BallCount = 3, .SaveDatas = {At(SpecialBlock::Big, {-1, -1}, 5)}};
-    for (const std::string& text : {std::string("{\"Line\": 4,"), std::string("{}"), offBoard.ToText()}) {
+    // The board would make a ball for each.
+    const SaveData countless{.Line = 9, .BallCount = 2'000'000'000};
+    const SaveData overfull{
+        .Line = 9,
+        .BallCount = 3,
+        .SaveDatas = {At(SpecialBlock::Prison, {0, 1}, 5, 2), At(SpecialBlock::Prison, {1, 1}, 5, 2)}};
+    for (const std::string& text :
+         {std::string("{\"Line\": 4,"), std::string("{}"), offBoard.ToText(), countless.ToText(), overfull.ToText()}) {
         Managers::Data().LegacySaveData = text;
         LoadRun();
         ASSERT_TRUE(AwaitTurn()) << text;
