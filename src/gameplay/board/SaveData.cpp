@@ -16,7 +16,7 @@ SaveData SaveData::Parse(std::string_view text) {
 }
 
 void SaveData::Validate() const {
-    if (Line < 1 || BallCount < 1 || BallCount > MostBalls || ShootAngleY < 0 ||
+    if (Line < 1 || Line > MostLines || BallCount < 1 || BallCount > MostBalls || ShootAngleY < 0 ||
         !std::isfinite(FirstBallPosX + ShootAngleX + ShootAngleY))
         throw std::runtime_error("The saved run has an impossible line, ball count or shot");
     int held = 0;

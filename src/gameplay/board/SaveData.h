@@ -30,6 +30,8 @@ struct ElementSaveData {
 struct SaveData {
     /// Far more than a run gathers. The board makes a ball for each, so a larger count would fill the memory.
     static constexpr int MostBalls = 10'000;
+    /// Far more than a run survives, and far enough from the end of `int` for the hit points that grow with the line.
+    static constexpr int MostLines = 100'000'000;
 
     int ContinueCount = 0;
     int Line = 0;
@@ -44,8 +46,9 @@ struct SaveData {
     std::string ToText() const;
     /// Throws JsonError.
     static SaveData Parse(std::string_view text);
-    /// Throws std::runtime_error for what no run can have saved: no line, no ball or more than MostBalls, a shot
-    /// downwards, a block off the board or without hit points, or prisons holding more balls than there are.
+    /// Throws std::runtime_error for what no run can have saved: no line or more than MostLines, no ball or more than
+    /// MostBalls, a shot downwards, a block off the board or without hit points, or prisons holding more balls than
+    /// there are.
     void Validate() const;
 };
 
