@@ -29,6 +29,10 @@ std::string MemoryFiles::Read(const std::filesystem::path& file) const {
     return found->second;
 }
 
+void MemoryFiles::WriteTogether(std::span<const Platform::FileContent> files) {
+    for (const auto& [file, bytes] : files) Write(file, bytes);
+}
+
 void MemoryFiles::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
     _files[to] = Read(from);
     _files.erase(from);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,7 @@ public:
     std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;
     std::string Read(const std::filesystem::path& file) const override;
     void Write(const std::filesystem::path& file, std::string_view bytes) override { _files[file] = bytes; }
+    void WriteTogether(std::span<const Platform::FileContent> files) override;
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& file) override { _files.erase(file); }
 
