@@ -24,6 +24,7 @@ void BuildFrame(benchmark::State& state) {
         <SpriteRenderer sprite="glow" size="10 10" additive="true" sortingOrder="1"/></SpriteRenderer>)");
     RandomSource random;
     std::vector<std::pair<Node*, Vec2>> balls;
+    balls.reserve(state.range());
     for (int i = 0; i < state.range(); ++i)
         balls.emplace_back(&ball.Instantiate(), Vec2{3, 0}.Rotated(random.Range(0.f, 360.f)));
     for (int frame = 0; frame < 15; ++frame) {

@@ -38,15 +38,17 @@ TEST_F(HomeExtrasTest, TheCareRewardComesOnceAndOnlyAfterTheStageThatEarnedIt) {
 
 TEST(NextBlockTest, TakesTheKindsInPairs) {
     std::vector<NextBlock::Debut> debuts{{1, 20}, {2, 5}, {3, 15}, {4, 10}};
-    const auto window = NextBlock::FindWindow(debuts, 12).value();
-    EXPECT_EQ(window.middle.value().id, 3);
-    EXPECT_FLOAT_EQ(window.Progress(12), 1.0f / 9);
+    const auto window = NextBlock::FindWindow(debuts, 12);
+    if (!window || !window->middle) FAIL() << "no window with a middle";
+    EXPECT_EQ(window->middle->id, 3);
+    EXPECT_FLOAT_EQ(window->Progress(12), 1.0f / 9);
     EXPECT_FALSE(NextBlock::FindWindow(debuts, 20));
 
     debuts.push_back({5, 25});
-    const auto last = NextBlock::FindWindow(debuts, 22).value();
-    EXPECT_FALSE(last.middle);
-    EXPECT_FLOAT_EQ(last.Progress(22), 0.25f);
+    const auto last = NextBlock::FindWindow(debuts, 22);
+    if (!last) FAIL() << "no last window";
+    EXPECT_FALSE(last->middle);
+    EXPECT_FLOAT_EQ(last->Progress(22), 0.25f);
 }
 
 }  // namespace

@@ -22,19 +22,19 @@ protected:
         Switches().panelAnswer = PanelAnswer::Player;
         _block.emplace();
         _stop.emplace();
-        _owner.emplace();
-        FrameLoop::On(Phase::Update).Connect(&*_owner, [this] { gameSawBack |= Input::BackPressed(); });
+        Object& owner = _owner.emplace();
+        FrameLoop::On(Phase::Update).Connect(&owner, [this] { gameSawBack |= Input::BackPressed(); });
         for (const AdFormat format :
              {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
             AdEvents& ad = Ads().Events(format);
-            Hear(ad.loaded, "loaded");
-            Hear(ad.loadFailed, "loadFailed");
-            Hear(ad.displayed, "displayed");
-            Hear(ad.displayFailed, "displayFailed");
-            Hear(ad.revenuePaid, "paid");
-            Hear(ad.clicked, "clicked");
-            Hear(ad.rewarded, "rewarded");
-            Hear(ad.hidden, "hidden");
+            Hear(owner, ad.loaded, "loaded");
+            Hear(owner, ad.loadFailed, "loadFailed");
+            Hear(owner, ad.displayed, "displayed");
+            Hear(owner, ad.displayFailed, "displayFailed");
+            Hear(owner, ad.revenuePaid, "paid");
+            Hear(owner, ad.clicked, "clicked");
+            Hear(owner, ad.rewarded, "rewarded");
+            Hear(owner, ad.hidden, "hidden");
         }
         Ads().Initialize("key");
         StepSeconds(0.1f);
@@ -67,8 +67,8 @@ protected:
     bool gameSawBack = false;
 
 private:
-    void Hear(auto& signal, const char* name) {
-        signal.Connect(&*_owner, [this, name] { _events.emplace_back(name); });
+    void Hear(Object& owner, auto& signal, const char* name) {
+        signal.Connect(&owner, [this, name] { _events.emplace_back(name); });
     }
 
     std::optional<InputBlock> _block;
@@ -167,7 +167,9 @@ TEST_F(PanelsTest, TheStoreSheetBuysOnlyByItsButton) {
 
 TEST_F(PanelsTest, AReviewTicketOpensOnePrompt) {
     IReview& review = Service<IReview>::Get();
-    const ReviewTicket ticket = Await(review.RequestFlow()).value();
+    const auto requested = Await(review.RequestFlow());
+    if (!requested) FAIL() << "no ticket";
+    const ReviewTicket ticket = *requested;
     Task<bool> flow = review.LaunchFlow(ticket);
     StepSeconds(1);
     EXPECT_FALSE(flow.IsDone());

@@ -123,13 +123,16 @@ TEST_F(BackendTest, PlayersCanShareABackendUnderTheirOwnAccounts) {
     options.backendFolder = TempFolder() / "club";
     Restart();
     const auto account = Await(Service<ISignIn>::Get().Authenticate());
+    if (!account) FAIL() << "not signed in";
     Record("onRecordLeaderboard", "a", "1");
     Restart();
-    EXPECT_EQ(Await(Service<ISignIn>::Get().Authenticate()), account.value());
+    EXPECT_EQ(Await(Service<ISignIn>::Get().Authenticate()), *account);
 
     options.dataFolder = TempFolder() / "second";
     Restart();
-    EXPECT_NE(Await(Service<ISignIn>::Get().Authenticate()).value(), account);
+    const auto other = Await(Service<ISignIn>::Get().Authenticate());
+    if (!other) FAIL() << "the second player is not signed in";
+    EXPECT_NE(*other, *account);
     EXPECT_THAT(Rows("onGetLeaderboard"), ElementsAre("1 a 1"));
     SetOnline(false);
     EXPECT_EQ(Await(Service<ISignIn>::Get().Authenticate()), std::nullopt);

@@ -22,7 +22,7 @@ using testing::IsEmpty;
 /// Sets or removes an environment variable for as long as it lives.
 class Variable {
 public:
-    Variable(const char* name, std::optional<std::string> value) : _name(name) {
+    Variable(const char* name, const std::optional<std::string>& value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
         Set(value);
     }

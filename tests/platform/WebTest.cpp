@@ -43,6 +43,12 @@ TEST_F(WebTest, TheEmbeddedServicesServeThePolicyAndTheTime) {
 }
 
 class LoopbackTest : public WebTest {
+public:
+    ~LoopbackTest() override {
+        _end.set_value();
+        _server.stop();
+    }
+
 protected:
     LoopbackTest() {
         _server.Get("/document", [](const httplib::Request& request, httplib::Response& response) {
@@ -60,10 +66,6 @@ protected:
         base = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackTest() override {
-        _end.set_value();
-        _server.stop();
     }
 
     static inline const std::string Document = std::string(100'000, '\0') + "end";

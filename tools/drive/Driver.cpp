@@ -113,7 +113,7 @@ void Driver::Run(std::string_view line) {
 
 void Driver::ThrowOnFault() {
     const std::scoped_lock lock(_faultMutex);
-    if (_fault) throw StepError(*std::exchange(_fault, std::nullopt));
+    if (std::optional<std::string> fault = std::exchange(_fault, std::nullopt)) throw StepError(std::move(*fault));
 }
 
 }  // namespace Orvane::Drive

@@ -98,6 +98,7 @@ void PrintState(Driver& driver, Arguments&) {
     auto models = ItemModelFactory::GetModelList();
     std::ranges::sort(models, {}, &ItemModel::ItemId);
     std::vector<std::string> items;
+    items.reserve(models.size());
     for (const auto& model : models) items.push_back(fmt::format("\"{}\":{}", model->ItemId, model->Amount()));
     fmt::print("{{\"scene\":\"{}\",\"stageLevel\":{}{},\"items\":{{{}}}}}\n", Scenes::ActiveName(),
                GameService::UserInfo::StageLevel(), EndlessState(), fmt::join(items, ","));

@@ -71,7 +71,7 @@ Reach Sight::Uncovered(const Node& node) const {
 }
 
 Reach Sight::Pressable(const Node& node) const {
-    const Reach reach = Uncovered(node);
+    Reach reach = Uncovered(node);
     if (!reach.point) return reach;
     if (Pointer::IsBlocked(node)) return {.obstacle = "cannot be pressed while input is blocked"};
 

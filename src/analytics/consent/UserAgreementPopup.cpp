@@ -35,6 +35,7 @@ void UserAgreementToast::Initialize(UiElements uiElements, Font font) {
 
 void UserAgreementToast::ShowAgreeToast(const std::vector<std::string>& texts) {
     std::vector<std::string> lines;
+    lines.reserve(texts.size() + 2);
     for (const std::string& text : texts) lines.push_back(Format(_uiElements.agree, text));
     lines.push_back(Clock::Now().ToString(_uiElements.timeFormat));
     lines.push_back(_uiElements.againSetting);
@@ -102,6 +103,7 @@ Task<std::vector<UserAgreementState>> UserAgreementPopup::ShowPopupAsync(Cancell
     co_await cancellation.Watch(_closed.Wait());
 
     std::vector<UserAgreementState> states;
+    states.reserve(_policyItems.size());
     for (const auto& row : _policyItems) states.push_back(row->GetToggleState());
     co_return states;
 }

@@ -68,17 +68,17 @@ Task<LocalizedUserAgreementContent> UserAgreementService::GetOrFetchLocalizedUse
             Format("failed to fetchUserAgreementContent: try to use fallback data. exception: {0}", error.what()));
         _content = UserAgreementContentRepository::LoadFallback();
     }
-    co_return _content->GetLocalizedUserAgreementContents(GetLocalizationCode());
+    co_return _content->GetLocalizedUserAgreementContents(GetLocalizationCode(*_content));
 }
 
-std::string UserAgreementService::GetLocalizationCode() const {
+std::string UserAgreementService::GetLocalizationCode(const UserAgreementContent& content) const {
     if (LocalizationUtils::IsEuCountry(_localization->GetCountryCode())) return EuropeanUnion;
-    const std::string code = Strings::ToLower(_localization->GetLocalizationCode());
-    if (_content->HasLocalizedUserAgreement(code)) return code;
+    std::string code = Strings::ToLower(_localization->GetLocalizationCode());
+    if (content.HasLocalizedUserAgreement(code)) return code;
     Log::Warning(
         "UserAgreementService.GetLocalizationCode: User agreement content not found for the localization code '" +
         code + "'. Falling back to English.");
-    return _content->HasLocalizedUserAgreement(English) ? English : code;
+    return content.HasLocalizedUserAgreement(English) ? English : code;
 }
 
 const States& UserAgreementService::GetUserAgreementStateList() {

@@ -58,7 +58,8 @@ public:
     void ClearAll();
 
 private:
-    std::string GetLocalizationCode() const;
+    /// The language of `content` to show: the player's, else English.
+    std::string GetLocalizationCode(const UserAgreementContent& content) const;
     bool IsAgreedTo(EUserAgreementType type);
     void Decide(EUserAgreementType type, bool isAgreed);
 

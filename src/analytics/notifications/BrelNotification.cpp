@@ -1,5 +1,7 @@
 #include "analytics/notifications/BrelNotification.h"
 
+#include <stdexcept>
+
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
 #include "platform/Files.h"
@@ -56,7 +58,8 @@ struct Reader {
 };
 
 void Write(Writer& file, const BrelNotification& entry) {
-    file.Put(entry.Id.value());
+    if (!entry.Id) throw std::invalid_argument("a delivered notification without an id");
+    file.Put(*entry.Id);
     for (const auto* text : {&entry.Tag, &entry.Title, &entry.Body, &entry.Subtitle, &entry.Data, &entry.Group})
         file.Put(*text);
     file.Put(entry.BadgeNumber.has_value());

@@ -87,7 +87,7 @@ void BrelSplashBehaviour::Finish() {
     if (const auto finished = std::exchange(_finished, {})) finished();
 }
 
-void BrelSplash::Play(SplashLook look, std::function<void()> finished) {
+void BrelSplash::Play(const SplashLook& look, std::function<void()> finished) {
     Handle<Node> runner;
     auto* splash = Scenes::FindComponent<BrelSplashBehaviour>();
     if (!splash) {
@@ -106,7 +106,7 @@ void BrelSplash::Play(SplashLook look, std::function<void()> finished) {
 
 Task<> BrelSplash::PlayAsync(SplashLook look) {
     const auto finished = std::make_shared<bool>(false);
-    Play(std::move(look), [finished] { *finished = true; });
+    Play(look, [finished] { *finished = true; });
     co_await WaitUntil([finished] { return *finished; });
 }
 

@@ -62,7 +62,7 @@ private:
 /// std::logic_error while a splash is playing.
 namespace BrelSplash {
 
-void Play(SplashLook look = {}, std::function<void()> finished = {});
+void Play(const SplashLook& look = {}, std::function<void()> finished = {});
 Task<> PlayAsync(SplashLook look = {});
 
 }  // namespace BrelSplash

@@ -86,7 +86,7 @@ void CheatSlot::Refresh() {
     _inputField->SetValue(ToString(CustomValue()));
 }
 
-void CheatSlot::OnSubmit(std::string text) {
+void CheatSlot::OnSubmit(const std::string& text) {
     const int number = ParseInt(text).value_or(-1);
     if (number < 0) return;
     if (_itemModel) {

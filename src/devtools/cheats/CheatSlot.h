@@ -49,7 +49,7 @@ public:
     void Refresh();
 
     /// Ignores what is not a number of 0 or more.
-    void OnSubmit(std::string text);
+    void OnSubmit(const std::string& text);
     void OnClickPlus();
     void OnClickMinus();
 

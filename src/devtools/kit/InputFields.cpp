@@ -26,8 +26,8 @@ ORVANE_REGISTER(RuntimeIntSlider)
 void RuntimeInputField::OnCreate() {
     RuntimeControl::OnCreate();
     Enter(_initial);
-    _input->onEndEdit.Connect(this, [this](std::string text) { Enter(text); });
-    _input->onValueChanged.Connect(this, [this](std::string text) {
+    _input->onEndEdit.Connect(this, [this](const std::string& text) { Enter(text); });
+    _input->onValueChanged.Connect(this, [this](const std::string& text) {
         if (!IsDelayedChanged && Accept(text)) OnValueChanged.Raise(_value);
     });
 }
@@ -85,7 +85,7 @@ void RuntimeSlider::OnCreate() {
         ShowNumber();
         OnValueChanged.Raise(Box(Value()));
     });
-    _input->onEndEdit.Connect(this, [this](std::string text) {
+    _input->onEndEdit.Connect(this, [this](const std::string& text) {
         if (const auto number = ParseFloat(text); number && std::isfinite(*number)) SetValue(*number);
         ShowNumber();
     });

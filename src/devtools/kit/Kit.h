@@ -45,7 +45,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Handle<Text> _Label;
+    Handle<Text> _Label;  // NOLINT(bugprone-reserved-identifier): the templates know it as Label
     /// A blank caption gives its room to the rest of the control.
     bool _hideBlankLabel = false;
 };

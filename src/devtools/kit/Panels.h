@@ -24,7 +24,7 @@ public:
 private:
     void OnCreate() override;
 
-    Handle<Image> _Icon;
+    Handle<Image> _Icon;  // NOLINT(bugprone-reserved-identifier): the templates know it as Icon
     HelpBoxMessageType _messageType = HelpBoxMessageType::None;
 };
 

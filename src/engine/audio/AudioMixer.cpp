@@ -61,7 +61,7 @@ bool AudioMixer::OpenDevice() {
 void AudioMixer::SetVolume(AudioGroup group, float decibels) {
     _decibels[static_cast<std::size_t>(group)] = decibels;
     for (int channel = 0; channel < std::ssize(_channels); ++channel)
-        if (_channels[channel]) SetChannelVolume(channel, _channels[channel]->volume);
+        if (const auto& playing = _channels[channel]) SetChannelVolume(channel, playing->volume);
 }
 
 std::optional<int> AudioMixer::Play(const AudioClip& clip, AudioGroup group, float volume, bool loop) {
@@ -78,8 +78,10 @@ std::optional<int> AudioMixer::Play(const AudioClip& clip, AudioGroup group, flo
 }
 
 void AudioMixer::SetChannelVolume(int channel, float volume) {
-    _channels[channel]->volume = volume;
-    const float gain = volume * std::pow(10.f, Volume(_channels[channel]->group) / 20);
+    std::optional<Channel>& playing = _channels[channel];
+    if (!playing) return;  // stopped: the next Play sets its own volume
+    playing->volume = volume;
+    const float gain = volume * std::pow(10.f, Volume(playing->group) / 20);
     Mix_Volume(channel, static_cast<int>(Clamp01(gain) * MIX_MAX_VOLUME));
 }
 

@@ -23,7 +23,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     _endsAt = 0;
-    if (_channel) AudioMixer::Get().Stop(*std::exchange(_channel, std::nullopt));
+    if (const std::optional<int> channel = std::exchange(_channel, std::nullopt)) AudioMixer::Get().Stop(*channel);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
@@ -68,7 +69,10 @@ private:
     static Task<T> WaitFor(std::shared_ptr<State> state) {
         if (!state->done) co_await Detail::Waiter(state->waiters);
         state->RethrowError();
-        if constexpr (!std::is_void_v<T>) co_return *state->value;
+        if constexpr (!std::is_void_v<T>) {
+            if (!state->value) throw std::logic_error("a completion resumed its waiter without a result");
+            co_return *state->value;  // a copy: every waiter gets the answer
+        }
     }
 
     static Task<> Forward(Task<T> task, Completion completion) {

@@ -116,6 +116,12 @@ private:
         if (!condition) throw std::out_of_range("Not a date.");
     }
 
+    static int Digits(std::string_view digits) {
+        const std::optional<int> number = ParseInt(digits);
+        if (!number) throw std::out_of_range("Not a date.");
+        return *number;
+    }
+
     bool Skip(std::string_view word) {
         if (!_rest.starts_with(word)) return false;
         _rest.remove_prefix(word.size());
@@ -127,7 +133,7 @@ private:
     int Number(std::size_t minDigits, std::size_t maxDigits) {
         const std::size_t count = std::min(DigitsAhead(), maxDigits);
         Require(count >= minDigits);
-        const int number = *ParseInt(_rest.substr(0, count));
+        const int number = Digits(_rest.substr(0, count));
         _rest.remove_prefix(count);
         return number;
     }
@@ -153,8 +159,8 @@ private:
         Require(Skip(", "));
         const int day = Number(1, 2);
         Require(Skip(" "));
-        const auto month = Name(MonthNames);
-        Require(month && Skip(" "));
+        const std::optional<int> month = Name(MonthNames);
+        if (!month || !Skip(" ")) throw std::out_of_range("Not a date.");
         return DateTime(Number(4, 4), *month + 1, day);
     }
 
@@ -176,7 +182,7 @@ private:
         Require(!digits.empty());
         _rest.remove_prefix(digits.size());
         digits.resize(FractionDigits, '0');
-        return TimeSpan(*ParseInt(digits));
+        return TimeSpan(Digits(digits));
     }
 
     TimeSpan ReadOffset() {

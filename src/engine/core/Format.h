@@ -65,7 +65,7 @@ class FormatArgument {
 public:
     template <class T>
     explicit FormatArgument(const T& value)
-        : _value(&value), _print([](const void* erased, std::string_view format) {
+        : _value(static_cast<const void*>(&value)), _print([](const void* erased, std::string_view format) {
               return Orvane::ToString(*static_cast<const T*>(erased), format);
           }) {}
 

@@ -160,7 +160,8 @@ void Json::Write(std::string& text, int indent, int depth) const {
         text += Quote(AsString());
     } else {
         const auto breakLine = [&](int level) {
-            if (indent > 0) text.append("\n").append(static_cast<std::size_t>(indent * level), ' ');
+            if (indent > 0)
+                text.append("\n").append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(level), ' ');
         };
         text += IsArray() ? '[' : '{';
         for (std::size_t i = 0; i < Size(); ++i) {

@@ -32,7 +32,7 @@ std::string TypeName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
-std::string DescribeError(std::exception_ptr error) {
+std::string DescribeError(const std::exception_ptr& error) {
     if (!error) return "No error";
     try {
         std::rethrow_exception(error);
@@ -54,11 +54,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (std::size_t i = 0; i < outputs.handlers.size(); ++i) (*outputs.handlers[i])(level, message);
 }
 
-void Log::Exception(std::exception_ptr error) {
+void Log::Exception(const std::exception_ptr& error) {
     Error(DescribeError(error));
 }
 
-void Log::Unhandled(std::exception_ptr error) {
+void Log::Unhandled(const std::exception_ptr& error) {
     Fault("Unhandled " + DescribeError(error));
 }
 

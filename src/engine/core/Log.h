@@ -12,7 +12,7 @@ namespace Orvane {
 std::string TypeName(const std::type_info& type);
 
 /// "Type: message" of an error.
-std::string DescribeError(std::exception_ptr error);
+std::string DescribeError(const std::exception_ptr& error);
 
 enum class LogLevel {
     Info,
@@ -43,9 +43,9 @@ inline void Fault(std::string_view message) {
 }
 
 /// Logs an error that was caught and dealt with.
-void Exception(std::exception_ptr error = std::current_exception());
+void Exception(const std::exception_ptr& error = std::current_exception());
 /// Logs an error that had nowhere to go.
-void Unhandled(std::exception_ptr error = std::current_exception());
+void Unhandled(const std::exception_ptr& error = std::current_exception());
 
 /// Lines below `level` stay off the console; warnings and worse are shown to begin with.
 void SetConsoleLevel(LogLevel level);

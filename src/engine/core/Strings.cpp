@@ -20,7 +20,7 @@ constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijk
 /// Negative for a malformed sequence.
 UChar32 Decode(std::string_view text, std::size_t& position) {
     UChar32 character = 0;
-    U8_NEXT(text.data(), position, text.size(), character);
+    U8_NEXT(text.data(), position, text.size(), character);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's macro
     return character;
 }
 
@@ -275,7 +275,11 @@ std::string FromBase64(std::string_view text) {
         if (!valid) break;
         ++digits;
         bits = bits << 6 | static_cast<std::uint32_t>(value);
-        if ((bitCount += 6) >= 8) bytes += static_cast<char>(bits >> (bitCount -= 8));
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            bytes += static_cast<char>(bits >> bitCount);
+        }
     }
     if (!valid || padding > 2 || (digits + padding) % 4 != 0) throw FormatError("The text is not valid Base64.");
     return bytes;

@@ -57,6 +57,7 @@ public:
     void return_value(T value) { _value.emplace(std::move(value)); }
     T TakeResult() {
         RethrowError();
+        if (!_value) throw std::logic_error("a task's result was taken before it returned");
         return std::move(*_value);
     }
 

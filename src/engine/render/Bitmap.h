@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct Pixel {
 
     static Pixel From(Color color) {
         const float scale = Clamp01(color.a) * 255;
-        const auto byte = [scale](float value) { return static_cast<std::uint8_t>(Clamp01(value) * scale + 0.5f); };
+        const auto byte = [scale](float value) {
+            return static_cast<std::uint8_t>(std::lround(Clamp01(value) * scale));
+        };
         return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
     }
     Pixel Grey() const {

@@ -1,5 +1,7 @@
 #include "engine/render/Fonts.h"
 
+#include <cmath>
+
 #include <SDL_ttf.h>
 
 #include "engine/core/Global.h"
@@ -199,7 +201,7 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
 
     const float wanted = pixels < SmallSize ? pixels * Oversampling : pixels;
     const int step = SizeStep(std::clamp(wanted, SmallestRaster, LargestRaster));
-    const int outlineStep = static_cast<int>(Clamp01(outline) * OutlineSteps + 0.5f);
+    const int outlineStep = static_cast<int>(std::lround(Clamp01(outline) * OutlineSteps));
     const auto [known, added] =
         _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);
     if (!added) return known->second;

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 #include "engine/render/SpriteLibrary.h"
 
 namespace Orvane {
@@ -60,7 +62,9 @@ void Painter::Begin(const DrawState& state) {
 
     const Vec2 topLeft = _worldToPixels.Point({state.clip.min.x, state.clip.max.y});
     const Vec2 bottomRight = _worldToPixels.Point({state.clip.max.x, state.clip.min.y});
-    const auto pixel = [](float value, float limit) { return static_cast<int>(std::clamp(value, 0.f, limit) + 0.5f); };
+    const auto pixel = [](float value, float limit) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.f, limit)));
+    };
     _clip = {pixel(topLeft.x, _frame.width), pixel(topLeft.y, _frame.height), pixel(bottomRight.x, _frame.width),
              pixel(bottomRight.y, _frame.height)};
 }

@@ -41,7 +41,8 @@ bool TakesNoRoom(char32_t character) {
 }  // namespace
 
 void TextLayout::Measure(const std::string& text, const Style& style) {
-    if (_style == style && _text == text) return;
+    if (_measured && _style == style && _text == text) return;
+    _measured = true;
     _text = text;
     _style = style;
     _box.reset();
@@ -62,7 +63,7 @@ void TextLayout::Measure(const std::string& text, const Style& style) {
 
 Vec2 TextLayout::PreferredSize(float width) {
     if (_letters.empty()) return {};
-    return BreakAt(_style->fontSize, {.rect = {{}, {width, 0}}, .wrap = true}).size * _style->fontSize;
+    return BreakAt(_style.fontSize, {.rect = {{}, {width, 0}}, .wrap = true}).size * _style.fontSize;
 }
 
 std::string TextLayout::PlainText() const {
@@ -79,7 +80,7 @@ void TextLayout::Arrange(const Box& box) {
         const Block block = BreakAt(size, box);
         return !block.splitsWord && Fits(block, size, box);
     };
-    _fittedSize = _style->fontSize;
+    _fittedSize = _style.fontSize;
     if (box.minFontSize < _fittedSize && !suits(_fittedSize)) {
         float tooLarge = std::exchange(_fittedSize, box.minFontSize);
         for (int step = 0; step < ShrinkSteps; ++step) {
@@ -87,7 +88,7 @@ void TextLayout::Arrange(const Box& box) {
             (suits(size) ? _fittedSize : tooLarge) = size;
         }
         // A caption that has to shrink anyway looks better a little smaller still than squeezed into two lines.
-        const float unwrapped = box.rect.Width() / PreferredSize(0).x * _style->fontSize;
+        const float unwrapped = box.rect.Width() / PreferredSize(0).x * _style.fontSize;
         if (unwrapped < _fittedSize && unwrapped >= std::max(_fittedSize * UnwrappedShare, box.minFontSize))
             _fittedSize = unwrapped;
     }
@@ -97,7 +98,7 @@ void TextLayout::Arrange(const Box& box) {
 }
 
 TextLayout::Block TextLayout::BreakAt(float fontSize, const Box& box) {
-    const float rim = 2 * _style->outline;
+    const float rim = 2 * _style.outline;
     Block block = BreakLines(box.wrap && box.rect.Width() > 0 ? box.rect.Width() / fontSize - rim + Slack : Unlimited);
     block.size.x += rim;
     return block;
@@ -106,7 +107,7 @@ TextLayout::Block TextLayout::BreakAt(float fontSize, const Box& box) {
 bool TextLayout::Fits(const Block& block, float fontSize, const Box& box) const {
     const Vec2 room = box.rect.Size() / fontSize;
     // The leading round a single line is empty, and may stick out.
-    const float height = block.size.y - (_lines.size() == 1 ? std::max(0.f, _style->lineHeight - 1) : 0);
+    const float height = block.size.y - (_lines.size() == 1 ? std::max(0.f, _style.lineHeight - 1) : 0);
     return (room.x <= 0 || block.size.x <= room.x + 2 * Slack) && (room.y <= 0 || height <= room.y + Slack);
 }
 
@@ -115,7 +116,7 @@ TextLayout::Block TextLayout::BreakLines(float width) {
     _lines.clear();
     for (std::size_t first = 0; first < _letters.size(); first = _lines.back().end) {
         const Line& line = _lines.emplace_back(NextLine(first, width, block.splitsWord));
-        block.size = {std::max(block.size.x, line.width), block.size.y + line.scale * _style->lineHeight};
+        block.size = {std::max(block.size.x, line.width), block.size.y + line.scale * _style.lineHeight};
     }
     return block;
 }
@@ -172,20 +173,20 @@ void TextLayout::PlaceLetters(const Block& block, const Box& box) {
     float top = _bounds.max.y;
     for (const Line& line : _lines) {
         const float size = line.scale * _fittedSize;
-        Vec2 pen{startOf({line.width + 2 * _style->outline, 0}).x + _style->outline * _fittedSize,
-                 top - size * (_style->lineHeight / 2 + Midline)};
+        Vec2 pen{startOf({line.width + 2 * _style.outline, 0}).x + _style.outline * _fittedSize,
+                 top - size * (_style.lineHeight / 2 + Midline)};
         for (Letter& letter : std::span(_letters).subspan(line.first, line.end - line.first)) {
             letter.pen = pen;
             pen.x += letter.advance * _fittedSize;
         }
-        top -= size * _style->lineHeight;
+        top -= size * _style.lineHeight;
     }
 }
 
 Rect TextLayout::CellOf(const Letter& letter) const {
     const float size = letter.style.scale * _fittedSize;
-    return {letter.pen + Vec2{0, size * (Midline - _style->lineHeight / 2)},
-            letter.pen + Vec2{letter.advance * _fittedSize, size * (Midline + _style->lineHeight / 2)}};
+    return {letter.pen + Vec2{0, size * (Midline - _style.lineHeight / 2)},
+            letter.pen + Vec2{letter.advance * _fittedSize, size * (Midline + _style.lineHeight / 2)}};
 }
 
 const std::string* TextLayout::LinkAt(Vec2 point) const {

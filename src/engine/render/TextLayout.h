@@ -74,7 +74,8 @@ private:
     void PlaceLetters(const Block& block, const Box& box);
 
     std::string _text;
-    std::optional<Style> _style;
+    Style _style;
+    bool _measured = false;
     std::optional<Box> _box;
     RichText _parsed;
     std::vector<Letter> _letters;

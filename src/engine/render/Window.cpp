@@ -152,6 +152,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_TEXTEDITING:
             _composing = event.edit.text[0] != '\0';
             return Input::FeedText({TextEvent::Kind::Composition, event.edit.text});
+        default: return;  // the rest mean nothing to the game
     }
 }
 
@@ -169,6 +170,7 @@ void Window::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_SHOWN:
             if (std::exchange(_minimised, false)) FrameLoop::SetPaused(false);
             return;
+        default: return;
     }
 }
 

@@ -15,8 +15,9 @@ namespace {
 
 template <class Number, class... Base>
 void ParseNumber(std::string_view text, Number& value, Base... base) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, base...);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const auto result = std::from_chars(begin, end, value, base...);
     if (result.ec != std::errc() || result.ptr != end) Refuse(text, "a number");
 }
 

@@ -16,8 +16,9 @@ struct SceneLoader : Object {
     SceneLoader() { FrameLoop::On(Phase::SceneLoad).Connect(this, &SceneLoader::LoadRequested); }
 
     void LoadRequested() {
-        if (!requested) return;
-        const std::string name = *std::exchange(requested, std::nullopt);
+        const std::optional<std::string> taken = std::exchange(requested, std::nullopt);
+        if (!taken) return;
+        const std::string& name = *taken;
         const Completion<> outcome = std::exchange(loaded, {});
         try {
             // Read first, so that a malformed file leaves the old scene standing.

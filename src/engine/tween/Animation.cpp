@@ -118,6 +118,7 @@ private:
     void AddTrack(const std::string& node, Channel channel, const std::vector<TextKey>& keys,
                   const std::function<float(std::string_view)>& parse) {
         std::vector<Curve::Key> numbers;
+        numbers.reserve(keys.size());
         for (const TextKey& key : keys)
             numbers.push_back({key.time, parse(key.value), channel == Channel::Active ? Ease::Step : key.ease});
         _state.tracks.push_back({IndexIn(_animation.properties, {node, channel}), Curve(std::move(numbers))});

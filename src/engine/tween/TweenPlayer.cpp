@@ -62,8 +62,10 @@ void TweenPlayer::Advance() {
     } else if (repeat == TweenRepeat::Once || duration <= 0) {
         _time = std::min(_time + delta, duration);
         if (_time == duration) Pause();
-    } else if (const float period = repeat == TweenRepeat::YoYo ? 2 * duration : duration; (_time += delta) >= period) {
-        _time = std::fmod(_time, period);
+    } else {
+        const float period = repeat == TweenRepeat::YoYo ? 2 * duration : duration;
+        _time += delta;
+        if (_time >= period) _time = std::fmod(_time, period);
     }
     Show();
 }

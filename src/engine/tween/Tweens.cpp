@@ -100,7 +100,7 @@ Tween Fill(Image& image, float amount, float seconds) {
     return ChangeMember(image, &Image::fillAmount, amount, seconds);
 }
 
-Tween Type(Text& text, std::string message, float seconds, std::string scramble) {
+Tween Type(Text& text, std::string_view message, float seconds, std::string_view scramble) {
     auto type = [&text, typewriter = Typewriter(message, scramble)](float progress) mutable {
         text.SetText(typewriter.At(progress));
     };

@@ -37,7 +37,7 @@ Tween Tint(Graphic& graphic, Color color, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 /// Types `message` out at an even pace, keeping rich-text tags whole. With `scramble`, the characters yet to come
 /// flicker through those of that text.
-Tween Type(Text& text, std::string message, float seconds, std::string scramble = {});
+Tween Type(Text& text, std::string_view message, float seconds, std::string_view scramble = {});
 
 /// Any number: `set` gets it on every frame, and exactly `to` on the last.
 Tween Value(Object& target, float from, float to, float seconds, std::function<void(float)> set);

@@ -45,7 +45,8 @@ public:
             ThrowIfRequested(cancellation);
             co_await NextFrame();
             ThrowIfRequested(cancellation);
-            if ((asset = Implementation::FindStored(path + suffix))) break;
+            asset = Implementation::FindStored(path + suffix);
+            if (asset) break;
         }
         if (!asset)
             if (auto fallback = FallbackLoadAsync().Ask(path, cancellation)) asset = co_await std::move(*fallback);

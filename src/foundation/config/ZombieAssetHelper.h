@@ -79,14 +79,14 @@ public:
         return _hooks.Connect([hook = std::move(hook)](std::optional<Answer>& answer, Arguments... arguments) {
             if constexpr (IsTask<Answer>)
                 if (answer) std::move(*answer).Detach();
-            answer = hook(arguments...);
+            answer = hook(std::move(arguments)...);
         });
     }
 
     /// None without subscribers.
     std::optional<Answer> Ask(Arguments... arguments) const {
         std::optional<Answer> answer;
-        _hooks.Raise(answer, arguments...);
+        _hooks.Raise(answer, std::move(arguments)...);
         return answer;
     }
 
@@ -122,6 +122,7 @@ struct ZombieAssetType {
         } catch (const Base*) {
             return true;
         } catch (...) {
+            return false;
         }
         return false;
     }

@@ -76,8 +76,8 @@ std::string Sha256Hex(std::string_view bytes) {
 
 std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, std::size_t length) {
     std::string key(length, '\0');
-    Require(PKCS5_PBKDF2_HMAC(password.data(), Length(password), In(salt), Length(salt), iterations, EVP_sha256(),
-                              Length(key), Out(key)),
+    Require(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), In(salt), Length(salt), iterations,
+                              EVP_sha256(), Length(key), Out(key)),
             "The key derivation failed.");
     return key;
 }

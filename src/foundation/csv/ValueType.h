@@ -155,7 +155,9 @@ void FillType(ValueType& type, std::vector<Element>*) {
     type.resize = [](void* list, std::size_t size) { static_cast<List*>(list)->resize(size); };
     type.size = [](const void* list) { return static_cast<const List*>(list)->size(); };
     if constexpr (!std::is_same_v<Element, bool>)
-        type.at = [](void* list, std::size_t index) -> void* { return &(*static_cast<List*>(list))[index]; };
+        type.at = [](void* list, std::size_t index) -> void* {
+            return static_cast<void*>(&(*static_cast<List*>(list))[index]);
+        };
 }
 
 template <std::derived_from<ITableData> Row>

@@ -1,5 +1,6 @@
 #include "foundation/storage/BrelCloudSystem.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
@@ -81,8 +82,9 @@ Task<> BrelCloudSystem::UpdateMetadata() {
     try {
         const std::string address = co_await Cloud::Get().GetDownloadUrl(Path());
         if (!address.empty()) _metadata = co_await Cloud::Get().GetMetadata(Path());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Stale metadata harms nobody.
+        Log::Info(Format("BrelCloudSystem: keeping the old metadata: {0}", error.what()));
     }
 }
 

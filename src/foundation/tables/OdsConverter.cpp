@@ -34,7 +34,7 @@ bool IsElement(pugi::xml_node node, std::string_view space, std::string_view loc
 }
 
 /// Visits everything below `root` in document order.
-void ForEachDescendant(pugi::xml_node root, auto visit) {
+void ForEachDescendant(const pugi::xml_node& root, auto visit) {
     root.find_node([&](pugi::xml_node node) {
         visit(node);
         return false;

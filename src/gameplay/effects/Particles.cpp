@@ -38,7 +38,9 @@ void PooledEffect::OnDisable() {
 }
 
 void PooledEffect::Update() {
-    if (_secondsLeft && (*_secondsLeft -= Time::Delta()) <= 0) Deactivate();
+    if (!_secondsLeft) return;
+    *_secondsLeft -= Time::Delta();
+    if (*_secondsLeft <= 0) Deactivate();
 }
 
 PoolParticle& PoolParticle::Show(std::string_view tag, Vec2 position, float seconds, float rotation) {

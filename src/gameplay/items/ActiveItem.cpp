@@ -138,8 +138,8 @@ void ActiveItem::SetLevelText() {
     }
 }
 
-void ActiveItem::ShowLock(std::string caption, std::string_view animation) {
-    _txtLevel->SetText(std::move(caption));
+void ActiveItem::ShowLock(std::string_view caption, std::string_view animation) {
+    _txtLevel->SetText(caption);
     _objLock->SetActive(true);
     _objCount->SetActive(false);
     _anim->Continue(animation);

@@ -51,7 +51,7 @@ private:
     std::string OpenedKey() const;
     void SetCountText();
     void SetLevelText();
-    void ShowLock(std::string caption, std::string_view animation);
+    void ShowLock(std::string_view caption, std::string_view animation);
     void ExplainLock() const;
     Task<> OpenBuyPopup();
     Task<> OpenDescPopup();

@@ -88,9 +88,9 @@ std::optional<ElementSaveData> ConvertBrick(std::int64_t x, std::int64_t y, int 
 }
 
 std::string ReadRun(const Database& file, int line, int ballCount, std::int64_t launchPixel) {
-    SaveData run{.Line = line,
-                 .BallCount = std::max(ballCount, 1),
-                 .FirstBallPosX = static_cast<float>((launchPixel * 108 - 3240) / 1180 - 54)};
+    // The old game kept the launch point in whole pixels of its own; the division truncates.
+    const std::int64_t launchX = (launchPixel * 108 - 3240) / 1180 - 54;
+    SaveData run{.Line = line, .BallCount = std::max(ballCount, 1), .FirstBallPosX = static_cast<float>(launchX)};
     for (const Row& brick : file.Select("BrickTable", "select x_position, y_position, type, count from BrickTable"))
         if (const auto element = ConvertBrick(brick[0], brick[1], brick[2], brick[3]))
             run.SaveDatas.push_back(*element);

@@ -101,7 +101,8 @@ void UIZVpassPopupController::GenerateRewardSlots(int id) {
 }
 
 void UIZVpassPopupController::GetItem(UIZVPassRewardSlotView& slot) {
-    const ItemData item = slot.Item().value();
+    if (!slot.Item()) return;  // nothing left to claim
+    const ItemData item = *slot.Item();
     if (IsBallItem(item.itemId)) {
         CreatePopup<UIRewardPopupController>()->SettingRewardBall(item.itemId - BallItemBase);
         RewardHelper::GetReward(item, AsListed);
@@ -115,8 +116,9 @@ void UIZVpassPopupController::GetItem(UIZVPassRewardSlotView& slot) {
 void UIZVpassPopupController::AllReceive() {
     std::vector<ItemData> items;
     for (const auto& slot : _slots) {
-        if (!slot->Item()) continue;
-        items.push_back(*slot->Item());
+        const std::optional<ItemData>& item = slot->Item();
+        if (!item) continue;
+        items.push_back(*item);
         slot->Complete();
     }
     if (items.empty()) return ToastMessage::Message(Localize("Common_Toast_Claim_all_No_Reward"));

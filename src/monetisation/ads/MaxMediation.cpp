@@ -28,7 +28,7 @@ Json ErrorParams(const AdError& error) {
 
 template <class Info, class Handler>
 ScopedConnection ConnectOnce(Signal<const Info&>& signal, Handler handler) {
-    return signal.Connect([handler, fired = false](const Info& info) mutable {
+    return signal.Connect([handler = std::move(handler), fired = false](const Info& info) mutable {
         if (!std::exchange(fired, true)) handler(info);
     });
 }

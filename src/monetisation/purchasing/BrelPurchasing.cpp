@@ -71,6 +71,7 @@ Task<RestoreTransactionsResult> RestoreFromDeliveries() {
 Task<InitializeResult> Initialize(const std::vector<BrelProductDefinition>& productDefinitions) {
     ValidatePlatform();
     std::vector<StoreProductDefinition> definitions;
+    definitions.reserve(productDefinitions.size());
     for (const auto& definition : productDefinitions) definitions.push_back(definition.ToProductDefinition());
     return Uninterrupted(RunInitialize(std::move(definitions)));
 }

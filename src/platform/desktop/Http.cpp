@@ -22,7 +22,8 @@ using HeaderList = Owned<curl_slist, curl_slist_free_all>;
 HeaderList ToList(const WebHeaders& headers) {
     HeaderList list;
     for (const auto& [name, value] : headers.All()) {
-        const std::string line = name + ": " + value;
+        std::string line = name;
+        line.append(": ").append(value);
         if (line.find_first_of("\r\n") != std::string::npos) throw WebError("A header holds a line break");
         list.reset(curl_slist_append(list.release(), line.c_str()));
     }

@@ -120,7 +120,7 @@ Task<> Panels::ShowBanner(Vec2 place, std::function<void()> onClick) {
     return IgnoreResult(Run(&panel));
 }
 
-Task<bool> Panels::OfferPurchase(std::string title, std::string price) {
+Task<bool> Panels::OfferPurchase(std::string_view title, std::string_view price) {
     auto& sheet = Template::Load("Platform/StoreSheet").Instantiate<StoreSheet>();
     sheet.textProduct->SetText(title);
     sheet.textPrice->SetText(price);

@@ -16,7 +16,7 @@ Task<bool> ShowAd(AdFormat format, std::function<void()> onClick);
 /// Stays until its task is ended. `place` is its position between the screen's corners: 0 0 bottom left, 1 1 top right.
 Task<> ShowBanner(Vec2 place, std::function<void()> onClick);
 /// True when the player buys.
-Task<bool> OfferPurchase(std::string title, std::string price);
+Task<bool> OfferPurchase(std::string_view title, std::string_view price);
 Task<> AskForReview();
 /// True when the player allows personalised advertisements.
 Task<bool> AskForConsent();

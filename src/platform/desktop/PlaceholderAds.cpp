@@ -142,23 +142,26 @@ void PlaceholderAds::PlaceBanner(std::string_view unitId, Vec2 place) {
 }
 
 Task<> PlaceholderAds::LoadBanner(std::string unitId) {
-    if (!co_await Fetch(AdFormat::Banner, unitId)) co_return;
+    // DestroyBanner stops this task before it drops the banner.
+    if (!co_await Fetch(AdFormat::Banner, unitId) || !_banner) co_return;
     _banner->loaded = true;
     UpdateBanner();
     Events(AdFormat::Banner).loaded.RaiseGuarded(Describe(AdFormat::Banner, unitId));
 }
 
 Task<> PlaceholderAds::PresentBanner() {
-    const AdInfo info = Describe(AdFormat::Banner, _banner->unitId);
+    if (!_banner) co_return;
+    Banner& banner = *_banner;  // outlives this task, which DestroyBanner stops first
+    const AdInfo info = Describe(AdFormat::Banner, banner.unitId);
     AdEvents& events = Events(AdFormat::Banner);
     _switches.records.bannerVisible = true;
     const ScopeExit gone([this] { _switches.records.bannerVisible = false; });
 
     const Task<> panel = _switches.panelAnswer == PanelAnswer::Player
-                             ? Panels::ShowBanner(_banner->place, [&] { events.clicked.RaiseGuarded(info); })
+                             ? Panels::ShowBanner(banner.place, [&] { events.clicked.RaiseGuarded(info); })
                              : Task<>();
     co_await NextFrame();
-    if (!std::exchange(_banner->paid, true)) events.revenuePaid.RaiseGuarded(info);
+    if (!std::exchange(banner.paid, true)) events.revenuePaid.RaiseGuarded(info);
     co_await Completion<>().Wait();
 }
 
@@ -169,6 +172,7 @@ void PlaceholderAds::SetBannerWanted(std::string_view unitId, bool wanted) {
 }
 
 void PlaceholderAds::UpdateBanner() {
+    if (!_banner) return;
     TaskScope& tasks = TaskScope::Detached();
     if (!_banner->wanted || !_banner->loaded)
         tasks.Stop(std::exchange(_banner->showing, {}));

@@ -177,7 +177,10 @@ Task<GameOverResult> CheckGameOver(GameFailType failType, bool isContinuable,
 }
 
 Task<> GamePause(std::vector<ItemData> listGetEventItems, std::string giveUpMessage, int starCount) {
-    return Screens().ShowPause([=] { return Uninterrupted(GiveUp(listGetEventItems, giveUpMessage, starCount)); });
+    return Screens().ShowPause(
+        [listGetEventItems = std::move(listGetEventItems), giveUpMessage = std::move(giveUpMessage), starCount] {
+            return Uninterrupted(GiveUp(listGetEventItems, giveUpMessage, starCount));
+        });
 }
 
 Task<> ReturnLobby(bool isSave) {

@@ -137,7 +137,8 @@ const std::string* LocalizationManager::FindText(SystemLanguage language, std::s
 }
 
 void SubscribeLocalizedText(Text& text, std::function<std::string()> getText) {
-    LocalizationManager::Subscribe(&text, [&text, getText] { text.SetText(getText ? getText() : ""); });
+    LocalizationManager::Subscribe(&text,
+                                   [&text, getText = std::move(getText)] { text.SetText(getText ? getText() : ""); });
 }
 
 }  // namespace Orvane

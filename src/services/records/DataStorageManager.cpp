@@ -54,6 +54,8 @@ Task<int> DataStorageManager::LoadAll(Task<> (*load)(Storage), bool isClearStora
                                       std::vector<DataStorageConfig> configs) {
     std::vector<Storage> loaded;
     std::vector<Task<>> loads;
+    loaded.reserve(configs.size());
+    loads.reserve(configs.size());
     for (const DataStorageConfig& config : configs)
         loads.push_back(load(loaded.emplace_back(NewStorage(config, crypto))));
     std::exception_ptr failure;
@@ -78,6 +80,7 @@ Task<> DataStorageManager::StartSaveAllAsync() {
 Task<> DataStorageManager::SaveTogether(std::vector<Storage> storages) {
     // A stage's stars and the stage itself, say, live in two records, and a crash must not keep one without the other.
     std::vector<Platform::FileContent> files;
+    files.reserve(storages.size());
     for (const Storage& storage : storages) files.push_back(storage->FileContent());
     Service<Platform::IFiles>::Get().WriteTogether(files);
     co_return;
@@ -107,7 +110,7 @@ DataStorageManager::Storage DataStorageManager::NewStorage(const DataStorageConf
 }
 
 DataStorageManager::Storage DataStorageManager::CreateStorage(const DataStorageConfig& config, Cipher crypto,
-                                                              std::shared_ptr<Brel::IDataSource> data) {
+                                                              const std::shared_ptr<Brel::IDataSource>& data) {
     const Storage storage = NewStorage(config, std::move(crypto));
     storage->SetValue(data);
     AddStorage(storage);

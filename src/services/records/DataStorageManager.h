@@ -45,7 +45,8 @@ public:
     int StorageCount() const { return static_cast<int>(_storages.size()); }
     void AddStorage(Storage storage) { _storages.push_back(std::move(storage)); }
     /// Makes and adds a storage without loading it.
-    Storage CreateStorage(const DataStorageConfig& config, Cipher crypto, std::shared_ptr<Brel::IDataSource> data = {});
+    Storage CreateStorage(const DataStorageConfig& config, Cipher crypto,
+                          const std::shared_ptr<Brel::IDataSource>& data = {});
     /// With `isSaving`, first writes and uploads all.
     Task<> ClearStorage(bool isSaving);
     /// Forgets the values in memory and uploads the files as they are.

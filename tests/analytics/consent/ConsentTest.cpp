@@ -15,7 +15,6 @@ namespace Orvane::Brel {
 namespace {
 
 using namespace testing;
-using Platform::Facility;
 
 constexpr const char* Shipped = "resources/UserAgreement/userAgreementContentFallback.json";
 

@@ -49,12 +49,16 @@ TEST_F(NotificationsTest, SendingUnderAListedIdReplacesThatEntry) {
     EXPECT_THROW(CancelAllScheduledNotifications(), std::logic_error);
     Initialize();
     const int id = SendNotification("Title", "Body", 60, "old", NotificationType::Remind);
-    BrelNotification changed = Tagged("old").value();
+    std::optional<BrelNotification> listed = Tagged("old");
+    if (!listed) FAIL() << "not listed";
+    BrelNotification changed = *listed;
     EXPECT_TRUE(changed.ShowInForeground);
     changed.Tag = "new";
     EXPECT_EQ(SendNotification(changed, "no such channel"), id);
     EXPECT_FALSE(Tagged("old"));
-    EXPECT_EQ(Tagged("new").value().Group, "brel_channel");
+    listed = Tagged("new");
+    if (!listed) FAIL() << "not listed under the new tag";
+    EXPECT_EQ(listed->Group, "brel_channel");
     EXPECT_EQ(Recorded().scheduledNotifications.size(), 1u);
 }
 
@@ -71,8 +75,10 @@ TEST_F(NotificationsTest, TheListOutlastsARestartWithoutWhatIsDueOrCutOff) {
     Initialize();
     EXPECT_FALSE(Tagged("due"));
     EXPECT_FALSE(Tagged("cut"));
-    EXPECT_EQ(Tagged("kept").value().Body, longBody);
-    EXPECT_EQ(Tagged("kept").value().BadgeNumber, 4);
+    const std::optional<BrelNotification> kept = Tagged("kept");
+    if (!kept) FAIL() << "lost";
+    EXPECT_EQ(kept->Body, longBody);
+    EXPECT_EQ(kept->BadgeNumber, 4);
 }
 
 }  // namespace

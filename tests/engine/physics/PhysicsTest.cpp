@@ -165,6 +165,7 @@ TEST_F(PhysicsTest, ABallGetsOutOfBlocksThatLandOnIt) {
     Room();
     RandomSource random(3);
     std::vector<RigidBody*> balls;
+    balls.reserve(200);
     for (int i = 0; i < 200; ++i)
         balls.push_back(&Ball({random.Range(-54.f, 54.f), random.Range(-11.f, 11.f)},
                               Vec2{200, 0}.Rotated(random.Range(20.f, 160.f))));
@@ -265,13 +266,18 @@ TEST_F(PhysicsTest, QueriesSeeTheNodesAsTheyAreNow) {
     BoxCollider& block = Box("block", {0, 20});
     BoxCollider& wall = Box("wall", {0, 60}, {40, 10}, Layer::Wall);
     BoxCollider& item = Item("item", {0, 5});
-    EXPECT_EQ(Physics::CircleCast({}, 1, {0, 1}, 100)->collider.Get(), &block);
-    EXPECT_EQ(Physics::CircleCast({}, 1, {0, 1}, 100, {Layer::Wall})->collider.Get(), &wall);
+    const auto toBlock = Physics::CircleCast({}, 1, {0, 1}, 100);
+    const auto toWall = Physics::CircleCast({}, 1, {0, 1}, 100, {Layer::Wall});
+    if (!toBlock || !toWall) FAIL() << "a cast missed";
+    EXPECT_EQ(toBlock->collider.Get(), &block);
+    EXPECT_EQ(toWall->collider.Get(), &wall);
     EXPECT_FALSE(Physics::CircleCast({}, 1, {}, 100));
 
     block.GetNode().SetLocalPosition({30, 20});
     wall.GetNode().SetScale(2);
-    EXPECT_NEAR(Physics::BoxCast({}, {8, 2}, 90, {0, 1}, 100)->distance, 46, 1e-3);
+    const auto moved = Physics::BoxCast({}, {8, 2}, 90, {0, 1}, 100);
+    if (!moved) FAIL() << "the box cast missed";
+    EXPECT_NEAR(moved->distance, 46, 1e-3);
     EXPECT_EQ(Physics::OverlapPoint({1, 6}), std::vector<Handle<Collider>>{item});
     EXPECT_TRUE(Physics::OverlapPoint({0, 20}).empty());
 

@@ -37,7 +37,7 @@ TEST(Shape, SweepsFindTheFirstTouch) {
         EXPECT_FALSE(mover.Sweep({0, -1}, 100, obstacle));
         EXPECT_FALSE(mover.Sweep(Vec2{0.8f, 0.6f}, 100, obstacle));
         const auto impact = mover.Sweep({0, 1}, 100, obstacle);
-        ASSERT_TRUE(impact);
+        if (!impact) FAIL() << "no impact";
         EXPECT_NEAR(impact->distance, distance, 1e-4);
         EXPECT_LT((impact->normal - normal).Length(), 1e-4);
         mover.Translate({0, impact->distance});
@@ -50,7 +50,7 @@ TEST(Shape, AnOverlappingShapeMayLeaveOrSlideButNotSink) {
         EXPECT_FALSE(mover.Sweep({0, -1}, 100, Block));
         EXPECT_FALSE(mover.Sweep({1, 0}, 100, Block));
         const auto impact = mover.Sweep({0.6f, 0.8f}, 100, Block);
-        ASSERT_TRUE(impact);
+        if (!impact) FAIL() << "no impact";
         EXPECT_EQ(impact->distance, 0);
         EXPECT_FLOAT_EQ(impact->normal.y, -1);
     }

@@ -10,9 +10,11 @@ namespace Orvane {
 namespace {
 
 class WindowTest : public EngineTest {
+public:
+    ~WindowTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+
 protected:
     WindowTest() { UseDriver("dummy"); }
-    ~WindowTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
 
     static void UseDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE); }
     static void Deliver(Window& window, SDL_Event event) {

@@ -79,7 +79,7 @@ TEST_F(TweenTest, LoopsYoYosPausesAndKeepsToItsClock) {
 }
 
 TEST_F(TweenTest, AWaiterResumesHoweverTheTweenEnds) {
-    const auto waitFor = [](Tween tween) { return tween.Finished(); };
+    const auto waitFor = [](const Tween& tween) { return tween.Finished(); };
     Node& other = Node::Create("other");
     auto killed = waitFor(SlideTo(1, 1).OnComplete(Note('c')).OnKill(Note('k')));
     auto orphaned = waitFor(Tweens::Scale(other, 2, 1).OnKill(Note('o')));

@@ -88,12 +88,12 @@ TEST_F(SettingsAssetsTest, AsynchronousLoadsCanBeCancelledAndShareTheCache) {
 
 TEST_F(SettingsAssetsTest, TheLastFallbackAnswers) {
     std::string asked;
-    const auto spare = std::make_shared<Heir>();
+    auto spare = std::make_shared<Heir>();
     const auto first = Heir::FallbackLoad().Subscribe([&](std::string path) {
-        asked = path;
+        asked = std::move(path);
         return nullptr;
     });
-    const auto last = Heir::FallbackLoad().Subscribe([&](std::string) { return spare; });
+    const auto last = Heir::FallbackLoad().Subscribe([&](const std::string&) { return spare; });
     EXPECT_EQ(Heir::Load(), spare);
     EXPECT_EQ(asked, "Ads/Heir");
 }

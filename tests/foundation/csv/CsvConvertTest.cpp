@@ -69,7 +69,7 @@ TEST(CsvConvert, ConvertsEachKindOfCell) {
 
 TEST(CsvConvert, ReadsMomentsAsUtc) {
     const auto noon = Cell<DateTime>("2024-03-01T12:00:00Z");
-    ASSERT_TRUE(noon);
+    if (!noon) FAIL() << "the moment was not read";
     EXPECT_EQ(noon->Hour(), 12);
     ExpectCells<DateTime>({{"2024-03-01T12:00:00", *noon}, {"2024-03-01T21:00:00+09:00", *noon}, {"-", DateTime()}},
                           {"soon", "2024-02-30"});

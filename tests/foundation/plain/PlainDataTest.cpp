@@ -22,7 +22,9 @@ TEST(CsvDataTest, ReadsTypedCellsAndSkipsLinesWithoutAnId) {
     EXPECT_EQ(table.GetString(7, "Name"), "A\nB");
     EXPECT_TRUE(table.GetBool(7, "Value"));
     EXPECT_EQ(table.GetInt(8, "Value"), INT_MIN);
-    EXPECT_EQ(table.GetFloatDic(9, "Name")->at(1), 2.5f);
+    const auto floats = table.GetFloatDic(9, "Name");
+    if (!floats) FAIL() << "no floats";
+    EXPECT_EQ(floats->at(1), 2.5f);
     EXPECT_EQ(table.GetString(9, "Value"), "ErrorString!!");
     EXPECT_THROW(table.GetUInt(8, "Value"), FormatError);
     EXPECT_THROW(table.GetBool(8, "Name"), FormatError);

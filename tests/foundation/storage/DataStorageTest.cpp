@@ -142,7 +142,9 @@ TEST_F(DataStorageTest, TransfersAreRefusedOrFailWithACode) {
         EXPECT_EQ(Await(cloud.SaveAsync("x")), code);
     }
     Await(cloud.UpdateMetadata());
-    EXPECT_EQ(cloud.Metadata()->size, 3);
+    const auto& metadata = cloud.Metadata();
+    if (!metadata) FAIL() << "no metadata";
+    EXPECT_EQ(metadata->size, 3);
 }
 
 }  // namespace

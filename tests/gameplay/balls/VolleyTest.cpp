@@ -76,7 +76,8 @@ TEST_F(VolleyTest, ThePreviewEndsWhereABallOfEachShapeFirstBounces) {
             body.Collided.Connect([&](const Contact&) { bounce = bounce.value_or(body.Position()); });
         Shoot(104);
         ASSERT_TRUE(AwaitTurn());
-        EXPECT_LT(Distance(bounce.value(), foretold), 0.05f) << look;
+        if (!bounce) FAIL() << look << " never bounced";
+        EXPECT_LT(Distance(*bounce, foretold), 0.05f) << look;
     }
 }
 

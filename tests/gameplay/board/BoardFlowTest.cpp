@@ -302,9 +302,11 @@ TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
     gm.AllClear();
     const double played = Time::Scaled() - start;
     ASSERT_TRUE(StepUntil([&] { return catcher->result.has_value(); }));
-    EXPECT_EQ(catcher->result->score, blocks);
-    EXPECT_NEAR(catcher->result->clearTime, played, 1);
-    EXPECT_EQ(catcher->result->starCount, 2);
+    const auto& result = catcher->result;
+    if (!result) FAIL() << "no result";
+    EXPECT_EQ(result->score, blocks);
+    EXPECT_NEAR(result->clearTime, played, 1);
+    EXPECT_EQ(result->starCount, 2);
     EXPECT_EQ(Managers::Data().Stage, 21) << "the board is the day's, not the player's";
 }
 

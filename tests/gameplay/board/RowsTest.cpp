@@ -11,7 +11,6 @@ namespace Orvane {
 namespace {
 
 using Define::BlockType;
-using Define::HelpBlock;
 using Define::NormalBlock;
 using Define::SpecialBlock;
 

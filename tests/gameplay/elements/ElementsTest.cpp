@@ -116,7 +116,7 @@ TEST_F(ElementsTest, ATrianglesSlopeFacesAwayFromItsRightAngle) {
         Put(NormalBlock::Triangle, {3, 3}, 5, value);
         StepFrames(2);
         const auto normal = NormalMet(GetPosition({3, 3}) + Vec2{0, slope.y * 15}, {0, -slope.y});
-        ASSERT_TRUE(normal);
+        if (!normal) FAIL() << value;
         EXPECT_LT(Distance(*normal, slope.Normalized()), 0.01f) << value;
         Grid().Clear();
     }

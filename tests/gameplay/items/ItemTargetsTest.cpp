@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ TEST(ItemTargets, ThePadLeansTowardsTheNearestBlocks) {
         {"a big block stands in two columns", {{{1, 2}, 9, true}, {{5, 1}}, {{5, 2}}}, 0, -8.1f},
         {"half-way rounds to the even column", {{{1, 1}}}, -8.1f, -24.3f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(BouncePadX(c.blocks, c.launchX).value(), c.padX, 0.001f) << c.why;
+    // No place at all compares as NaN, and fails.
+    for (const auto& c : cases) EXPECT_NEAR(BouncePadX(c.blocks, c.launchX).value_or(NAN), c.padX, 0.001f) << c.why;
 }
 
 TEST(ItemTargets, TheDrillTakesTheMostDangerousColumn) {
@@ -38,7 +40,8 @@ TEST(ItemTargets, TheDrillTakesTheMostDangerousColumn) {
     EXPECT_EQ(DrillColumn(Board{{{1, 2}, 50, true}, {{2, 4}, 1}}, random), 2);
 
     std::set<int> drilled;
-    for (int i = 0; i < 30; ++i) drilled.insert(*DrillColumn(Board{{{1, 2}, 5}, {{6, 2}, 5}, {{3, 1}, 5}}, random));
+    for (int i = 0; i < 30; ++i)
+        drilled.insert(DrillColumn(Board{{{1, 2}, 5}, {{6, 2}, 5}, {{3, 1}, 5}}, random).value_or(-1));
     EXPECT_EQ(drilled, (std::set{1, 6}));
 }
 

@@ -186,11 +186,15 @@ TEST_F(ShellTest, TheOldSaveIsGivenUpOnlyOnceItHasBeenCarriedOver) {
     Fail(Facility::Files);
     Boot();
     EXPECT_EQ(Prefs::GetInt("DS"), 0);
-    EXPECT_TRUE(OldSaveFile::Read()->hasBallTable);
+    const auto kept = OldSaveFile::Read();
+    if (!kept) FAIL() << "the old save is gone";
+    EXPECT_TRUE(kept->hasBallTable);
 
     Mend(Facility::Files);
     Reboot();
-    EXPECT_FALSE(OldSaveFile::Read()->hasBallTable);
+    const auto carried = OldSaveFile::Read();
+    if (!carried) FAIL() << "the old save is gone";
+    EXPECT_FALSE(carried->hasBallTable);
     Reboot();
     EXPECT_EQ(Prefs::GetInt("DS"), 4);
     EXPECT_EQ(Data().BestScore, 300);

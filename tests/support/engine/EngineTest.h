@@ -15,9 +15,11 @@ namespace Orvane {
 
 /// A test with an engine of its own. It fails on any fault that it has not taken with TakeFaults.
 class EngineTest : public testing::Test {
+public:
+    ~EngineTest() override;
+
 protected:
     EngineTest();
-    ~EngineTest() override;
     /// Shuts the engine down, while a derived fixture's members still exist.
     void TearDown() override;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Service.h"
@@ -24,7 +25,10 @@ protected:
     virtual void OnRestarted() {}
 
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
-    Platform::DesktopPlatform& Desktop() { return *_platform; }
+    Platform::DesktopPlatform& Desktop() {
+        if (!_platform) throw std::logic_error("the platform is asked for in the middle of a restart");
+        return *_platform;
+    }
     Platform::Switchboard& Switches() { return *_switchboard; }
     Platform::Records& Recorded() { return _switchboard->records; }
     VirtualClock& TestClock() { return *_clock; }

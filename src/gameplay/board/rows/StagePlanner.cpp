@@ -244,9 +244,10 @@ private:
         slots.Append(_blockSlots);
         slots.Append(_itemSlots);
         for (; _blocksLeft > 0 && slots.Count() > 0; --_blocksLeft) {
-            const int row = *slots.Draw(_random);
-            _rows[row].contents.push_back(DrawNormalBlock(_random));
-            slots.Use(row);
+            const std::optional<int> row = slots.Draw(_random);
+            if (!row) break;
+            _rows[*row].contents.push_back(DrawNormalBlock(_random));
+            slots.Use(*row);
         }
     }
 
