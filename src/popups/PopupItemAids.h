@@ -4,23 +4,8 @@
 #include "engine/tween/Ease.h"
 #include "services/Identifiers.h"
 
-// Components of one purpose each, for the templates of pages and popups.
+// Components that show, hide and send off the item icons of the popups' templates.
 namespace Orvane::UI {
-
-/// Describes the no-ads pack in its node's text, with the golden aim once the player knows of it.
-class AdPackText : public Component {
-    void OnStart() override;
-};
-
-/// Captions the button that leaves a paused game: an endless run is saved, any other given up.
-class PausePopupExitText : public Component {
-    void OnStart() override;
-};
-
-/// Drops the plus from its node's text, and hides a text with a 1 in it.
-class BoxStarText : public Component {
-    void OnStart() override;
-};
 
 /// Shows `objLoseItem` if any child of its node is active, and otherwise `objReally`.
 class GameOverCheck : public Component {
@@ -63,11 +48,6 @@ private:
 /// Zeroes the counts of the item icons below it, each time it comes into play.
 class RemoveCountText : public Component {
     void OnEnable() override;
-};
-
-/// Makes its node's button tell at which level win streaks begin.
-class SerialWinMessageBtn : public Component {
-    void OnCreate() override;
 };
 
 }  // namespace Orvane::UI

@@ -1,26 +1,15 @@
-#include "popups/SmallWidgets.h"
+#include "popups/PopupItemAids.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/Random.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "gameplay/shell/DataManager.h"
-#include "gameplay/shell/Managers.h"
-#include "services/common/CommonStaticValue.h"
-#include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
-#include "services/localisation/LocalizationManager.h"
-#include "services/screens/ToastMessage.h"
-#include "services/sound/SoundManager.h"
-#include "services/tables/CommonKey.h"
 #include "services/tables/GameDataCenter.h"
 #include "widgets/items/ItemIconView.h"
 
@@ -40,32 +29,10 @@ Vec2 RandomInUnitDisc() {
 
 }  // namespace
 
-ORVANE_REGISTER(AdPackText)
-ORVANE_REGISTER(PausePopupExitText)
-ORVANE_REGISTER(BoxStarText)
 ORVANE_COMPONENT(GameOverCheck, Component, objLoseItem, objReally)
 ORVANE_COMPONENT(HeartStat, Component, objTxt, objIcon, itemId)
 ORVANE_COMPONENT(ItemAnim, Component, power, spreadTime, flyingTime, delayTime, ease)
 ORVANE_REGISTER(RemoveCountText)
-ORVANE_REGISTER(SerialWinMessageBtn)
-
-void AdPackText::OnStart() {
-    const bool early =
-        GameService::UserInfo::StageLevel() < CommonStaticValue::Value(CommonKey::LEVEL_UNLOCK_GOLDEN_AIM);
-    GetNode().Get<Text>().SetKey(early ? "AdFreePack_Desc" : "AdFreePack_Desc_B");
-}
-
-void PausePopupExitText::OnStart() {
-    GetNode().FindInChildren<Text>()->SetKey(Managers::Data().IsInfinity ? "Endless_Save" : "Common_Giveup");
-}
-
-void BoxStarText::OnStart() {
-    RunTask(AFrameLater([this] {
-        auto& text = GetNode().Get<Text>();
-        if (Strings::Contains(text.GetText(), "1")) return SetNodeActive(false);
-        text.SetText(Strings::Replace(text.GetText(), "+", ""));
-    }));
-}
 
 void GameOverCheck::OnCreate() {
     RunTask(AFrameLater([this] {
@@ -109,13 +76,6 @@ void RemoveCountText::OnEnable() {
     StartRoutine(AFrameLater([this] {
         for (ItemIconView* icon : GetNode().FindAllInChildren<ItemIconView>()) icon->SetItemValue(0);
     }));
-}
-
-void SerialWinMessageBtn::OnCreate() {
-    GetNode().Get<Button>().onClick.Connect(this, [] {
-        ToastMessage::Message(Localize("Toast_Item_Locked", CommonStaticValue::GetLevelUnlockSerialWin()), false);
-        SoundManager::Instance().PlayEffect("b_sfx_common_button_error");
-    });
 }
 
 }  // namespace Orvane::UI
