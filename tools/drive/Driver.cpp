@@ -113,7 +113,7 @@ void Driver::Run(std::string_view line) {
 
 void Driver::ThrowOnFault() {
     const std::scoped_lock lock(_faultMutex);
-    if (std::optional<std::string> fault = std::exchange(_fault, std::nullopt)) throw StepError(std::move(*fault));
+    if (const std::optional<std::string> fault = std::exchange(_fault, std::nullopt)) throw StepError(*fault);
 }
 
 }  // namespace Orvane::Drive

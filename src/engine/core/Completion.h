@@ -70,8 +70,9 @@ private:
         if (!state->done) co_await Detail::Waiter(state->waiters);
         state->RethrowError();
         if constexpr (!std::is_void_v<T>) {
-            if (!state->value) throw std::logic_error("a completion resumed its waiter without a result");
-            co_return *state->value;  // a copy: every waiter gets the answer
+            const std::optional<Stored>& value = state->value;
+            if (!value) throw std::logic_error("a completion resumed its waiter without a result");
+            co_return *value;  // a copy: every waiter gets the answer
         }
     }
 

@@ -101,8 +101,9 @@ void UIZVpassPopupController::GenerateRewardSlots(int id) {
 }
 
 void UIZVpassPopupController::GetItem(UIZVPassRewardSlotView& slot) {
-    if (!slot.Item()) return;  // nothing left to claim
-    const ItemData item = *slot.Item();
+    const std::optional<ItemData>& listed = slot.Item();
+    if (!listed) return;  // nothing left to claim
+    const ItemData item = *listed;
     if (IsBallItem(item.itemId)) {
         CreatePopup<UIRewardPopupController>()->SettingRewardBall(item.itemId - BallItemBase);
         RewardHelper::GetReward(item, AsListed);

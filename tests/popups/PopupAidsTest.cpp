@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Text.h"
-#include "popups/SmallWidgets.h"
+#include "popups/PopupItemAids.h"
+#include "popups/PopupTextAids.h"
 #include "services/items/Buffs.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane::UI {
 namespace {
 
-using SmallWidgetsTest = PlayerTest;
+using PopupAidsTest = PlayerTest;
 
-TEST_F(SmallWidgetsTest, ABoxStarTextLosesItsPlusAndHidesWhereItHasAOne) {
+TEST_F(PopupAidsTest, ABoxStarTextLosesItsPlusAndHidesWhereItHasAOne) {
     const struct {
         const char* text;
         const char* shown;
@@ -25,7 +26,7 @@ TEST_F(SmallWidgetsTest, ABoxStarTextLosesItsPlusAndHidesWhereItHasAOne) {
     }
 }
 
-TEST_F(SmallWidgetsTest, TheHeartsShowTheirIconOnlyWhileTheyAreUnlimited) {
+TEST_F(PopupAidsTest, TheHeartsShowTheirIconOnlyWhileTheyAreUnlimited) {
     const auto showsIcon = [] {
         Node& node = Node::Create("hearts");
         auto& stat = node.Add<HeartStat>();
