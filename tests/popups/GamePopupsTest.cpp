@@ -198,6 +198,7 @@ protected:
     static std::vector<float> Alphas() {
         const auto& view = *Scenes::FindComponent<UIContentGuidePopupView>();
         std::vector<float> alphas;
+        alphas.reserve(view.listContentCanvasGroup.size() + 1);
         for (const auto& step : view.listContentCanvasGroup) alphas.push_back(step->alpha);
         alphas.push_back(view.canvasTapToContinue->alpha);
         return alphas;
