@@ -230,7 +230,9 @@ TEST_F(HomePageTest, OnlyTheNewestCrownOfAStreakIsPresented) {
         // What the page shows before the sequence gets to the crowns.
         Prefs::SetInt(UIHomeView::CrownCacheKey, c.presentedBefore);
         Home().ShowCrowns();
-        EXPECT_EQ(Crowns()->first, c.shownFirst);
+        const auto shown = Crowns();
+        if (!shown) FAIL() << "the crowns went";
+        EXPECT_EQ(shown->first, c.shownFirst);
     }
 }
 
