@@ -47,7 +47,7 @@ std::vector<std::string> PopupTemplates() {
     for (const std::string folder : {"resources/UI/Popup", "resources/Prefabs/UI/Popup", "resources/Platform"})
         for (const std::string& file : Assets::List(folder, ".xml"))
             names.push_back(std::filesystem::path(file).lexically_relative("resources").replace_extension().string());
-    names.push_back("UI/SystemPopup");
+    names.emplace_back("UI/SystemPopup");
     return names;
 }
 
