@@ -38,6 +38,7 @@ void Read(std::string_view text, const CsvSerializerSettings& settings) {
         for (const Row& row : rows)
             if (row.Prize.Count < 0 || row.Prize.Count > 999) std::abort();  // A bound that did not hold.
     } catch (const CsvConvertException&) {
+        return;  // a refusal is a fine answer to a malformed table
     }
 }
 

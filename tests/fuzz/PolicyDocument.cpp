@@ -18,11 +18,13 @@ void Show(const LocalizedUserAgreementContent& language) {
             static_cast<void>(Format(texts.agree, policy.text));
             static_cast<void>(Format(texts.disagree, policy.text));
         } catch (const FormatError&) {
+            continue;  // the format's own error
         }
     }
     try {
         static_cast<void>(Clock::Now().ToString(texts.timeFormat));
     } catch (const FormatError&) {
+        return;  // the format's own error
     }
 }
 
