@@ -1,7 +1,10 @@
 # A journey proves something only if the driver fails when it should, and says where and why.
+# The script opens the showcase first, or else the template given as a third argument.
 function(expect_refusal steps message)
+    set(opening Samples/Showcase ${ARGN})
+    list(GET opening -1 opening)
     file(REMOVE_RECURSE ${FOLDER})
-    file(WRITE ${FOLDER}/script.txt "open Samples/Showcase\n${steps}\n")
+    file(WRITE ${FOLDER}/script.txt "open ${opening}\n${steps}\n")
     execute_process(COMMAND ${DRIVER} --data-dir data --bare script.txt
                     WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status EQUAL 1 OR NOT said MATCHES "${message}")
@@ -18,3 +21,4 @@ expect_refusal("open Samples/Missing" "the template is missing")
 expect_refusal("wait soon" "is not a number")
 expect_refusal("include script.txt" "includes itself")
 expect_refusal("dance" "no such command")
+expect_refusal("monkey 200" "script.txt:2: monkey 200: no input leads on" Platform/BannerAd)

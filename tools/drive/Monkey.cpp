@@ -25,9 +25,9 @@ public:
     void Play(double seconds) {
         for (double played = 0, stuck = 0; played < seconds;) {
             const double before = Time::Unscaled();
-            const std::vector<Vec2> buttons = PressableButtons();
-            const bool leadsOn = !buttons.empty() && !IsBoardBusy();
-            Act(buttons);
+            const Buttons buttons = PressableButtons();
+            const bool leadsOn = buttons.leadOn && !IsBoardBusy();
+            Act(buttons.points);
             _driver.StepSeconds(_chance.Range(0, 4) == 0 ? 0 : _chance.Range(0.f, 1.5f));
 
             const double spent = Time::Unscaled() - before;
@@ -40,12 +40,27 @@ public:
     }
 
 private:
-    static std::vector<Vec2> PressableButtons() {
-        const Sight sight;
+    /// Where buttons can be pressed, and whether any of them leads on.
+    struct Buttons {
         std::vector<Vec2> points;
+        bool leadOn = false;
+    };
+
+    static Buttons PressableButtons() {
+        const Sight sight;
+        Buttons buttons;
         for (const Button* button : sight.Visible<Button>())
-            if (const Reach reach = sight.Pressable(button->GetNode()); reach.point) points.push_back(*reach.point);
-        return points;
+            if (const Reach reach = sight.Pressable(button->GetNode()); reach.point) {
+                buttons.points.push_back(*reach.point);
+                buttons.leadOn = buttons.leadOn || !IsBanner(button->GetNode());
+            }
+        return buttons;
+    }
+
+    /// A banner takes presses over everything, even while the game blocks them, and leads nowhere in the game.
+    static bool IsBanner(const Node& node) {
+        const Node* panel = node.Parent();
+        return node.Name() == "strip" && panel && panel->Name() == "BannerAd";
     }
 
     /// A board that has hung still shows its buttons.
