@@ -65,8 +65,13 @@ bool AwaitTurn(Driver& driver) {
     const auto waits = [&] { return over() || IsLessonOpen() || CanShoot(); };
     do {
         if (IsLessonOpen()) FollowLesson(driver);
-        // A volley that has only just ended has no recall button, but its new row still needs time to come down.
-        if (!driver.StepUntil(waits, LongestTurn) && !(Recall(driver), driver.StepUntil(waits, LongestTurn))) {
+        bool ended = driver.StepUntil(waits, LongestTurn);
+        if (!ended) {
+            // A volley that has only just ended has no recall button, but its new row still needs time to come down.
+            Recall(driver);
+            ended = driver.StepUntil(waits, LongestTurn);
+        }
+        if (!ended) {
             const GM& gm = GM::Inst();
             throw StepError(
                 Format("the turn does not end (line {0}, can play {1}, firing {2}, shot {3}, moving {4}, "
