@@ -27,13 +27,23 @@ private:
     int _line = 1;
 };
 
-XmlElement Convert(const pugi::xml_node& node, Origins& origins) {
+XmlElement Convert(const pugi::xml_node& node, Origins& origins, bool withChildren = true) {
     XmlElement element{.tag = node.name(), .origin = origins.At(node.offset_debug())};
     for (const pugi::xml_attribute& attribute : node.attributes())
         element.attributes.push_back({attribute.name(), attribute.value()});
-    for (const pugi::xml_node& child : node.children())
-        if (child.type() == pugi::node_element) element.children.push_back(Convert(child, origins));
+    if (withChildren)
+        for (const pugi::xml_node& child : node.children())
+            if (child.type() == pugi::node_element) element.children.push_back(Convert(child, origins));
     return element;
+}
+
+XmlElement ParseDocument(std::string_view text, std::string_view fileName, bool withChildren) {
+    Origins origins(text, fileName);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) throw AssetError(fmt::format("{}: {}", origins.At(result.offset), result.description()));
+    return Convert(document.document_element(), origins, withChildren);
 }
 
 }  // namespace
@@ -43,12 +53,11 @@ XmlElement XmlElement::Load(std::string_view name) {
 }
 
 XmlElement XmlElement::Parse(std::string_view text, std::string_view fileName) {
-    Origins origins(text, fileName);
-    pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) throw AssetError(fmt::format("{}: {}", origins.At(result.offset), result.description()));
-    return Convert(document.document_element(), origins);
+    return ParseDocument(text, fileName, true);
+}
+
+XmlElement XmlElement::ParseRoot(std::string_view text, std::string_view fileName) {
+    return ParseDocument(text, fileName, false);
 }
 
 const std::string* XmlElement::Find(std::string_view attribute) const {

@@ -16,6 +16,8 @@ struct XmlElement {
     /// The root of the asset `name`. Throws AssetError with the file and line of what is malformed.
     static XmlElement Load(std::string_view name);
     static XmlElement Parse(std::string_view text, std::string_view fileName);
+    /// The same checks, but only the root's tag and attributes are kept: a picture's size without all of its shapes.
+    static XmlElement ParseRoot(std::string_view text, std::string_view fileName);
 
     /// Null when the element has no such attribute.
     const std::string* Find(std::string_view attribute) const;

@@ -1,6 +1,9 @@
 #include "engine/render/Fonts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -80,19 +83,28 @@ Bitmap Grow(const Bitmap& shape, float radius) {
     for (int y = -reach; y <= reach; ++y)
         for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
 
-    Bitmap grown = shape;
+    // Stamped on the coverage alone, as whole numbers, so that each row of the disc is one loop the compiler can
+    // vectorise.
+    const int side = 2 * reach + 1;
+    std::vector<int> alpha(shape.pixels.size());
+    std::ranges::transform(shape.pixels, alpha.begin(), &Pixel::a);
     const auto solid = [&](int x, int y) { return shape.At(x, y).a == 255; };
     for (int y = reach; y < shape.height - reach; ++y) {
         for (int x = reach; x < shape.width - reach; ++x) {
             const int coverage = shape.At(x, y).a;
             if (coverage == 0 || (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1))) continue;
-            const int* height = disc.data();
-            for (int row = y - reach; row <= y + reach; ++row)
-                for (Pixel& pixel : std::span(&grown.At(x - reach, row), 2 * reach + 1))
-                    pixel.a = static_cast<std::uint8_t>(std::clamp<int>(*height++ + coverage, pixel.a, 255));
+            for (int row = 0; row < side; ++row) {
+                int* out = &alpha[static_cast<std::size_t>(y - reach + row) * shape.width + (x - reach)];
+                const int* height = &disc[static_cast<std::size_t>(row) * side];
+                for (int i = 0; i < side; ++i) out[i] = std::max(out[i], std::min(height[i] + coverage, 255));
+            }
         }
     }
-    for (Pixel& pixel : grown.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    Bitmap grown = shape;
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        const auto a = static_cast<std::uint8_t>(alpha[i]);
+        grown.pixels[i] = {a, a, a, a};
+    }
     return grown;
 }
 
@@ -115,6 +127,12 @@ public:
         int width = 0;
         if (Open()) TTF_SizeUTF8(At(MeasuringSize), (' ' + Strings::FromUtf32(text) + ' ').c_str(), &width, nullptr);
         return static_cast<float>(width) / MeasuringSize;
+    }
+
+    /// What Width gives for no text; shaped once, since every new pair of letters takes it off.
+    float Spaces() {
+        if (!_spaces) _spaces = Width(U"");
+        return *_spaces;
     }
 
     Ink Render(char32_t character, int size) {
@@ -146,6 +164,7 @@ private:
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font{nullptr, TTF_CloseFont};
     int _size = MeasuringSize;
     bool _tried = false;
+    std::optional<float> _spaces;
 };
 
 Fonts::Fonts() {
@@ -190,7 +209,7 @@ float Fonts::Kerning(const Glyph& left, const Glyph& right) {
     if (added) {
         Face& face = *_faces[left.face];
         const std::u32string pair{left.character, right.character};
-        known->second = face.Width(pair) - face.Width(U"") - left.advance - right.advance;
+        known->second = face.Width(pair) - face.Spaces() - left.advance - right.advance;
     }
     return known->second;
 }

@@ -27,7 +27,7 @@ constexpr int RoughSteps = 4;
 constexpr float LargePixels = 256 * 256;
 
 void Parse(SpriteArt& art, const std::string& text) {
-    const XmlElement root = XmlElement::Parse(text, art.file);
+    const XmlElement root = XmlElement::ParseRoot(text, art.file);
     if (root.tag != "svg") root.Fail("this is no SVG picture");
     Vec2 size;
     try {
