@@ -3,9 +3,18 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "services/localisation/LocalizationManager.h"
+#include "services/screens/ToastMessage.h"
 
 namespace Orvane {
+namespace {
+
+/// A save that fails once will most likely fail again, so the player hears of it once a minute at most.
+constexpr double SecondsBetweenReports = 60;
+
+}  // namespace
 
 SaveQueue::SaveQueue() {
     FrameLoop::On(Phase::Paused).Connect(this, &SaveQueue::Flush);
@@ -50,9 +59,22 @@ Task<> SaveQueue::RunNext() {
         entry.succeeded.TrySetResult(true);
     } catch (...) {
         Log::Exception();
+        ReportFailure();
         entry.succeeded.TrySetResult(false);
     }
     _isInJob = false;
+}
+
+void SaveQueue::ReportFailure() {
+    const double now = Time::Unscaled();
+    if (_lastReported && now - *_lastReported < SecondsBetweenReports) return;
+    _lastReported = now;
+    try {
+        ToastMessage::Message(Localize("Toast_Save_Failed"));
+    } catch (...) {
+        // Without the screens (a test, or a fault at start-up) the log has said it.
+        Log::Exception();
+    }
 }
 
 void SaveQueue::Flush() {

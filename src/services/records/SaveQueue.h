@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Completion.h"
 #include "engine/core/Object.h"
@@ -9,7 +10,8 @@
 namespace Orvane {
 
 /// Runs the writes of the player's records one at a time, in the order in which they were asked for. A job that fails
-/// is logged, and the next one runs. What is still queued at a pause or on quitting is written at once.
+/// is logged and the player is told, and the next one runs. What is still queued at a pause or on quitting is written
+/// at once.
 class SaveQueue : public Object {
 public:
     using Job = std::function<Task<>()>;
@@ -29,11 +31,13 @@ private:
     Task<> RunLoop();
     Task<> RunNext();
     void Flush();
+    void ReportFailure();
     Task<bool> WhenIdle(Completion<bool> succeeded) const;
 
     std::deque<Entry> _queueSave;
     bool _isRunningSaveLoop = false;
     bool _isInJob = false;
+    std::optional<double> _lastReported;
 };
 
 }  // namespace Orvane
