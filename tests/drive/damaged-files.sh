@@ -14,7 +14,11 @@ digest() { printf %s "$1" | sha256sum | cut -c1-64; }
 
 # As root, permissions stop nobody; an immutable file or folder does.
 protect() { if ((EUID == 0)); then chattr +i "$1"; else chmod a-w "$1"; fi; }
-unprotect() { if ((EUID == 0)); then chattr -i "$1"; else chmod u+w "$1"; fi; }
+# What the game has since removed (a sent event, say) needs nothing.
+unprotect() {
+    [[ -e $1 ]] || return 0
+    if ((EUID == 0)); then chattr -i "$1"; else chmod u+w "$1"; fi
+}
 
 printf 'wait 20\nstate\ngive 500 1\nwait 3\n' >"$work/play.txt"
 printf 'wait 20\nstate\n' >"$work/look.txt"
