@@ -83,8 +83,12 @@ void ColumnBinder::AddListValue(void* list, Cells cells, InvalidValueCapture& er
     if (std::ranges::all_of(cells, &std::string::empty)) return;
     const ValueType& type = *_column.type;
     const ValueKind kind = type.element().kind;
+    // Rows hold lists of numbers, texts, enumerations and rows only; any other list is a mistake in the row's type.
     if (kind == ValueKind::Boolean || kind == ValueKind::DateTime || kind == ValueKind::List)
-        throw CsvConvertException(fmt::format("[{}] reading {} is not implemented", _column.path, type.Name()));
+        throw CsvConvertException(
+            fmt::format("[{}] a table cannot hold a {}: its elements must be numbers, texts, "
+                        "enumerations or rows",
+                        _column.path, type.Name()));
 
     const std::size_t size = type.size(list);
     type.resize(list, size + 1);

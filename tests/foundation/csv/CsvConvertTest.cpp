@@ -124,7 +124,8 @@ TEST(CsvConvert, RefusesTypesThatNoCellCanFill) {
     EXPECT_THAT([] { Cell<double>("1"); },
                 ThrowsMessage<UnexpectedColumnTypeException>(HasSubstr("path:Value, type:double")));
     EXPECT_THAT([] { Cell<Tree>("1"); }, ThrowsMessage<UnexpectedColumnTypeException>(HasSubstr("contains itself")));
-    EXPECT_THAT([] { Cell<std::vector<bool>>("1"); }, ThrowsMessage<CsvConvertException>(HasSubstr("not implemented")));
+    EXPECT_THAT([] { Cell<std::vector<bool>>("1"); },
+                ThrowsMessage<CsvConvertException>(HasSubstr("a table cannot hold")));
 }
 
 }  // namespace
