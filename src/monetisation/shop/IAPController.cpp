@@ -48,6 +48,33 @@ Task<> DeliverPending() {
     }
 }
 
+/// A purchase that the store delivers with nobody waiting, such as one paid for after the game gave up waiting, is
+/// handed over as a pending one as soon as the store is free.
+struct UnawaitedDeliveries {
+    Task<> running;
+    bool more = false;
+};
+
+Task<> DeliverUnawaited() {
+    co_await NextFrame();
+    UnawaitedDeliveries& deliveries = Global<UnawaitedDeliveries>();
+    do {
+        deliveries.more = false;
+        co_await WaitUntil([] { return !BrelPurchasing::IsBusy(); });
+        try {
+            co_await DeliverPending();
+        } catch (const std::exception&) {
+            Log::Exception();
+        }
+    } while (deliveries.more);
+}
+
+void OnUnawaitedDelivery() {
+    UnawaitedDeliveries& deliveries = Global<UnawaitedDeliveries>();
+    deliveries.more = true;
+    if (deliveries.running.IsDone()) deliveries.running = DeliverUnawaited();
+}
+
 void ReportRevenue(const ShopProductListData& row, const Brel::BrelProductMetadata& price) {
     constexpr int NetPercent = 70;
     EventLogManager::Send("af_purchase",
@@ -88,6 +115,7 @@ Task<> IAPController::Initialize() {
         co_await WaitUntil([] { return TableLoader<GameDataCenter>::Table() != nullptr; });
         if (!(co_await BrelPurchasing::Initialize(StoreProducts())).Success()) co_return;
         co_await WaitUntil(UserDataReader::IsInitialized);
+        BrelPurchasing::OnUnawaitedDelivery(OnUnawaitedDelivery);
         co_await DeliverPending();
     } catch (const std::exception&) {
         Log::Exception();

@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
 #include "monetisation/shop/IAPController.h"
@@ -8,6 +9,7 @@
 #include "services/loading/LoadingController.h"
 #include "services/screens/TouchBlock.h"
 #include "services/tables/GameDataCenter.h"
+#include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane {
@@ -82,6 +84,37 @@ TEST_F(ShopControllerTest, APurchaseThatCannotBeSavedStaysWithTheStore) {
         EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
         EXPECT_FALSE(IsAnythingPending());
     }
+}
+
+TEST_F(ShopControllerTest, AStalledStoreIsGivenUpOnAndAPaymentItTakesLaterIsDeliveredOnce) {
+    const std::int64_t coins = Amount(EItem::Coin_Cash);
+    Stall(Facility::Payment);
+    auto buying = BuyItem(Bundle);
+    ASSERT_TRUE(StepUntil([&] { return buying.IsDone(); }, 20)) << "the spinner would block the game for good";
+    EXPECT_THROW(Await(std::move(buying)), std::runtime_error);
+    EXPECT_TRUE(StepUntil([] { return !TouchBlock::IsBlocked() && !LoadingController::Get().IsLoadingActive(); }));
+    EXPECT_EQ(Amount(EItem::Coin_Cash), coins);
+
+    Mend(Facility::Payment);
+    EXPECT_TRUE(StepUntil([&] { return Amount(EItem::Coin_Cash) > coins; }));
+    EXPECT_FALSE(IsAnythingPending());
+    for (int start = 0; start < 2; ++start) {
+        RestartAfterPowerCut();
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
+    }
+}
+
+TEST_F(ShopControllerTest, ThePlayerMayTakeTheirTimeOnTheStoresSheet) {
+    const std::int64_t coins = Amount(EItem::Coin_Cash);
+    Switches().panelAnswer = PanelAnswer::Player;
+    auto buying = BuyItem(Bundle);
+    StepSeconds(40);
+    ASSERT_FALSE(buying.IsDone());
+    const Node* accept = Scenes::Find("btnAccept");
+    ASSERT_NE(accept, nullptr);
+    Finger::Tap(*accept);
+    EXPECT_TRUE(Await(std::move(buying)).Success());
+    EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
 }
 
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
