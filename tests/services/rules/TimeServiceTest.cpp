@@ -44,7 +44,7 @@ protected:
         for (int frame = 0; frame < seconds * Time::FrameRate; ++frame) {
             DailyRewardUtils::GetUserLocalTime();
             StepFrames();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
 
