@@ -66,6 +66,28 @@ TEST_F(RankingTest, RanksTwoPlayersAtOncePostsNothingAndKeepsTheListsForTenMinut
     EXPECT_EQ(Calls("onRecordEndlessLeaderboard"), 1);
 }
 
+TEST_F(RankingTest, ACoPlayersRowThatDoesNotFitHidesNoOtherRow) {
+    const auto row = [](std::string player, Json score) {
+        return Json::Object({{"rank", 1}, {"nickName", player}, {"playerId", player}, {"score", score}});
+    };
+    const std::string now = Clock::UtcNow().ToString("o");
+    int shown[2] = {};
+    for (const bool withBadRow : {false, true}) {
+        Json rows = Json::Array({row("a", 70), row("b", 50)});
+        if (withBadRow) rows.Add(row("c", std::int64_t{1} << 40));
+        for (const char* function : {"onGetLeaderboard", "onGetEndlessLeaderboard"})
+            Switches().functionReplies[function] =
+                Json::Object({{"listRankData", rows}, {"remainTime", now}, {"serverTime", now}});
+        const auto popup = OpenRanking();
+        shown[withBadRow] = RowCount();
+        popup->OnClickCancel();
+        StepSeconds(2);
+        Restart();
+    }
+    EXPECT_GE(shown[0], 2);
+    EXPECT_EQ(shown[1], shown[0]);
+}
+
 TEST_F(RankingTest, TheCoverGoesAfterAFailureAndWithThePopup) {
     Fail(Facility::Functions);
     const auto popup = OpenRanking();
