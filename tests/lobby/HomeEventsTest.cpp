@@ -19,6 +19,7 @@
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/records/PlayerRecords.h"
+#include "services/rules/DailyRules.h"
 #include "services/rules/TutorialUtils.h"
 #include "services/rules/WeeklyChallengeManager.h"
 #include "services/screens/TouchBlock.h"
@@ -178,6 +179,21 @@ TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {
 
     EXPECT_THROW(Await(gauge->RewardTask()), std::runtime_error);
     EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+TEST_F(HomeEventsTest, AnAttendanceClaimDatedBeyondAnyHonestClockStartsTheWeekAgain) {
+    auto& record = PlayerRecord<UserDailyRewardData>();
+    record.dailyCount = 3;
+    record.lastRewardedDateTime = DateTime(9999, 12, 30);
+    DailyRewardUtils::TryGetServerTime();
+    StepSeconds(1);
+    PopupController::CreatePopup<UIDailyRewardPopupController>();
+    StepSeconds(1);
+    Scenes::FindComponent<UIDailyRewardPopupView>()->listDailyRewardSlot.at(0)->btnReward->onClick.Raise();
+    StepSeconds(1);
+    EXPECT_EQ(record.dailyCount, 1);
+    EXPECT_EQ(record.lastRewardedDateTime.DateTime().Date(), DailyRewardUtils::GetUserLocalTime().Date());
+    EXPECT_FALSE(DailyRewardUtils::IsCanDailyReward());
 }
 
 class HomePageTest : public HomeEventsTest {
