@@ -101,7 +101,9 @@ void Driver::StepFrame() {
     FrameLoop::Step();
     if (_window) {
         _window->PollEvents();
+        const double drawing = FrameProfile::ThreadMilliseconds();
         _window->Present();
+        FrameProfile::NoteStep("drawing", FrameProfile::ThreadMilliseconds() - drawing);
     }
     if (!_frameLog) return;
     const FrameProfile::Frame frame = FrameProfile::EndFrame();

@@ -24,13 +24,20 @@ struct Profile {
 // Read only by the main thread, and off in the shipped game: a plain static, not a Global that a shutdown resets.
 Profile profile;
 
-double ThreadMilliseconds() {
+/// Shorter steps are left out of a frame's report.
+constexpr double NotableStep = 2;
+
+}  // namespace
+
+double FrameProfile::ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-}  // namespace
+void FrameProfile::NoteStep(std::string_view step, double milliseconds) {
+    if (profile.enabled && milliseconds >= NotableStep) Note(fmt::format("{} {:.1f} ms", step, milliseconds));
+}
 
 void FrameProfile::SetEnabled(bool enabled) {
     profile.enabled = enabled;

@@ -29,6 +29,10 @@ Frame EndFrame();
 
 /// Names something that happened in this frame, such as a template that was made.
 void Note(std::string_view what);
+/// Processor time of the calling thread.
+double ThreadMilliseconds();
+/// Names a step of the frame that took long enough to matter, with its time.
+void NoteStep(std::string_view step, double milliseconds);
 void CountPicture();
 void CountGlyph();
 /// A scene load; and the loading overlay, while it hides the screen.
