@@ -51,8 +51,10 @@ void PrintScreen(Driver&, Arguments&) {
     if (covered > 0) fmt::print("({} more are covered)\n", covered);
 }
 
-void Shoot(Driver&, Arguments& arguments) {
-    Screenshot::SavePng(arguments.Word());
+void Shoot(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.Word();
+    // In a window the graphics card holds the pictures, and the frame is on the screen rather than here.
+    if (!driver.HasWindow()) Screenshot::SavePng(file);
     for (const Text* text : Sight().Visible<Text>())
         if (text->Overflows()) fmt::print("overflows: {} \"{}\"\n", text->GetNode().Path(), Sight::Reading(*text));
 }

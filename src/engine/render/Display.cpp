@@ -1,7 +1,9 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Rasteriser.h"
 
@@ -73,20 +75,25 @@ bool Display::Prepare(Texture& texture, int width, int height, int access) {
 void Display::UploadAtlas() {
     const auto pages = Atlas::Get().Pages();
     _pages.resize(pages.size());
+    long uploaded = 0;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         Atlas::Page& page = pages[index];
         PixelRect changed = std::exchange(page.changed, {});
-        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC) &&
-            !page.bitmap.pixels.empty())
-            changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC)) {
+            FrameProfile::Note("new atlas page");
+            if (!page.bitmap.pixels.empty()) changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        }
         for (const Atlas::Patch& patch : std::exchange(page.patches, {})) {
             const SDL_Rect area = ToSdl(patch.place);
             SDL_UpdateTexture(_pages[index].get(), &area, patch.pixels.pixels.data(), area.w * sizeof(Pixel));
+            uploaded += long{area.w} * area.h;
         }
         if (changed.IsEmpty()) continue;
         const SDL_Rect area = ToSdl(changed);
         SDL_UpdateTexture(_pages[index].get(), &area, &page.bitmap.At(area.x, area.y), Atlas::PageSize * sizeof(Pixel));
+        uploaded += long{area.w} * area.h;
     }
+    if (uploaded > 0) FrameProfile::Note(fmt::format("{} kpx uploaded", uploaded / 1000));
 }
 
 void Display::DrawOnCard(const Frame& frame) {

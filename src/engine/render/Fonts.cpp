@@ -7,6 +7,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -225,6 +226,7 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
         _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);
     if (!added) return known->second;
 
+    FrameProfile::CountGlyph();
     const float size = std::round(SizeOfStep(step));
     const float radius = outlineStep / OutlineSteps * size;
     Ink ink = Crop(_faces[glyph.face]->Render(glyph.character, static_cast<int>(size)),

@@ -115,12 +115,16 @@ void Window::Run() {
         PollEvents();
         for (; frames > 0 && !FrameLoop::IsQuitRequested(); --frames) FrameLoop::Step();
         if (_minimised) continue;
-        _display->Show(Renderer::Get().BuildFrame());
+        Present();
         if (std::exchange(shown, true)) continue;
         if (const auto seconds = SecondsSinceLaunch())
             Log::Info(fmt::format("The first frame was shown {:.2f} s after launch", *seconds));
         SetIcon();
     }
+}
+
+void Window::Present() {
+    _display->Show(Renderer::Get().BuildFrame());
 }
 
 void Window::SetIcon() {

@@ -36,6 +36,8 @@ public:
     void Run();
     /// Hands everything that the player has done to the engine.
     void PollEvents();
+    /// Draws the frame that has just been stepped, for a host that steps the loop itself.
+    void Present();
 
 private:
     /// SDL's video subsystem, for as long as this lives.
