@@ -2,17 +2,46 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Template.h"
 #include "services/screens/PopupAction.h"
 
 namespace Orvane {
+namespace {
+
+struct Covers {
+    std::vector<Handle<Canvas>> canvases;
+};
+
+std::pair<SortingLayer, int> PlaceOf(const Canvas& canvas) {
+    // Where a canvas at the top of its scene is drawn unless it says otherwise.
+    return {canvas.sortingLayer.value_or(SortingLayer::UI), canvas.sortingOrder.value_or(0)};
+}
+
+void KeepAboveCovers(Node& popup) {
+    auto* canvas = popup.TryGet<Canvas>();
+    std::erase_if(Global<Covers>().canvases, [](const Handle<Canvas>& cover) { return !cover; });
+    for (const Handle<Canvas>& cover : Global<Covers>().canvases) {
+        if (!canvas || !cover->GetNode().IsActiveInHierarchy() || PlaceOf(*canvas) > PlaceOf(*cover)) continue;
+        canvas->sortingLayer = PlaceOf(*cover).first;
+        canvas->sortingOrder = PlaceOf(*cover).second + 1;
+    }
+}
+
+}  // namespace
+
+void PopupController::OpenAbove(Handle<Canvas> cover) {
+    if (cover) Global<Covers>().canvases.push_back(std::move(cover));
+}
 
 PopupView& PopupController::CreateView(std::string_view path, const std::type_info& type, bool enableBackGround) {
     const Template source = Template::FindVariant(path);
     if (!source) throw AssetError(Format("Type({0}) [_srcPopupPrefab is null]", TypeName(type)));
     auto& view = source.Instantiate<PopupView>();
     view.SetActiveBackGroundAlpha(enableBackGround);
+    KeepAboveCovers(view.GetNode());
     return view;
 }
 
