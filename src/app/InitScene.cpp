@@ -39,7 +39,7 @@ Task<> ActiveTitleScreen(Handle<CanvasGroup> title) {
     title->alpha = 0;
     title->GetNode().KeepAcrossScenes();
     // What start-up asks meanwhile has to be answered before the title can go.
-    PopupController::OpenAbove(title->GetNode().TryGet<Canvas>());
+    PopupController::OpenAbove(title->GetNode().Get<Canvas>());
     co_await Tweens::Fade(*title, 1, TitleFadeSeconds).Unscaled();
     InactiveTitleScene(title).Detach();
 }

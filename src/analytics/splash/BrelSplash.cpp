@@ -64,7 +64,7 @@ Node& BrelSplashBehaviour::CreateCanvas() {
     _ownCanvas = &canvas.GetNode();
     canvas.sortingOrder = TopMostOrder;
     // The start-up goes on meanwhile, and may have to ask something.
-    PopupController::OpenAbove(&canvas);
+    PopupController::OpenAbove(canvas);
     // Only the screen's height counts; it shows the template's width when the screen lies on its side.
     const Vec2 screen = _ownCanvas->Size(), reference = canvas.ReferenceSize();
     canvas.SetReferenceSize({1, screen.x > screen.y ? reference.x : reference.y});
