@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/rules/TutorialUtils.h"
+#include "services/screens/PopupController.h"
 #include "services/screens/SystemPopupController.h"
 #include "services/sound/SoundManager.h"
 
@@ -37,6 +38,8 @@ Task<> InactiveTitleScene(Handle<CanvasGroup> title) {
 Task<> ActiveTitleScreen(Handle<CanvasGroup> title) {
     title->alpha = 0;
     title->GetNode().KeepAcrossScenes();
+    // What start-up asks meanwhile has to be answered before the title can go.
+    PopupController::OpenAbove(title->GetNode().Get<Canvas>());
     co_await Tweens::Fade(*title, 1, TitleFadeSeconds).Unscaled();
     InactiveTitleScene(title).Detach();
 }

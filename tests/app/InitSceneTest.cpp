@@ -9,6 +9,7 @@
 #include "services/flow/GameService.h"
 #include "services/records/PlayerOptions.h"
 #include "services/screens/SystemPopupController.h"
+#include "support/engine/Finger.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane {
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(InitSceneTest, AFailedStepGivesItsReasonAndCanBeTriedAgain) {
+TEST_F(InitSceneTest, AFailedStepGivesItsReasonOverTheSplashAndCanBeTriedAgain) {
     const std::string tables = Assets::Read("zip.zip");
     WriteAsset("zip.zip", "damaged");
     ShowTitle();
@@ -39,7 +40,8 @@ TEST_F(InitSceneTest, AFailedStepGivesItsReasonAndCanBeTriedAgain) {
     EXPECT_THAT(alert.textMessage->GetText(), testing::HasSubstr("tables could not be loaded"));
 
     WriteAsset("zip.zip", tables);
-    alert.btnOkay->Click();
+    StepSeconds(1);
+    Finger::Tap(*alert.btnOkay);
     EXPECT_TRUE(ReachesFirstGame());
 }
 

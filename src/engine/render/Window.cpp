@@ -143,9 +143,14 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_QUIT: return FrameLoop::RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
         case SDL_RENDER_DEVICE_RESET: return _display->ForgetTextures();
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPress(ToScreen(event.button.x, event.button.y));
+        case SDL_MOUSEBUTTONDOWN: {
+            // A touch screen reaches the game as a mouse too, marked as such.
+            const bool touch = event.button.which == SDL_TOUCH_MOUSEID;
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::FeedPress(ToScreen(event.button.x, event.button.y),
+                                 touch ? Input::PointerDevice::Touch : Input::PointerDevice::Mouse);
             return;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::FeedRelease(ToScreen(event.button.x, event.button.y));
             return;

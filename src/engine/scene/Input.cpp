@@ -19,6 +19,7 @@ struct InputState : Object {
     struct PointerEvent {
         Action action;
         Vec2 position;
+        Input::PointerDevice device = Input::PointerDevice::Touch;
     };
     struct Keys {
         float wheel = 0;
@@ -38,6 +39,7 @@ struct InputState : Object {
             pressed = event.action == Action::Press && !held;
             released = event.action == Action::Release && held;
             held = (held || pressed) && !released;
+            if (pressed) device = event.device;
         }
     }
 
@@ -45,6 +47,7 @@ struct InputState : Object {
     Keys fedKeys;
     Keys keys;
     Vec2 position;
+    Input::PointerDevice device = Input::PointerDevice::Touch;
     bool pressed = false;
     bool held = false;
     bool released = false;
@@ -85,6 +88,10 @@ Vec2 Input::PointerPosition() {
     return State().position;
 }
 
+Input::PointerDevice Input::PointerKind() {
+    return State().device;
+}
+
 float Input::Wheel() {
     return State().keys.wheel;
 }
@@ -109,8 +116,8 @@ void Input::SetWantsText(bool wanted) {
     State().wantsText = wanted;
 }
 
-void Input::FeedPress(Vec2 position) {
-    State().fedPointer.push_back({InputState::Action::Press, position});
+void Input::FeedPress(Vec2 position, PointerDevice device) {
+    State().fedPointer.push_back({InputState::Action::Press, position, device});
 }
 
 void Input::FeedMove(Vec2 position) {

@@ -30,11 +30,16 @@ struct TextEvent {
 /// What the player does, frame by frame: one finger, the back key, the wheel and typing. Positions are screen pixels.
 namespace Input {
 
+/// What presses: a finger slips as it is lifted, a mouse lets go where it rests.
+enum class PointerDevice { Touch, Mouse };
+
 /// The finger came down in this frame. A press and its release never share a frame.
 bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();
 Vec2 PointerPosition();
+/// What made the last press.
+PointerDevice PointerKind();
 /// Notches turned in this frame; positive is away from the player.
 float Wheel();
 std::span<const TextEvent> Typed();
@@ -47,7 +52,7 @@ bool WantsText();
 void SetWantsText(bool wanted);
 
 // The host feeds these; they show from the next frame on.
-void FeedPress(Vec2 position);
+void FeedPress(Vec2 position, PointerDevice device = PointerDevice::Touch);
 void FeedMove(Vec2 position);
 void FeedRelease(Vec2 position);
 void FeedWheel(float notches);

@@ -49,7 +49,9 @@ void Aiming::Drag() {
     _cancelMark->SetWorldPosition(*_pressedAt);
     if (_history.empty() || _history.back().direction != direction) _history.push_back({direction, Time::Scaled()});
     if (_history.size() > MostSamples) _history.pop_front();
-    if (Input::PointerReleased()) GM::Inst().Balls().StartShoot(SteadyDirection());
+    if (!Input::PointerReleased()) return;
+    // A mouse button lets go where the pointer rests, so the line shown is the shot that was meant.
+    GM::Inst().Balls().StartShoot(Input::PointerKind() == Input::PointerDevice::Mouse ? direction : SteadyDirection());
 }
 
 /// The finger may also be lifted while the game is not looking.

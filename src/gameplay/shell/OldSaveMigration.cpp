@@ -93,12 +93,14 @@ Task<bool> Restore() {
     data.BestScore = std::max(data.BestScore, save->topScore);
     if (grantNoAds) BuffModelFactory::CreateOrGet(EBuff::RemoveAds);
 
-    std::vector<ItemData> items = ItemsToRestore(*save);
-    RewardHelper::GetReward(items, {.isLevelConvertOn = false});
-    // The popup shows no amount beside a single item.
-    for (ItemData& item : items)
+    const std::vector<ItemData> items = ItemsToRestore(*save);
+    // The popup shows no amount beside a single item. It opens before the grant, which would otherwise make each
+    // restored ball look like one already owned, to be paid out as coins that nobody gets.
+    std::vector<ItemData> shown = items;
+    for (ItemData& item : shown)
         if (item.itemValue == 1) item.itemValue = 0;
-    popups.ShowRestoredItems(std::move(items));
+    popups.ShowRestoredItems(std::move(shown));
+    RewardHelper::GetReward(items, {.isLevelConvertOn = false});
     co_await Commit(true);
     co_return true;
 }

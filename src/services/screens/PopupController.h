@@ -9,6 +9,8 @@
 
 namespace Orvane {
 
+class Canvas;
+
 /// The base of every popup. Open one with CreatePopup and await its one answer: true when the player confirmed, false
 /// for the cancel button, the background and the back key.
 ///
@@ -25,6 +27,10 @@ public:
         static_cast<PopupController&>(*controller).Open(view);
         return controller;
     }
+
+    /// While `cover` lies over every scene, as the splash and the title do at start-up, popups open above it: under
+    /// it, a question would wait for an answer that no tap can give. Once it has gone, they are back in their place.
+    static void OpenAbove(Canvas& cover);
 
     /// False at once if the popup has already closed. A popup that goes with its scene gives no answer: its waiters
     /// are cancelled.

@@ -1,8 +1,11 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "platform/Preferences.h"
 #include "services/loading/LoadingController.h"
 #include "services/screens/SystemPopupController.h"
@@ -107,6 +110,33 @@ TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
     EXPECT_TRUE(loading.StopLoading(true).IsDone());
     EXPECT_FALSE(loading.IsLoadingActive());
     Await(std::move(start));
+}
+
+TEST_F(PopupTest, WhatOpensWhileAScreenLiesOverEverySceneOpensAboveIt) {
+    WriteAsset("resources/Test/Plain.xml",
+               R"(<Canvas sortingLayer="Popup"><with.PopupView/><Image anchor="fill"/></Canvas>)");
+    WriteAsset("resources/Test/Cover.xml",
+               R"(<Canvas sortingLayer="Overlay" sortingOrder="20"><Image anchor="fill"/></Canvas>)");
+    const auto hits = [](const PlainPopup& popup) {
+        const Node* hit = Pointer::HitTest(Screen::Size() / 2);
+        return hit && hit->Parent() == &popup.GetView().GetNode();
+    };
+    auto& splash = Template::Load("Test/Cover").Instantiate<Canvas>();
+    auto& title = Template::Load("Test/Cover").Instantiate<Canvas>();
+    title.sortingOrder = 10;
+    PopupController::OpenAbove(splash);
+    PopupController::OpenAbove(title);
+    const auto popup = PopupController::CreatePopup<PlainPopup>();
+    StepFrames();
+    EXPECT_TRUE(hits(*popup));
+
+    splash.GetNode().Destroy();
+    StepFrames();
+    EXPECT_TRUE(hits(*popup)) << "the title is still there";
+    title.GetNode().Destroy();
+    StepFrames();
+    EXPECT_TRUE(hits(*popup));
+    EXPECT_EQ(popup->GetView().GetNode().Get<Canvas>().sortingLayer, SortingLayer::Popup);
 }
 
 }  // namespace
