@@ -49,6 +49,12 @@ public:
         return Instance()._selectLanguage.Subscribe(owner, std::move(handler));
     }
 
+    /// Runs `handler` after every change of language, not now, for as long as `owner` lives.
+    template <class Owner, class Handler>
+    static Connection OnChange(Owner* owner, Handler handler) {
+        return Instance()._selectLanguage.Changed().Connect(owner, std::move(handler));
+    }
+
     /// Takes the table, and settles which languages are offered and which is selected.
     void SettingLocalizationContainer(Brel::DataContainer<LocalizationData> table);
     /// Selects the stored language or, at the first start, the device's.
