@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/FolderRefusal.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,12 @@ void Driver::Start() {
     Stop();
     _clock = Clock::UseVirtual(_options.now);
     Screen::SetSize(_options.screenSize);
-    _application.emplace(_options.application);
+    try {
+        _application.emplace(_options.application);
+    } catch (const Platform::DataFolderRefused& refusal) {
+        // What the game would show in a box, on the standard error alone.
+        throw std::runtime_error(StartUp::RefusalMessage(refusal, _options.application.platform.locale));
+    }
     Step();
 }
 

@@ -13,6 +13,9 @@ namespace Orvane {
 
 class Text;
 struct LocalizationData;
+namespace Platform {
+struct Locale;
+}
 
 /// The numbers are stored in the preferences.
 enum class SystemLanguage {
@@ -71,6 +74,7 @@ public:
     static std::string GetLanguageCode(SystemLanguage language);
     static SystemLanguage GetLanguageCode(std::string_view code);
     static SystemLanguage DeviceLanguage();
+    static SystemLanguage LanguageOf(const Platform::Locale& locale);
 
     /// The text as it is in the table, with "#c" for its commas.
     std::string GetLocalizationData(std::string_view id) const;
