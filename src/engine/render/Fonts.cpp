@@ -181,11 +181,11 @@ Fonts& Fonts::Get() {
     return Global<Fonts>();
 }
 
-Glyph Fonts::Find(char32_t character, Font font, bool bold, bool asked) {
+Glyph Fonts::Find(char32_t character, Font font, bool bold, bool ownText) {
     const std::uint64_t key = std::uint64_t{character} << 8 | static_cast<unsigned>(font) << 1 | bold;
     auto known = _glyphs.find(key);
     if (known == _glyphs.end()) known = _glyphs.emplace(key, Search(character, font, bold)).first;
-    if (known->second.missing && asked && _reported.insert(character).second)
+    if (known->second.missing && ownText && _reported.insert(character).second)
         Log::Fault(fmt::format("No font has the character U+{:04X}", static_cast<std::uint32_t>(character)));
     return known->second;
 }

@@ -35,8 +35,8 @@ public:
     static Fonts& Get();
 
     /// A character that no face has stands as a question mark. In the game's own texts that is a fault, logged once;
-    /// in what players type (`asked` false) it is ordinary input.
-    Glyph Find(char32_t character, Font font, bool bold, bool asked = true);
+    /// in what players type (`ownText` false) it is ordinary input.
+    Glyph Find(char32_t character, Font font, bool bold, bool ownText = true);
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(const Glyph& left, const Glyph& right);
     /// Sharp enough for a font size of `pixels`, and grown all round by `outline` font sizes. Empty for a blank.
