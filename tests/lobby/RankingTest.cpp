@@ -67,18 +67,18 @@ TEST_F(RankingTest, RanksTwoPlayersAtOncePostsNothingAndKeepsTheListsForTenMinut
     EXPECT_EQ(Calls("onRecordEndlessLeaderboard"), 1);
 }
 
-TEST_F(RankingTest, ARivalsNameThatNoFontCanDrawIsNoFault) {
+TEST_F(RankingTest, ARivalsNameIsShownAsWrittenAndWhatNoFontCanDrawIsNoFault) {
     const std::string self = std::exchange(GameService::Session().PlayerId, "rival");
     const std::string nickname = GameService::UserData().nickName;
     // Written into the shared backend by another game, past any check of this one.
-    GameService::UserData().nickName = "Ace\U0001F600";
+    GameService::UserData().nickName = "<b>Ace\U0001F600";
     Await(FirebaseFunctionManager::Instance().RecordEndlessLeaderboard(40));
     GameService::Session().PlayerId = self;
     GameService::UserData().nickName = nickname;
 
     OpenRanking();
     const auto texts = Scenes::FindComponent<UILeaderboardView>()->GetNode().FindAllInChildren<Text>();
-    const auto name = std::ranges::find(texts, "Ace\U0001F600", &Text::GetText);
+    const auto name = std::ranges::find(texts, "<b>Ace\U0001F600", &Text::PlainText);
     ASSERT_NE(name, texts.end());
     EXPECT_GT((*name)->PreferredWidth(), 0);
 }
