@@ -9,10 +9,25 @@
 
 namespace Orvane::Platform {
 
+/// What stood in the way of a file's reading, writing or removal, as far as it tells the player what to do.
+enum class FileProblem {
+    Other,
+    /// The disk or the player's share of it is full.
+    NoSpace,
+    /// The game may not write there: the folder or file is protected, or the disk is read-only.
+    NotPermitted,
+};
+
 /// A file could not be read, written or removed. The message names it.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other)
+        : std::runtime_error(message), _problem(problem) {}
+
+    FileProblem Problem() const { return _problem; }
+
+private:
+    FileProblem _problem;
 };
 
 /// A file and what it is to hold.

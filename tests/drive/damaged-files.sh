@@ -94,8 +94,8 @@ while IFS='|' read -r name base pattern damaged; do
         outcome=
         if ! state=$(start "$dir" play); then
             said=$(grep -v '^\[' "$dir.play.log" | tail -1)
-            # A data folder that cannot be written at all is no place for a game, and it says so.
-            [[ $damage == "read-only folder" && $said == *"Cannot"*"$(basename "$(dirname "$file")")"* ]] &&
+            # A data folder that cannot be written at all is no place for a game, and it says so, naming it.
+            [[ $damage == "read-only folder" && $said == *"$(dirname "$file")"*"not allowed to write"* ]] &&
                 outcome="stops, saying: ${said#*: }" || outcome="FAILED: the game stopped: $said"
         elif [[ $state != "$(cat "$work/expected.state")" ]]; then
             outcome="FAILED: it started with $state"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/rankings/Ranking.h"
 #include "lobby/rankings/UILeaderboardView.h"
@@ -86,6 +87,22 @@ TEST_F(RankingTest, ACoPlayersRowThatDoesNotFitHidesNoOtherRow) {
     }
     EXPECT_GE(shown[0], 2);
     EXPECT_EQ(shown[1], shown[0]);
+}
+
+TEST_F(RankingTest, ARivalsNameIsShownAsWrittenAndWhatNoFontCanDrawIsNoFault) {
+    const std::string self = std::exchange(GameService::Session().PlayerId, "rival");
+    const std::string nickname = GameService::UserData().nickName;
+    // Written into the shared backend by another game, past any check of this one.
+    GameService::UserData().nickName = "<b>Ace\U0001F600";
+    Await(FirebaseFunctionManager::Instance().RecordEndlessLeaderboard(40));
+    GameService::Session().PlayerId = self;
+    GameService::UserData().nickName = nickname;
+
+    OpenRanking();
+    const auto texts = Scenes::FindComponent<UILeaderboardView>()->GetNode().FindAllInChildren<Text>();
+    const auto name = std::ranges::find(texts, "<b>Ace\U0001F600", &Text::PlainText);
+    ASSERT_NE(name, texts.end());
+    EXPECT_GT((*name)->PreferredWidth(), 0);
 }
 
 TEST_F(RankingTest, TheCoverGoesAfterAFailureAndWithThePopup) {

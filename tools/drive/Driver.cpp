@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/FolderRefusal.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/ScopeExit.h"
@@ -63,7 +64,12 @@ void Driver::Start() {
     Stop();
     _clock = Clock::UseVirtual(_options.now);
     Screen::SetSize(_options.screenSize);
-    _application.emplace(_options.application);
+    try {
+        _application.emplace(_options.application);
+    } catch (const Platform::DataFolderRefused& refusal) {
+        // What the game would show in a box, on the standard error alone.
+        throw std::runtime_error(StartUp::RefusalMessage(refusal, _options.application.platform.locale));
+    }
     // As the game does it: the window after the application, and gone before it.
     if (_options.window) _window = std::make_unique<Window>("Orvane");
     Step();

@@ -13,6 +13,9 @@ class Text;
 
 namespace Orvane::Drive {
 
+/// Whether `text` is what `pattern` says, where `*` stands for any characters.
+bool Fits(std::string_view text, std::string_view pattern);
+
 /// Where a target can be pressed, or else what is in the way.
 struct Reach {
     std::optional<Vec2> point;

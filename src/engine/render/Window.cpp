@@ -18,6 +18,10 @@
 #include "engine/scene/Input.h"
 
 namespace Orvane {
+
+bool ShowMessageBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
 namespace {
 
 using namespace std::chrono_literals;

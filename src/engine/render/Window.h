@@ -19,6 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Shows a message in the desktop's own box, with no window of the game's, until the player closes it. False when there
+/// is no desktop to show it on.
+bool ShowMessageBox(const std::string& title, const std::string& message);
+
 /// The game's window on the desktop. It keeps Screen up to date, feeds Input and runs the frame loop in real time.
 class Window {
 public:

@@ -55,6 +55,7 @@ void InputField::Blur() {
 void InputField::OnCreate() {
     _label->rich = false;
     _label->wrap = false;
+    _label->playersText = true;
     Pointer::OnAnyPress().Connect(this, [this](const Node* hit) {
         if (!hit || !hit->IsWithin(GetNode())) Blur();
     });

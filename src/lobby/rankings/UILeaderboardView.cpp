@@ -17,6 +17,7 @@ ORVANE_COMPONENT(UILeaderboardView, PopupView, userLeaderboard, btnScoreTab, btn
 void UILeaderBoardListSlotView::Show(const RankData& row) {
     SetRanking(row.rank);
     _textRank->SetText(ToString(row.rank));
+    _textName->playersText = true;
     _textName->SetText(row.nickName);
     _textScore->SetText(ToString(row.score));
     _objBgPlayer->SetActive(row.playerId == GameService::Session().PlayerId);

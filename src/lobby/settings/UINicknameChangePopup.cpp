@@ -48,6 +48,7 @@ void UINicknameChangePopupController::RefreshUI() {
     auto& view = GetView<UINicknameChangePopupView>();
     view.inputFieldNickName->SetValueWithoutNotify("");
     OnInputTextValueChanged("");
+    view.textPlaceholder->playersText = true;
     view.textPlaceholder->SetText(Nickname());
     ModelFactory::CreateOrGet<UserDataModel>()->UserNickName.SetValue(Nickname());
 }

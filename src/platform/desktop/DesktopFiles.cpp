@@ -25,9 +25,17 @@ fs::path UnfinishedOf(const fs::path& file) {
     return fs::path(file) += UnfinishedExtension;
 }
 
+FileProblem ProblemOf(std::error_code error) {
+    using enum std::errc;
+    if (error == no_space_on_device || error.value() == EDQUOT) return FileProblem::NoSpace;
+    if (error == permission_denied || error == operation_not_permitted || error == read_only_file_system)
+        return FileProblem::NotPermitted;
+    return FileProblem::Other;
+}
+
 [[noreturn]] void Throw(std::string_view action, const fs::path& path,
                         std::error_code error = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()), ProblemOf(error));
 }
 
 fs::path MakeFolder(const fs::path& folder) {
@@ -62,7 +70,8 @@ DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Sw
       _syncWrites(syncWrites),
       _switches(switches) {
     if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) throw DataFolderInUse("Another running game is using " + _dataFolder.string());
+        if (errno == EWOULDBLOCK)
+            throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
         Throw("lock", _dataFolder);
     }
     if (!FileExists(_dataFolder / JournalName)) return;

@@ -57,20 +57,26 @@ Task<> SaveQueue::RunNext() {
     try {
         co_await entry.job();
         entry.succeeded.TrySetResult(true);
+    } catch (const Platform::FileError& error) {
+        Log::Exception();
+        ReportFailure(error.Problem());
+        entry.succeeded.TrySetResult(false);
     } catch (...) {
         Log::Exception();
-        ReportFailure();
+        ReportFailure(Platform::FileProblem::Other);
         entry.succeeded.TrySetResult(false);
     }
     _isInJob = false;
 }
 
-void SaveQueue::ReportFailure() {
+void SaveQueue::ReportFailure(Platform::FileProblem problem) {
     const double now = Time::Unscaled();
     if (_lastReported && now - *_lastReported < SecondsBetweenReports) return;
     _lastReported = now;
     try {
-        ToastMessage::Message(Localize("Toast_Save_Failed"));
+        // The free space is what usually runs out; a folder that the game may not write in needs another remedy.
+        ToastMessage::Message(
+            Localize(problem == Platform::FileProblem::NotPermitted ? "Toast_Save_Denied" : "Toast_Save_Failed"));
     } catch (...) {
         // Without the screens (a test, or a fault at start-up) the log has said it.
         Log::Exception();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Completion.h"
 #include "engine/core/Object.h"
+#include "platform/Files.h"
 
 namespace Orvane {
 
@@ -31,7 +32,7 @@ private:
     Task<> RunLoop();
     Task<> RunNext();
     void Flush();
-    void ReportFailure();
+    void ReportFailure(Platform::FileProblem problem);
     Task<bool> WhenIdle(Completion<bool> succeeded) const;
 
     std::deque<Entry> _queueSave;

@@ -28,6 +28,7 @@ void UIItemIndicatorController::Subscribe() {
     _indicatorView->OnClickToggleEvent.Connect(this, &UIItemIndicatorController::OnClickButtonEvent);
     _model->ItemValue.Changed().Connect(this, &UIItemIndicatorController::RefreshUI);
     _model->RemainChargeTime.Changed().Connect(this, &UIItemIndicatorController::RefreshUI);
+    LocalizationManager::OnChange(this, &UIItemIndicatorController::RefreshUI);
     _indicatorView->onFrame.Connect(this, &UIItemIndicatorController::CountDownCharge);
     RefreshItemIcon();
     if (const auto* row = Tables().ItemInfinityBuff.GetData(_itemId))
