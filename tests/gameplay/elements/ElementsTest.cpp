@@ -102,12 +102,22 @@ TEST_F(ElementsTest, TheBoardRestsEvenIfItsLastMoverIsDestroyedOnTheWay) {
 }
 
 TEST_F(ElementsTest, AnItemPastTheLastRowGoesUnlessTheAngelMayLiftIt) {
+    const auto drawn = [](const Element& element) {
+        return std::ranges::any_of(element.GetNode().ChildView(), [](const auto& child) { return child->IsActive(); });
+    };
     for (const bool angel : {false, true}) {
         GM::Inst().CanUseEngel = angel;
-        const Item& item = Put<Item>(HelpBlock::Coin, {1, 7});
-        MoveRows();
+        const Item& item = Put<Item>(HelpBlock::PlusBall, {1, 6});
+        MoveRows(2);
         EXPECT_EQ(IsOnBoard(item), angel);
         EXPECT_FALSE(GM::Inst().IsGameOver);
+        if (!angel) continue;
+        // Kept for the angel, it waits out of sight below the floor, and comes back with the lifted board.
+        EXPECT_FALSE(drawn(item));
+        Grid().MoveUp(5);
+        StepSeconds(1);
+        EXPECT_TRUE(drawn(item));
+        EXPECT_EQ(item.Data.PosY, 3);
     }
 }
 
