@@ -17,10 +17,6 @@ public:
 
 private:
     void OnStart() override { RunTask(HoldBannerSpace()); }
-    /// The banner belongs to the lobby: a scene that follows it, the title at a new start above all, shows none.
-    void OnDestroy() override {
-        if (Brel::IAdMediation* advertisements = Brel::AdManager::Find()) advertisements->HideBanner();
-    }
 
     Task<> HoldBannerSpace() {
         Brel::IAdMediation* advertisements = Brel::AdManager::Find();
