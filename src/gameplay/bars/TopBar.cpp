@@ -77,7 +77,7 @@ void TopBar::OnStart() {
 void TopBar::Update() {
     const std::int64_t coins = ItemModelFactory::CreateOrGet(EItem::Coin_Free)->Amount() +
                                ItemModelFactory::CreateOrGet(EItem::Coin_Cash)->Amount();
-    if (std::exchange(_shownCoins, coins) != coins) _txtCoin->SetText(ToString(coins, "N0"));
+    if (std::exchange(_shownCoins, coins) != coins) _txtCoin->SetText(ToString(coins));  // as the lobby counts them
 }
 
 void TopBar::SetTop(float top) {
