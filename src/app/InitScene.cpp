@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/shell/Managers.h"
+#include "monetisation/ads/AdManager.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/rules/TutorialUtils.h"
@@ -71,6 +72,8 @@ Task<> LoadFirstScreen() {
 ORVANE_COMPONENT(InitScene, Component, _srcTitleObject)
 
 void InitScene::OnStart() {
+    // The game starts here again after an account is linked: a banner that the lobby showed must not cover the title.
+    if (Brel::IAdMediation* advertisements = Brel::AdManager::Find()) advertisements->HideBanner();
     RunTask(Run());
 }
 

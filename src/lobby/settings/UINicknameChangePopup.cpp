@@ -42,6 +42,8 @@ void UINicknameChangePopupController::Initialize(PopupView& view) {
     GetView<UINicknameChangePopupView>().inputFieldNickName->onValueChanged.Connect(
         this, &UINicknameChangePopupController::OnInputTextValueChanged);
     RefreshUI();
+    // The popup is there to be typed into: the caret waits in the field from the start.
+    GetView<UINicknameChangePopupView>().inputFieldNickName->Focus();
 }
 
 void UINicknameChangePopupController::RefreshUI() {
