@@ -112,7 +112,8 @@ std::string Marks() {
     return fmt::format(
         ",\"paid\":{{\"crowns\":{},\"attendance\":{},\"weekly\":{},\"daily\":{},\"pass\":{},\"collection\":{},"
         "\"cards\":{},\"gifts\":{},\"restored\":{}}}",
-        user ? int{bool{user->serialWinRewarded}} : -1, number(records.FindValue<UserDailyRewardData>(), &UserDailyRewardData::dailyCount),
+        user ? int{bool{user->serialWinRewarded}} : -1,
+        number(records.FindValue<UserDailyRewardData>(), &UserDailyRewardData::dailyCount),
         number(records.FindValue<UserWeeklyChallengeData>(), &UserWeeklyChallengeData::RewardId),
         number(records.FindValue<UserDailyChallengeData>(), &UserDailyChallengeData::rewardIndex),
         shell ? static_cast<int>(shell->passReward.size()) : -1,
