@@ -2,6 +2,7 @@
 #include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
@@ -204,6 +205,17 @@ TEST_F(RecordsTest, AfterAFailedSaveItsRecordsGoWithTheNextOne) {
     RestartAfterPowerCut();
     EXPECT_TRUE(PlayerRecord<UserData>().serialWinRewarded);
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), before + 40);
+}
+
+TEST_F(RecordsTest, AMarkInThePreferencesIsWrittenWithTheReward) {
+    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    Prefs::SetInt("given", 1);
+    ASSERT_TRUE(
+        Await(GameService::SaveRecords({.types = {Brel::StoredType::Of<UserItemData>()}, .preferences = true})));
+    RestartAfterPowerCut();
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+    EXPECT_EQ(Prefs::GetInt("given"), 1);
 }
 
 TEST(TutorialHash, IsTheStoredOne) {
