@@ -101,6 +101,28 @@ TEST_F(HomeEventsTest, EveryThirdWinOpensItsBoxOnce) {
     }
 }
 
+TEST_F(HomeEventsTest, APowerCutAfterTheCrownBoxNeverPaysItAgain) {
+    // The power goes at each of the first frames after the box has been paid: what starts again either has the box and
+    // knows that it was paid, or has neither.
+    for (int cutAfter = 0; cutAfter < 4; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        GameService::UserData().serialWinCount = 3;
+        GameService::UserData().serialWinRewarded = false;
+        ASSERT_TRUE(Await(GameService::SaveAllData()));
+        const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+        Enter();
+        ASSERT_TRUE(StepUntil([&] { return ItemController::Amount(EItem::Coin_Free) > before; }));
+        StepFrames(cutAfter);
+        RestartAfterPowerCut();
+
+        const bool paid = PlayerRecord<UserData>().serialWinRewarded;
+        const std::int64_t kept = ItemController::Amount(EItem::Coin_Free);
+        EXPECT_TRUE(paid ? kept > before : kept == before) << kept << " coins, " << before << " before";
+        Enter();
+        EXPECT_EQ(TapThroughReveals(), paid ? 0 : 1);
+    }
+}
+
 class WeeklyBarTest : public HomeEventsTest {
 protected:
     struct Calendar : IGameBackend {

@@ -7,6 +7,7 @@
 #include "lobby/rankings/UIRankingPopupController.h"
 #include "platform/Preferences.h"
 #include "popups/daily/UIDailyChallengePopupController.h"
+#include "popups/rewards/RewardViews.h"
 #include "services/flow/GameService.h"
 #include "services/loading/LoadingController.h"
 #include "services/records/DataStorageManager.h"
@@ -134,7 +135,12 @@ TEST_F(RankingTest, ADailyClaimWhoseSaveFailsLeavesInputFree) {
 
     EXPECT_EQ(int{PlayerRecord<UserDailyChallengeData>().rewardIndex}, 2);
     EXPECT_FALSE(TouchBlock::IsBlocked());
-    EXPECT_FALSE(TakeFaults().empty());
+    // The save queue has told the player; the reward is shown, and the next save that succeeds keeps it with its mark.
+    EXPECT_TRUE(Scenes::FindComponent<RewardRevealView>());
+    Mend(Facility::Files);
+    ASSERT_TRUE(Await(GameService::SaveUserDataOnly()));
+    RestartAfterPowerCut();
+    EXPECT_EQ(int{PlayerRecord<UserDailyChallengeData>().rewardIndex}, 2);
 }
 
 }  // namespace

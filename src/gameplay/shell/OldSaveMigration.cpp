@@ -24,10 +24,14 @@ void MarkHandled() {
 }
 
 /// The old file is given up only once everything is safely in the new records; otherwise the next start tries again.
+/// The mark that it has been handled is written with them, so that a cut cannot keep the one without the other.
 Task<> Commit(bool fromOldFile) {
-    const bool recordsSaved = co_await GameService::SaveAllData();
-    if (!recordsSaved || !co_await Managers::Data().SaveCustomStorage(false)) co_return;
-    MarkHandled();
+    const int state = Prefs::GetInt(StateKey);
+    Prefs::SetInt(StateKey, Handled);
+    if (!co_await Managers::Data().SaveCustomStorage(false, {.all = true, .preferences = true})) {
+        Prefs::SetInt(StateKey, state);
+        co_return;
+    }
     Managers::Data().SaveCustomStorage(true).Detach();  // Nobody is kept waiting for the cloud.
     if (fromOldFile) OldSaveFile::DropBallTable();
 }

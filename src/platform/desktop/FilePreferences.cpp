@@ -77,14 +77,23 @@ void FilePreferences::CountDown() {
     if (_framesUntilSave && --*_framesUntilSave <= 0) Save();
 }
 
-void FilePreferences::Save() {
-    if (!_framesUntilSave) return;
+std::string FilePreferences::Content() const {
     Json file = Json::Object();
     for (const std::string_view section : Sections) file[section] = Json::Object();
     for (const auto& [key, value] : _values)
         file[Sections[value.index()]][key] = std::visit([](const auto& held) { return Json(held); }, value);
+    return file.Dump(1);
+}
+
+std::optional<FileContent> FilePreferences::Unsaved() const {
+    if (!_framesUntilSave) return std::nullopt;
+    return FileContent{_path, Content()};
+}
+
+void FilePreferences::Save() {
+    if (!_framesUntilSave) return;
     try {
-        _files.Write(_path, file.Dump(1));
+        _files.Write(_path, Content());
         _framesUntilSave.reset();
     } catch (const FileError&) {
         Log::Exception();

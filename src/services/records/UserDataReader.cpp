@@ -31,8 +31,14 @@ struct ExtraRecord {
     RecordMaker make;
 };
 
+struct LiveCopy {
+    StoredType type;
+    std::function<void(RecordStorage&)> copy;
+};
+
 struct ReaderState : Object {
     std::shared_ptr<Cryptography> crypto;
+    std::vector<LiveCopy> liveCopies;
     std::string directoryPath;
     std::vector<ExtraRecord> extras;
     Signal<> onRecordsReplaced;
@@ -242,6 +248,24 @@ void StampUser() {
     PlayerRecord<UserData>().saveDataDateTimeTicks = Clock::UtcNow().Ticks();
 }
 
+/// Brings the record of `type` up to date with the running game.
+void Refresh(const StoredType& type) {
+    if (type.Is<UserData>()) StampUser();
+    if (type.Is<UserItemData>()) SyncItems();
+    if (type.Is<UserBuffData>()) SyncBuffs();
+    for (const LiveCopy& live : State().liveCopies)
+        if (live.type == type)
+            if (const auto storage = Storages().FindStorage(type)) live.copy(*storage);
+}
+
+void RefreshAll() {
+    StampUser();
+    SyncItems();
+    SyncBuffs();
+    for (const LiveCopy& live : State().liveCopies)
+        if (const auto storage = Storages().FindStorage(live.type)) live.copy(*storage);
+}
+
 }  // namespace
 
 Task<bool> InitializeOnLoad(std::string userId) {
@@ -265,35 +289,32 @@ bool IsInitialized() {
     return State().initialized;
 }
 
+void CopyLiveBeforeSave(StoredType type, std::function<void(RecordStorage&)> copy) {
+    std::erase_if(State().liveCopies, [&](const LiveCopy& live) { return live.type == type; });
+    State().liveCopies.push_back({std::move(type), std::move(copy)});
+}
+
+Task<> SaveRecords(RecordSet records) {
+    std::vector<Platform::FileContent> preferences;
+    if (records.preferences)
+        if (auto unsaved = Prefs::Unsaved()) preferences.push_back(std::move(*unsaved));
+    const bool withPreferences = !preferences.empty();
+    if (records.all) {
+        RefreshAll();
+        co_await Storages().StartSaveAllAsync(std::move(preferences));
+    } else {
+        std::vector<DataStorageManager::Storage> storages;
+        for (const StoredType& type : records.types) {
+            Refresh(type);
+            if (auto storage = Storages().FindStorage(type)) storages.push_back(std::move(storage));
+        }
+        co_await DataStorageManager::SaveTogether(std::move(storages), std::move(preferences));
+    }
+    if (withPreferences) Prefs::Saved();
+}
+
 Task<> SaveAllData() {
-    StampUser();
-    SyncItems();
-    SyncBuffs();
-    co_await Storages().StartSaveAllAsync();
-}
-
-Task<> SaveItemOnly() {
-    SyncItems();
-    co_await Storages().StartSaveAsync<UserItemData>();
-}
-
-Task<> SaveItemsWith(std::shared_ptr<RecordStorage> other) {
-    SyncItems();
-    co_await DataStorageManager::SaveTogether({Storages().FindStorage<UserItemData>(), std::move(other)});
-}
-
-Task<> SaveBuffOnly() {
-    SyncBuffs();
-    co_await Storages().StartSaveAsync<UserBuffData>();
-}
-
-Task<> SaveUserOnly() {
-    StampUser();
-    co_await Storages().StartSaveAsync<UserData>();
-}
-
-Task<> SaveEventLogData() {
-    return Storages().StartSaveAsync<UserEventLogData>();
+    return SaveRecords({.all = true});
 }
 
 DataStorageConfig CreateStorageConfig(const StoredType& type, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "services/records/DataStorageManager.h"
+#include "services/records/SaveQueue.h"
 
 /// Loads the player's records into the running game, and writes the running game back into them.
 namespace Orvane::UserDataReader {
@@ -19,13 +20,12 @@ bool IsInitialized();
 bool IsInventoryLoaded();
 
 /// The jobs behind GameService's saves, which are the way to run them.
+/// Brings each record of the set up to date with the running game, then writes them all or none.
+Task<> SaveRecords(RecordSet records);
+/// Before a save writes the record of `type`, `copy` puts the running game's state into its storage, as the item and
+/// buff models are copied into theirs. One per type; a later call replaces it.
+void CopyLiveBeforeSave(Brel::StoredType type, std::function<void(RecordStorage&)> copy);
 Task<> SaveAllData();
-Task<> SaveItemOnly();
-/// Writes the item record together with `other`, so that a crash keeps both or neither.
-Task<> SaveItemsWith(std::shared_ptr<RecordStorage> other);
-Task<> SaveBuffOnly();
-Task<> SaveUserOnly();
-Task<> SaveEventLogData();
 
 /// File and cloud names are digests of `name`, of the player id and of the signed-in account.
 DataStorageConfig CreateStorageConfig(const Brel::StoredType& type, std::string_view name);

@@ -236,5 +236,29 @@ TEST_F(ShellTest, APlayerWithProgressIsOfferedWhatTheOldSaveAdds) {
     EXPECT_FALSE(Await(OldSaveMigration::RestoreData()));
 }
 
+TEST_F(ShellTest, APowerCutDuringTheRestoreNeverPaysItTwice) {
+    Boot();
+    GameService::UserData().stageLevel = 8;
+    Await(GameService::SaveAllData());
+    popups.answer = true;
+    for (int cutAfter = 0; cutAfter < 4; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        // Each old save has a better score than the last restore left, so that it has something to add.
+        std::filesystem::remove(OldSaveFile::Location());
+        WriteOldSave("update UserTable set top_point = " + std::to_string(400 + 100 * cutAfter) + ";");
+        Prefs::SetInt(OldSaveMigration::StateKey, 0);
+        Reboot();
+        const std::int64_t coins = Held(EItem::Coin_Free);
+        const Task<bool> restore = OldSaveMigration::RestoreData();
+        ASSERT_TRUE(StepUntil([&] { return Held(EItem::Coin_Free) != coins; }));
+        StepFrames(cutAfter);
+        RestartAfterPowerCut();
+        Boot();
+
+        const bool handled = Prefs::GetInt(OldSaveMigration::StateKey) == OldSaveMigration::Handled;
+        EXPECT_EQ(Held(EItem::Coin_Free), handled ? coins + 777 : coins);
+    }
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -1,6 +1,8 @@
 
+#include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
@@ -168,6 +170,52 @@ TEST_F(RecordsTest, TheQueueReportsAFailedSaveAndEmptiesOnQuitting) {
     GameService::SaveUserDataOnly().Detach();
     Restart();
     EXPECT_EQ(StageLevel(), 9);
+}
+
+TEST_F(RecordsTest, ASaveOfSomeRecordsTakesTheSavesQueuedBehindIt) {
+    // An items save that waits behind a slow job runs after a reward has been paid and marked, and holds its coins; the
+    // power goes at each frame from then on, and what starts again has the coins with the mark, or neither.
+    for (int cutAfter = 0; cutAfter < 4; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+        GameService::AddSaveQueue([]() -> Task<> { co_await NextFrame(); });
+        GameService::SaveItemDataOnly().Detach();
+        RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+        GameService::UserData().serialWinRewarded = true;
+        GameService::SaveUserDataOnly().Detach();
+        StepFrames(cutAfter);
+        RestartAfterPowerCut();
+
+        const bool marked = PlayerRecord<UserData>().serialWinRewarded;
+        EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), marked ? before + 40 : before);
+        GameService::UserData().serialWinRewarded = false;
+        ASSERT_TRUE(Await(GameService::SaveAllData()));
+    }
+}
+
+TEST_F(RecordsTest, AfterAFailedSaveItsRecordsGoWithTheNextOne) {
+    const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+    Fail(Facility::Files);
+    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+    GameService::UserData().serialWinRewarded = true;
+    EXPECT_FALSE(Await(GameService::SaveTogether<UserItemData, UserData>()));
+    Mend(Facility::Files);
+
+    EXPECT_TRUE(Await(GameService::SaveItemDataOnly()));
+    RestartAfterPowerCut();
+    EXPECT_TRUE(PlayerRecord<UserData>().serialWinRewarded);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), before + 40);
+}
+
+TEST_F(RecordsTest, AMarkInThePreferencesIsWrittenWithTheReward) {
+    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    Prefs::SetInt("given", 1);
+    ASSERT_TRUE(
+        Await(GameService::SaveRecords({.types = {Brel::StoredType::Of<UserItemData>()}, .preferences = true})));
+    RestartAfterPowerCut();
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+    EXPECT_EQ(Prefs::GetInt("given"), 1);
 }
 
 TEST(TutorialHash, IsTheStoredOne) {
