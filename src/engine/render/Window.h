@@ -48,6 +48,8 @@ private:
     void HandleWindowEvent(int kind);
     void HandleKey(int key, bool repeated);
     void SetIcon();
+    /// Keeps the window large enough to play in, or as large as the desktop allows.
+    void SetSmallestSize();
     void UpdateScreenSize();
     void UpdateTextInput();
     Vec2 ToScreen(int windowX, int windowY) const;
