@@ -107,6 +107,15 @@ Window::Window(const std::string& title, Sprite icon)
 
 Window::~Window() = default;
 
+void Window::KeepSmallestSize() {
+    // A window manager keeps to the smallest size by itself; without one, a window can still be made smaller.
+    int width = 0, height = 0, smallestWidth = 0, smallestHeight = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    SDL_GetWindowMinimumSize(_window.get(), &smallestWidth, &smallestHeight);
+    if (width < smallestWidth || height < smallestHeight)
+        SDL_SetWindowSize(_window.get(), std::max(width, smallestWidth), std::max(height, smallestHeight));
+}
+
 void Window::SetSmallestSize() {
     SDL_Rect desktop{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(_window.get()), 0), &desktop);
@@ -167,7 +176,7 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowEvent(int kind) {
     switch (kind) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return UpdateScreenSize();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: KeepSmallestSize(); return UpdateScreenSize();
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: SetSmallestSize(); return UpdateScreenSize();
         // Without a window manager there is no minimising, but the window can still be taken off the screen.
         case SDL_WINDOWEVENT_MINIMIZED:
