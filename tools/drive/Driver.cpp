@@ -63,7 +63,8 @@ void Driver::PlayFile(const std::filesystem::path& file) {
 void Driver::Start() {
     Stop();
     _clock = Clock::UseVirtual(_options.now);
-    Screen::SetSize(_options.screenSize);
+    // The game keeps to the part of a window of that size that its bars leave, as in the window.
+    Screen::SetSize(Screen::Letterbox(_options.screenSize).Size());
     try {
         _application.emplace(_options.application);
     } catch (const Platform::DataFolderRefused& refusal) {

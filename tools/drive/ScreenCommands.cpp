@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "Sight.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/RichText.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Text.h"
@@ -20,6 +21,18 @@ namespace Orvane::Drive {
 namespace {
 
 constexpr float DefaultPatience = 10;
+/// Below this many canvas units a text is too small to read at a glance.
+constexpr float SmallestText = 30;
+
+/// The size at which a text on a canvas is drawn, in the canvas's units; none for one on the board.
+std::optional<float> CanvasFontSize(const Text& text) {
+    const Node* canvas = nullptr;
+    for (const Node* each = text.GetNode().Parent(); each; each = each->Parent())
+        if (each->TryGet<Canvas>()) canvas = each;
+    if (!canvas) return std::nullopt;
+    const float scale = text.GetNode().WorldTransform().yAxis.Length() / canvas->WorldTransform().yAxis.Length();
+    return text.FittedFontSize() * scale;
+}
 
 void Await(Driver& driver, const Target& target, bool visible, float seconds) {
     if (!driver.StepUntil([&] { return (Sight().Find(target) != nullptr) == visible; }, seconds))
@@ -56,14 +69,6 @@ void PrintScreen(Driver&, Arguments&) {
         }
     }
     if (covered > 0) fmt::print("({} more are covered)\n", covered);
-}
-
-void Shoot(Driver& driver, Arguments& arguments) {
-    const std::string file = arguments.Word();
-    // In a window the graphics card holds the pictures, and the frame is on the screen rather than here.
-    if (!driver.HasWindow()) Screenshot::SavePng(file);
-    for (const Text* text : Sight().Visible<Text>())
-        if (text->Overflows()) fmt::print("overflows: {} \"{}\"\n", text->GetNode().Path(), Sight::Reading(*text));
 }
 
 /// A table's text as a player reads it, with a `*` for each of its blanks; empty when no letter of it tells.
@@ -113,12 +118,33 @@ void FindStaleTexts(Driver&, Arguments& arguments) {
 
 }  // namespace
 
+void Photograph(const Driver& driver, const std::string& file) {
+    // In a window the graphics card holds the pictures, and the frame is on the screen rather than here.
+    if (!driver.HasWindow()) Screenshot::SavePng(file);
+    const Sight sight;
+    for (const Text* text : sight.Visible<Text>()) {
+        if (text->Overflows()) fmt::print("overflows: {} \"{}\"\n", text->GetNode().Path(), Sight::Reading(*text));
+        // Only a text that was made to be read at a glance and has been shrunk counts.
+        const auto size = CanvasFontSize(*text);
+        const bool shrunk = text->FittedFontSize() < text->fontSize - 0.5f;
+        if (size && shrunk && *size < SmallestText - 0.5f && text->fontSize >= SmallestText)
+            fmt::print("shrinks: {}: {} \"{}\" to {:.0f}\n", file, text->GetNode().Path(), Sight::Reading(*text),
+                       *size);
+    }
+    const auto describe = [](const Node& node) {
+        const auto* text = node.TryGet<Text>();
+        return text ? fmt::format("{} \"{}\"", node.Path(), Sight::Reading(*text)) : node.Path();
+    };
+    for (const auto& [first, second] : sight.Overlaps())
+        fmt::print("overlaps: {}: {} and {}\n", file, describe(*first), describe(*second));
+}
+
 void AddScreenCommands(Driver& driver) {
     driver.Add("expect", [](Driver& driver, Arguments& arguments) { Await(driver, arguments.NextTarget(), true, 0); });
     driver.Add("until", AwaitCommand<true>);
     driver.Add("gone", AwaitCommand<false>);
     driver.Add("screen", PrintScreen);
-    driver.Add("shot", Shoot);
+    driver.Add("shot", [](Driver& driver, Arguments& arguments) { Photograph(driver, arguments.Word()); });
     driver.Add("stale", FindStaleTexts);
 }
 

@@ -22,6 +22,12 @@ struct Reach {
     std::string obstacle;
 };
 
+/// Two things on the screen that lie over each other where no template means them to.
+struct Overlap {
+    const Node* first;
+    const Node* second;
+};
+
 /// What a player sees in this frame. It is good until the next step.
 class Sight {
 public:
@@ -46,6 +52,11 @@ public:
     /// The same, provided that input is not blocked and the control there is not disabled.
     Reach Pressable(const Node& node) const;
 
+    /// Texts and buttons that overlap one another, and texts that a picture drawn later covers, within one canvas.
+    /// A text on its own slab or a badge on its button is part of it and does not count, nor does what lies under a
+    /// node marked `Overlaps`.
+    std::vector<Overlap> Overlaps() const;
+
     /// A text as it is matched and printed: without tags, on one line.
     static std::string Reading(const Text& text);
 
@@ -55,6 +66,9 @@ private:
     static Node* Match(const DrawItem& item, const Target& target);
     /// The node that would take a press at `point` away from `node`.
     const Node* CoverAt(const Node& node, Vec2 point) const;
+    /// The topmost node outside `except` drawn over the whole of `node`, whose `bounds` are given, that hides it from
+    /// sight or from the finger.
+    const Node* HiddenUnder(const Node& node, const Rect& bounds, const Node& except) const;
 
     DrawList _list;
     std::span<const DrawItem> _items;

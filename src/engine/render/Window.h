@@ -54,6 +54,9 @@ private:
     void HandleWindowEvent(int kind);
     void HandleKey(int key, bool repeated);
     void SetIcon();
+    /// Keeps the window large enough to play in, or as large as the desktop allows.
+    void SetSmallestSize();
+    void KeepSmallestSize();
     void UpdateScreenSize();
     void UpdateTextInput();
     Vec2 ToScreen(int windowX, int windowY) const;

@@ -1,5 +1,6 @@
 #include "engine/scene/Input.h"
 
+#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -66,6 +67,16 @@ Vec2 Screen::Size() {
 
 void Screen::SetSize(Vec2 size) {
     if (std::exchange(Global<ScreenState>().size, size) != size) OnResized().RaiseGuarded();
+}
+
+Rect Screen::Letterbox(Vec2 window) {
+    window = {std::max(std::round(window.x), 1.f), std::max(std::round(window.y), 1.f)};
+    const float shape = window.x / window.y;
+    Vec2 size = window;
+    if (shape < NarrowestShape) size.y = std::max(std::round(window.x / NarrowestShape), 1.f);
+    if (shape > WidestShape) size.x = std::max(std::round(window.y * WidestShape), 1.f);
+    const Vec2 corner{std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)};
+    return {corner, corner + size};
 }
 
 Signal<>& Screen::OnResized() {

@@ -16,6 +16,13 @@ Vec2 Size();
 void SetSize(Vec2 size);
 Signal<>& OnResized();
 
+/// The narrowest and the widest shapes, width over height, that the game's pages are laid out for.
+inline constexpr float NarrowestShape = 1080.f / 2400, WidestShape = 1536.f / 2048;
+
+/// The part of a window of that many pixels that the game is drawn in, from its top left corner in whole pixels: all
+/// of it, unless the window is narrower or wider than those shapes, when the game keeps to the middle between bars.
+Rect Letterbox(Vec2 window);
+
 }  // namespace Screen
 
 /// Something that the player typed.
