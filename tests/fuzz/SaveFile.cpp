@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     storage->Crypto = nullptr;
     storage->SaveFromFileAsync().Result();
-    const std::string saved = sandbox.Files().Read(storage->FullName());
+    const std::string saved = sandbox.Files().Read(storage->FullName(), 1 << 20);
     const auto again = std::make_shared<Storage>("records", "record", nullptr, type);
     if (!Load(*again)) std::abort();
     again->SaveFromFileAsync().Result();
-    if (sandbox.Files().Read(storage->FullName()) != saved) std::abort();
+    if (sandbox.Files().Read(storage->FullName(), 1 << 20) != saved) std::abort();
     return 0;
 }

@@ -1,10 +1,13 @@
 #include "platform/desktop/Identifiers.h"
 
+#include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "platform/Files.h"
 
@@ -12,6 +15,19 @@ namespace Orvane::Platform {
 namespace {
 
 constexpr int IdentifierBytes = 16;
+/// A line and a little: whatever is bigger is no identifier.
+constexpr std::size_t IdentifierFileBytes = 256;
+
+/// The trimmed text of `file`; empty when it is missing. A file too large to hold an identifier gives a text that is
+/// none, so that it is set aside.
+std::string ReadIdentifier(const IFiles& files, const std::filesystem::path& file) {
+    if (!files.FileExists(file)) return {};
+    try {
+        return Strings::Trim(files.Read(file, IdentifierFileBytes));
+    } catch (const FileTooLarge&) {
+        return "\n";
+    }
+}
 
 std::string ToDigits(const unsigned char* bytes) {
     return Strings::ToHex({reinterpret_cast<const char*>(bytes), IdentifierBytes});
@@ -25,12 +41,27 @@ std::string NewIdentifier() {
     return ToDigits(bytes.data());
 }
 
+bool IsIdentifier(std::string_view text) {
+    return !text.empty() && text.size() <= MaxIdentifierLength && std::ranges::all_of(text, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+    });
+}
+
 std::string StoredIdentifier(IFiles& files, std::string_view name) {
-    const std::filesystem::path file = files.DataFolder() / name;
-    std::string identifier = files.FileExists(file) ? Strings::Trim(files.Read(file)) : std::string();
-    if (identifier.empty()) {
-        identifier = NewIdentifier();
-        files.Write(file, identifier + "\n");
+    const std::array<std::filesystem::path, 2> copies{files.DataFolder() / name,
+                                                      files.DataFolder() / (std::string(name) + ".copy")};
+    std::array<std::string, 2> held;
+    for (std::size_t i = 0; i < copies.size(); ++i) held[i] = ReadIdentifier(files, copies[i]);
+    const auto sound = std::ranges::find_if(held, IsIdentifier);
+    // Either copy can stand in for the other, so one damaged file costs nothing. Only without any does a new one start.
+    const std::string identifier = sound != held.end() ? *sound : NewIdentifier();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (held[i] == identifier) continue;
+        if (files.FileExists(copies[i]) && !held[i].empty()) {
+            Log::Warning(fmt::format("Setting {} aside: it holds no identifier", copies[i].string()));
+            files.Move(copies[i], std::filesystem::path(copies[i]) += ".damaged");
+        }
+        files.Write(copies[i], identifier + "\n");
     }
     return identifier;
 }
