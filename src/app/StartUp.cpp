@@ -21,6 +21,7 @@
 #include "services/localisation/LocalizationManager.h"
 #include "services/localisation/TextFiltering.h"
 #include "services/records/PlayerOptions.h"
+#include "services/records/UserDataReader.h"
 #include "services/screens/AndroidBackButtonManager.h"
 #include "services/screens/SystemPopupController.h"
 #include "services/tables/GameDataCenter.h"
@@ -29,9 +30,11 @@
 namespace Orvane::StartUp {
 namespace {
 
-/// An id that the game has generated is kept, even if the device starts to report one.
+/// An id that the game has generated is kept, even if the device starts to report one. A device whose identity is new
+/// to a data folder that holds one player's records goes on as that player.
 std::string ChoosePlayerId() {
-    std::string id = PlayerOptions::UUIDEmptyUser.Get() ? PlayerOptions::UUID() : Brel::BrelUUID::GetUniqueId();
+    std::string id = UserDataReader::RecoverPlayerId(
+        PlayerOptions::UUIDEmptyUser.Get() ? PlayerOptions::UUID() : Brel::BrelUUID::GetUniqueId());
     if (id.empty()) {
         id = Brel::Crypto::NewGuid();
         PlayerOptions::SetUUID(id);

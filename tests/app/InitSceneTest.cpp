@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "services/flow/GameService.h"
 #include "services/records/PlayerOptions.h"
+#include "services/records/UserDataReader.h"
 #include "services/screens/SystemPopupController.h"
 #include "support/platform/PlatformTest.h"
 
@@ -56,6 +57,22 @@ TEST_F(InitSceneTest, AnEmptyStoredPlayerIdIsReplaced) {
     ASSERT_TRUE(ReachesFirstGame());
     EXPECT_THAT(PlayerOptions::UUID(), testing::SizeIs(36));
     EXPECT_EQ(GameService::Session().PlayerId, PlayerOptions::UUID());
+}
+
+TEST_F(InitSceneTest, ADeviceThatLostItsIdentityGoesOnAsThePlayerWhoseRecordsAreThere) {
+    ShowTitle();
+    ASSERT_TRUE(ReachesFirstGame());
+    const std::string player = GameService::Session().PlayerId;
+    GameService::UserData().stageLevel = 12;
+    ASSERT_TRUE(Await(GameService::SaveAllData()));
+
+    Restart();
+    std::filesystem::remove(DataFolder() / "device-id");
+    std::filesystem::remove(DataFolder() / "device-id.copy");
+    ShowTitle();
+    ASSERT_TRUE(StepUntil(UserDataReader::IsInitialized, 20));
+    EXPECT_EQ(GameService::Session().PlayerId, player);
+    EXPECT_EQ(GameService::UserInfo::StageLevel(), 12);
 }
 
 TEST_F(InitSceneTest, NotificationsNeedThePermissionAndThePlayersOwnChoice) {
