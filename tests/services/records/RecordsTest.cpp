@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -119,6 +120,11 @@ TEST_F(RecordsTest, AWellFormedRecordOfWhatNoPlayGivesIsDamagedAndTheCloudCopyTa
              auto& items = PlayerRecord<UserItemData>().listItems;
              items.insert(items.begin(), ItemData(EItem::Heart, 0))->remainChargeTime = std::int64_t{-5};
              Await(DataStorageManager::Instance().StartSaveAsync<UserItemData>());
+         }},
+        {"a record past the size of one",
+         [] {
+             Await(DataStorageManager::Instance().StartSaveAsync<UserData>());
+             std::ofstream(FileOf<UserData>(), std::ios::app) << std::string(3 << 20, ' ');
          }},
         {"a buff that ends at no date",
          [] {
