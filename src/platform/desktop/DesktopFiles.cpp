@@ -165,7 +165,7 @@ void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
     for (const FileContent& each : files) {
         journal += JournalNameOf(each.file) + '\n';
         std::error_code ignored;
-        if (fs::exists(fs::symlink_status(each.file, ignored)) && !FileExists(each.file))
+        if (fs::is_directory(fs::symlink_status(each.file, ignored)))
             Throw("replace", each.file, std::make_error_code(std::errc::is_a_directory));
     }
     bool listed = false;
@@ -223,7 +223,7 @@ void DesktopFiles::Commit() {
         const fs::path unfinished = UnfinishedOf(*file);
         if (!FileExists(unfinished)) continue;
         std::error_code ignored;
-        if (fs::exists(fs::symlink_status(*file, ignored)) && !FileExists(*file)) {
+        if (fs::is_directory(fs::symlink_status(*file, ignored))) {
             // Nothing will ever take that name, so its content is given up rather than kept pending.
             Log::Error(
                 fmt::format("Cannot replace {}: it is no longer a file. Its new content is dropped", file->string()));

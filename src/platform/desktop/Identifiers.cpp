@@ -57,11 +57,17 @@ std::string StoredIdentifier(IFiles& files, std::string_view name) {
     const std::string identifier = sound != held.end() ? *sound : NewIdentifier();
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (held[i] == identifier) continue;
-        if (files.FileExists(copies[i]) && !held[i].empty()) {
-            Log::Warning(fmt::format("Setting {} aside: it holds no identifier", copies[i].string()));
-            files.Move(copies[i], std::filesystem::path(copies[i]) += ".damaged");
+        try {
+            if (files.FileExists(copies[i]) && !held[i].empty()) {
+                Log::Warning(fmt::format("Setting {} aside: it holds no identifier", copies[i].string()));
+                files.Move(copies[i], std::filesystem::path(copies[i]) += ".damaged");
+            }
+            files.Write(copies[i], identifier + "\n");
+        } catch (const FileError&) {
+            // A new identifier that is not kept would be another at the next start; a kept one only lacks its copy.
+            if (sound == held.end()) throw;
+            Log::Exception();
         }
-        files.Write(copies[i], identifier + "\n");
     }
     return identifier;
 }
