@@ -189,13 +189,21 @@ std::string DesktopFiles::JournalNameOf(const fs::path& file) const {
 
 std::optional<fs::path> DesktopFiles::JournalFileOf(std::string_view line) const {
     const fs::path listed = fs::path(line).lexically_normal();
-    const fs::path relative = listed.is_absolute() ? listed.lexically_relative(_dataFolder) : listed;
-    if (line.empty() || relative.empty() || relative.is_absolute() || *relative.begin() == ".." || relative == ".")
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(_dataFolder, error);
+    if (error) return std::nullopt;
+    fs::path relative = listed;
+    if (listed.is_absolute()) {
+        relative = listed.lexically_relative(_dataFolder);
+        // An older game may have reached the same folder by another way.
+        if (relative.empty() || *relative.begin() == "..")
+            relative = fs::weakly_canonical(listed.parent_path(), error).lexically_relative(root) / listed.filename();
+    }
+    if (line.empty() || error || relative.empty() || relative.is_absolute() || *relative.begin() == ".." ||
+        relative == ".")
         return std::nullopt;
     // The folders on the way must not lead out either: a record folder may have been swapped for a link.
-    std::error_code error;
     const fs::path folder = fs::weakly_canonical(_dataFolder / relative.parent_path(), error);
-    const fs::path root = fs::weakly_canonical(_dataFolder, error);
     if (error) return std::nullopt;
     const fs::path inside = folder.lexically_relative(root);
     if (inside.empty() || *inside.begin() == "..") return std::nullopt;
