@@ -121,6 +121,11 @@ TEST_F(RecordsTest, AWellFormedRecordOfWhatNoPlayGivesIsDamagedAndTheCloudCopyTa
              items.insert(items.begin(), ItemData(EItem::Heart, 0))->remainChargeTime = std::int64_t{-5};
              Await(DataStorageManager::Instance().StartSaveAsync<UserItemData>());
          }},
+        {"a nickname of a million letters",
+         [] {
+             GameService::UserData().nickName = std::string(1'000'000, 'a');
+             Await(DataStorageManager::Instance().StartSaveAsync<UserData>());
+         }},
         {"a record past the size of one",
          [] {
              Await(DataStorageManager::Instance().StartSaveAsync<UserData>());
