@@ -1,11 +1,14 @@
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <openssl/sha.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Strings.h"
 #include "platform/Files.h"
 #include "platform/Notifications.h"
 #include "platform/Ping.h"
@@ -244,6 +247,27 @@ TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {
     EXPECT_TRUE(fs::exists(fs::path(file) += ".damaged"));
     EXPECT_EQ(Files().Read(file, 1 << 20), id + "\n");
     EXPECT_EQ(Files().Read(copy, 1 << 20), id + "\n");
+}
+
+TEST_F(DeviceTest, ALostIdentityComesBackFromTheOnlyPlayersRecords) {
+    const std::string id = Device().UniqueId();
+    const auto folderOf = [](std::string_view text) {
+        std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+        SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+        return Strings::ToHex({reinterpret_cast<const char*>(digest.data()), digest.size()});
+    };
+    const auto restartWithout = [&](const std::vector<std::pair<std::string, std::string>>& folders) {
+        for (const char* name : {"device-id", "device-id.copy"}) fs::remove(DataFolder() / name);
+        for (const auto& [folder, owner] : folders) Files().Write(DataFolder() / folder / "owner", owner + "\n");
+        Restart();
+        const std::string now = Device().UniqueId();
+        for (const auto& [folder, owner] : folders) fs::remove_all(DataFolder() / folder);
+        return now;
+    };
+    EXPECT_EQ(restartWithout({{folderOf(id), id}}), id);
+    EXPECT_NE(restartWithout({{std::string(64, 'a'), id}}), id) << "a folder that another id names";
+    EXPECT_NE(restartWithout({{folderOf(id), id}, {folderOf("other"), "other"}}), id)
+        << "with two players' records, neither is this device's for sure";
 }
 
 TEST_F(DeviceTest, APlayersOptionsComeFromTheEnvironmentAndTheSettings) {

@@ -10,6 +10,7 @@
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "platform/AdNetwork.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
@@ -56,11 +57,10 @@ Platform::IFiles& Files() {
 }
 
 /// Beside the records, the player id whose digest names their folder: the folder cannot be traced back to it.
-constexpr std::string_view OwnerName = "owner";
 constexpr std::size_t OwnerBytes = 256;
 
 std::filesystem::path OwnerFile(const std::filesystem::path& folder) {
-    return folder / OwnerName;
+    return folder / Platform::RecordsOwnerName;
 }
 
 /// The id that `folder` belongs to, when its owner file names one whose digest is the folder's name.
@@ -291,13 +291,13 @@ void StampUser() {
 
 std::string RecoverPlayerId(std::string userId) {
     const std::filesystem::path root = Files().DataFolder();
-    if (userId.empty() || Files().FolderExists(root / Cryptography::GetSHA256(userId))) return userId;
+    if (!userId.empty() && Files().FolderExists(root / Cryptography::GetSHA256(userId))) return userId;
     try {
         std::vector<std::filesystem::path> players;
         std::ranges::copy_if(Files().ListFolders(root), std::back_inserter(players), IsPlayerFolder);
         if (players.size() != 1) return userId;
         if (std::optional<std::string> owner = OwnerOf(players.front())) {
-            Log::Warning(Format("The device's id {0} has no records; they are those of {1}", userId, *owner));
+            Log::Warning(Format("The id \"{0}\" has no records; they are those of {1}", userId, *owner));
             return *owner;
         }
     } catch (const Platform::FileError&) {
