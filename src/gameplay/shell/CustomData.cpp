@@ -12,9 +12,18 @@
 #include "gameplay/shell/OldSaveMigration.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
+#include "services/records/PlayerRecords.h"
 #include "services/records/RecordRecovery.h"
 
 namespace Orvane {
+
+void CustomData::Check() const {
+    using namespace RecordBounds;
+    Brel::RequireWithin("legacyTopPoint", legacyTopPoint, 0, Count);
+    Brel::RequireWithin("stageCount", stageCount, 0, Count);
+    Brel::RequireWithin("infinityFirstCount", infinityFirstCount, 0, Count);
+    Brel::RequireWithin("infinityContinueCount", infinityContinueCount, 0, Count);
+}
 namespace {
 
 constexpr int SavesBetweenCloudPushes = 30;

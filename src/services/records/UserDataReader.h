@@ -7,6 +7,11 @@
 /// Loads the player's records into the running game, and writes the running game back into them.
 namespace Orvane::UserDataReader {
 
+/// The id whose records to load for a device that reports `userId`, which may be empty: that id itself, unless its
+/// folder is missing and the data folder holds the records of exactly one player, who is then that player. A device
+/// whose identity, or the player id kept in its preferences, was lost thus goes on as the player who has played on it,
+/// instead of starting anew beside their records.
+std::string RecoverPlayerId(std::string userId);
 /// The load at start-up; a second call does nothing. False for an empty id, or when a step failed: the others have
 /// run all the same, and a record whose step failed is left as it is stored.
 Task<bool> InitializeOnLoad(std::string userId);

@@ -1,5 +1,6 @@
 #include "widgets/items/UIItemIndicatorController.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Fields.h"
 #include "services/common/TimeExtensions.h"
@@ -74,7 +75,8 @@ void UIItemIndicatorCoinController::Subscribe() {
 }
 
 void UIItemIndicatorCoinController::RefreshUI() {
-    _indicatorView->SetItemValue(ItemController::Amount(EItem::Coin_Free) + ItemController::Amount(EItem::Coin_Cash));
+    _indicatorView->SetItemValue(SaturatingAdd<std::int64_t>(ItemController::Amount(EItem::Coin_Free),
+                                                             ItemController::Amount(EItem::Coin_Cash)));
 }
 
 void UIItemIndicatorCoinController::OnClickButtonEvent() {

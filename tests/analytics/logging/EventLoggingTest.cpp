@@ -1,11 +1,15 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "analytics/events/EventLogManager.h"
 #include "analytics/logging/EventLogStorage.h"
 #include "analytics/logging/EventLoggerManager.h"
+#include "analytics/logging/SequenceStorage.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/JsonMapping.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane::Brel {
@@ -53,6 +57,20 @@ TEST_F(EventLoggingTest, OfflineEventsArriveAfterAReconnectAsTheyWereMade) {
     EXPECT_EQ(first.At("user_id").AsString(), "ann");
     EXPECT_EQ(first.At("params").Dump(), R"([{"name":"z","value":1},{"name":"a","value":["x"]},)"
                                          R"({"name":"network_status","value":1},{"name":"event_sequence","value":0}])");
+}
+
+TEST_F(EventLoggingTest, AStoredSequenceThatNoHourReachesStartsAgain) {
+    SequenceStorage sequence;
+    sequence.SetMemoKeyPostfix("ann");
+    const std::string key = "EventLogging.Storage.SequenceStorage.Sequence.ann";
+    sequence.Reset();
+    Prefs::SetInt(key, 41);
+    EXPECT_EQ(sequence.Next(), 41);
+    for (const int stored : {std::numeric_limits<int>::max(), -7}) {
+        Prefs::SetInt(key, stored);
+        EXPECT_EQ(sequence.Next(), 0) << stored;
+        EXPECT_EQ(sequence.Next(), 1) << stored;
+    }
 }
 
 TEST_F(EventLoggingTest, QueuedEventsOutlastAPowerCutAndThoseOnTheirWayOutlastQuitting) {

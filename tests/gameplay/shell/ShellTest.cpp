@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <sqlite3.h>
 
 #include "engine/core/FrameLoop.h"
@@ -160,6 +162,28 @@ TEST_F(ShellTest, DamagedStoredValuesCountAsAbsent) {
     Reboot();
     EXPECT_EQ(Data().LegacySaveData, "");
     EXPECT_EQ(Prefs::GetInt("infinity_number", -1), 0);
+}
+
+TEST_F(ShellTest, AnOldSaveOfWhatNoPlayGivesOrPastTheSizeOfOneIsNotCarriedOver) {
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"coins below 0", [] { WriteOldSave("update UserTable set coin = -777;"); }},
+        {"a score below 0", [] { WriteOldSave("update UserTable set top_point = -1;"); }},
+        {"300 MB",
+         [] {
+             WriteOldSave();
+             std::filesystem::resize_file(OldSaveFile::Location(), 300 << 20);
+         }},
+    };
+    Boot();
+    const std::int64_t coins = Held(EItem::Coin_Free);
+    for (const auto& [what, damage] : damages) {
+        Prefs::DeleteKey(OldSaveMigration::StateKey);
+        damage();
+        Reboot();
+        EXPECT_EQ(Data().BestScore, 0) << what;
+        EXPECT_EQ(Held(EItem::Coin_Free), coins) << what;
+        std::filesystem::remove(OldSaveFile::Location());
+    }
 }
 
 TEST_F(ShellTest, BlocksAreIntroducedAgainOnlyOnALaterDay) {
