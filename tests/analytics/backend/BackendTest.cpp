@@ -4,7 +4,10 @@
 #include "analytics/backend/FirebaseFunctionManager.h"
 #include "engine/core/Wait.h"
 #include "platform/Backend.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemModel.h"
 #include "services/records/PlayerOptions.h"
+#include "services/records/PlayerRecords.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane {
@@ -23,6 +26,26 @@ TEST_F(BackendTest, OnlyAPlayerWithADeviceIdIsRanked) {
     Await(Functions().RecordDailyChallengeLeaderboard(999, 1));
     EXPECT_THAT(Await(Functions().GetLeaderboardDailyChallenge()).listRankData,
                 ElementsAre(FieldsAre(1, StartsWith("Guest_"), PlayerId, 120, 31.5f)));
+}
+
+TEST_F(BackendTest, ARecordSendsItsFieldsAsTextsInTheirOrder) {
+    const auto stars = ItemModelFactory::CreateOrGet(EItem::StarTotalRank);
+    stars->Add((std::int64_t{1} << 32) + 5 - stars->Amount());
+    Await(Functions().RecordLeaderboard());
+    Await(Functions().RecordDailyChallengeLeaderboard(120, 31.5f));
+    Await(Functions().RecordEndlessLeaderboard(42));
+    const std::string player = GameService::Session().PlayerId, nick = GameService::UserData().nickName.Value();
+    std::vector<std::string> bodies;
+    for (const auto& call : Recorded().functionCalls) bodies.push_back(call.function + " " + call.body.Dump());
+    const auto body = [&](const char* function, Json fields) { return std::string(function) + " " + fields.Dump(); };
+    EXPECT_THAT(
+        bodies,
+        ElementsAre(
+            body("onRecordLeaderboard", Json::Object({{"playerId", player}, {"score", "5"}, {"nickName", nick}})),
+            body("onRecordDailyChallenge",
+                 Json::Object({{"playerId", player}, {"score", "120"}, {"clearTime", "31.5"}, {"nickName", nick}})),
+            body("onRecordEndlessLeaderboard",
+                 Json::Object({{"playerId", player}, {"score", "42"}, {"nickName", nick}}))));
 }
 
 TEST_F(BackendTest, ARowThatDoesNotFitIsLeftOutAndTheOthersAreShown) {

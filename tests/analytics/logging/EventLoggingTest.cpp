@@ -104,7 +104,7 @@ TEST_F(EventLoggingTest, ARefusedEventIsTriedOnceForEachTriggerAndOnlyWhereItFai
     EXPECT_THAT(QueueFiles(), IsEmpty());
 }
 
-TEST_F(EventLoggingTest, DamagedAndUnreadableFilesHoldUpNoOther) {
+TEST_F(EventLoggingTest, DamagedAndUnreadableFilesEndADrainAndHoldUpNoOther) {
     SetOnline(false);
     for (const char* name : {"damaged", "unreadable", "sound"}) {
         SendGameEvent(name);
@@ -113,9 +113,15 @@ TEST_F(EventLoggingTest, DamagedAndUnreadableFilesHoldUpNoOther) {
     const auto files = QueueFiles();
     WriteFileBytes(files[0], "not an event");
     std::filesystem::remove(files[1]);
+    StepSeconds(40);
     SetOnline(true);
+    EXPECT_THAT(Arrived(), IsEmpty());
+    EXPECT_TRUE(WasLogged("[EventLogging]::WARNING::EventLoggerManager.RunLoadAndSendLoopAsync::"));
+    EXPECT_EQ(QueueFiles().size(), 1u);
     SendGameEvent("trigger");
-    EXPECT_THAT(Arrived(), UnorderedElementsAre("sound", "trigger"));
+    EXPECT_THAT(Arrived(), ElementsAre("trigger"));
+    SendGameEvent("again");
+    EXPECT_THAT(Arrived(), ElementsAre("trigger", "again", "sound"));
     EXPECT_THAT(QueueFiles(), IsEmpty());
 }
 
