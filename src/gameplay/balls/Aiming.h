@@ -31,7 +31,7 @@ public:
     /// Where that ball starts.
     Vec2 Origin() const;
 
-    /// The unit vector along `direction`, raised to the flattest shot that is allowed.
+    /// The unit vector along `direction`; one flatter than the flattest shot allowed becomes (±1, tan of that angle).
     static Vec2 ClampElevation(Vec2 direction);
 
     void Describe(Fields& fields) override;
