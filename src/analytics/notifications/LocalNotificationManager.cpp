@@ -51,10 +51,13 @@ const NotificationInfoData* GetRandomInfoData(NotificationType type) {
     return nullptr;
 }
 
+void Send(const NotificationInfoData& row, std::string tag, double seconds) {
+    Notifications::SendNotification(Localize(row.Title), Localize(row.Body), seconds, std::move(tag),
+                                    Brel::NotificationType::Remind);
+}
+
 void Remind(NotificationType type, std::string tag, double seconds) {
-    if (const NotificationInfoData* row = GetRandomInfoData(type))
-        Notifications::SendNotification(Localize(row->Title), Localize(row->Body), seconds, std::move(tag),
-                                        Brel::NotificationType::Remind);
+    if (const NotificationInfoData* row = GetRandomInfoData(type)) Send(*row, std::move(tag), seconds);
 }
 
 double SecondsUntilFull(const Hearts& hearts) {
@@ -80,7 +83,10 @@ void SendAllScheduled() {
         Remind(NotificationType::WeeklyChallenge, "WeeklyChallenge", remaining + 1);
         Remind(NotificationType::LongTimeNoSee, "LongTimeNoSee", LongTimeSeconds);
     }
-    if (hearts && hearts->missing > 1) Remind(NotificationType::FirstChargeHeart, "HeartFirst", hearts->secondsToNext);
+    if (!hearts) return;
+    // Its text is drawn whether or not it is sent, so the game's draws that follow do not depend on the hearts.
+    const NotificationInfoData* firstHeart = GetRandomInfoData(NotificationType::FirstChargeHeart);
+    if (firstHeart && hearts->missing > 1) Send(*firstHeart, "HeartFirst", hearts->secondsToNext);
 }
 
 void CancelAllScheduled() {
