@@ -112,6 +112,14 @@ Vec2 Aiming::Preview(Vec2 direction) {
     return path.back();
 }
 
+void Aiming::PreviewTo(Vec2 end) {
+    _shootGraphic->SetActive(true);
+    _line->SetNodeActive(true);
+    _goldenLine->SetNodeActive(false);
+    _line->points = {Origin(), end};
+    _ballPreview->GetNode().SetWorldPosition(end);
+}
+
 std::optional<CastHit> Aiming::RayCast(Vec2 from, Vec2 direction) const {
     const LayerMask mask =
         _look == BallLook::Invincible ? LayerMask{Layer::Wall} : LayerMask{Layer::Wall, Layer::Block};

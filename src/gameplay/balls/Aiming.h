@@ -22,6 +22,8 @@ public:
     void Cancel();
     /// Shows the path of a shot without any finger, and answers where it ends.
     Vec2 Preview(Vec2 direction);
+    /// Shows the plain line from the start of a shot to `end`, with the ball there.
+    void PreviewTo(Vec2 end);
     void HidePreview() { Show(false); }
 
     const Collider& TouchArea() const { return *_touchArea; }
