@@ -73,7 +73,16 @@ void Block::DisplayHp(int hp) {
 }
 
 void Block::ShowHp() {
-    _color = HpColor();
+    Paint(HpColor());
+}
+
+void Block::ShowAs(int hp, Color color) {
+    _hp = hp;
+    Paint(color);
+}
+
+void Block::Paint(Color color) {
+    _color = color;
     const Color lip = LipOf(_color);
     for (const auto& part : _tinted) part->color = Extension::ChangeRGB(part->color, _color);
     for (const auto& part : _shaded) part->color = Extension::ChangeRGB(part->color, lip);

@@ -68,7 +68,36 @@ void PopupController::OpenAbove(Canvas& cover) {
     Global<Covers>().list.emplace_back(&cover.GetNode().Add<ScreenCover>());
 }
 
-PopupView& PopupController::CreateView(std::string_view path, const std::type_info& type, bool enableBackGround) {
+std::map<std::type_index, std::function<std::shared_ptr<Controller>()>>& ControllerFactory::Makers() {
+    return Global<std::map<std::type_index, std::function<std::shared_ptr<Controller>()>>>();
+}
+
+std::shared_ptr<PopupController> ControllerFactory::Create(std::type_index type) {
+    const auto maker = Makers().find(type);
+    if (maker == Makers().end()) return nullptr;
+    auto controller = std::dynamic_pointer_cast<PopupController>(maker->second());
+    if (controller) static_cast<Controller&>(*controller).InitializeInternal();
+    return controller;
+}
+
+std::map<std::type_index, std::string_view>& PopupController::Paths() {
+    return Global<std::map<std::type_index, std::string_view>>();
+}
+
+std::shared_ptr<PopupController> PopupController::CreatePopup(std::type_index type, bool enableBackGround) {
+    const auto path = Paths().find(type);
+    if (path == Paths().end()) throw std::invalid_argument(Format("{0} is not a known popup", TypeName(type)));
+    PopupView& view = CreateView(path->second, type, enableBackGround);
+    const std::shared_ptr<PopupController> controller = ControllerFactory::Create(type);
+    if (!controller) {
+        view.GetNode().Destroy();
+        throw std::invalid_argument(Format("{0} is not a popup controller", TypeName(type)));
+    }
+    controller->Open(view);
+    return controller;
+}
+
+PopupView& PopupController::CreateView(std::string_view path, std::type_index type, bool enableBackGround) {
     const Template source = Template::FindVariant(path);
     if (!source) throw AssetError(Format("Type({0}) [_srcPopupPrefab is null]", TypeName(type)));
     auto& view = source.Instantiate<PopupView>();

@@ -171,6 +171,11 @@ TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosin
     GameService::Session().PlayingGame = true;
     Events().LogPlayGame(0, 1);
     EXPECT_EQ(Latest("match_start").At("stage_start_count"), 1);
+    EXPECT_TRUE(Latest("match_start").At("item_use").IsNull()) << "no boost was chosen";
+    GameService::Session().ActiveBoostItemList = {{1002, 1}};
+    Events().LogPlayGame(0, 1);
+    EXPECT_EQ(Latest("match_start").At("item_use").Dump(), R"([{"item_type":3,"item_id":1002,"item_count":1}])");
+    GameService::Session().ActiveBoostItemList.clear();
     Events().AddUsedItemInGame({EItem::Coin_Free, 3});
     Events().AddUsedItemInGame({EItem::Coin_Free, 4});
 

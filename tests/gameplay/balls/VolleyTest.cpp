@@ -59,6 +59,23 @@ TEST_F(VolleyTest, PointingFiresWhereTheFingerRestedOrWhereTheMouseLetGoAndNever
     EXPECT_EQ(FiredAngle(), std::nullopt) << "let go below the ground";
 }
 
+TEST_F(VolleyTest, AShotBelowTheFlattestLeavesAtExactlyThatElevationOnThePointersSide) {
+    const float lowest = std::tan(8 * DegreesToRadians);
+    const struct {
+        Vec2 aimed, shot;
+    } cases[] = {{{-30, -1}, {-1, lowest}}, {{0, -5}, {1, lowest}}, {{40, 0}, {1, lowest}}, {{3, 4}, {0.6f, 0.8f}}};
+    for (const auto& [aimed, shot] : cases) {
+        const Vec2 clamped = Aiming::ClampElevation(aimed);
+        EXPECT_NEAR(clamped.x, shot.x, 1e-6f) << aimed.x << ", " << aimed.y;
+        EXPECT_NEAR(clamped.y, shot.y, 1e-6f) << aimed.x << ", " << aimed.y;
+    }
+    Start(1);
+    Gesture({{Balls().Aim().Origin() + Vec2{-30, -1}, 0.1f}});
+    const SaveData run = SaveData::Parse(Managers::Data().LegacySaveData);
+    EXPECT_NEAR(run.ShootAngleX, -1, 1e-6f) << "the pending shot is saved as aimed, not made a unit again";
+    EXPECT_NEAR(run.ShootAngleY, lowest, 1e-6f);
+}
+
 TEST_F(VolleyTest, TheSlingshotFiresAgainstThePullAndATapDoesNothing) {
     Start(1);
     Balls().SetLaunchType(Define::LaunchType::Slingshot);

@@ -297,11 +297,17 @@ TEST_F(ElementsTest, HealersMendAnotherBlockOrThemselves) {
     EXPECT_EQ(wounded.HP(), 50);
 
     Block& recovery = Put(Kind::Recovery, {2, 1}, 100);
+    const auto gauge = [&] { return recovery.GetNode().Find("objGauge")->LocalPosition().y; };
+    EXPECT_EQ(gauge(), 0);
     Hit(recovery, Below, 30);
+    EXPECT_EQ(gauge(), -4);
     MoveRows();
     EXPECT_EQ(recovery.HP(), 70);
     MoveRows();
     EXPECT_EQ(recovery.HP(), 100);
+    EXPECT_EQ(gauge(), 0);
+    Hit(recovery, Below, 50);
+    EXPECT_EQ(gauge(), -6) << "a half rounds to even";
 }
 
 TEST_F(ElementsTest, ARestoredRushBlockDashesUnlessAnyCellIsInItsWay) {
