@@ -23,7 +23,7 @@ Json ConvertAdInfoToExtraParams(const AdInfo& ad) {
 }
 
 Json ErrorParams(const AdError& error) {
-    return Json::Object({{"error_code", error.code}});
+    return Json::Object({{std::string(ParameterName_ErrorCode), error.code}});
 }
 
 template <class Info, class Handler>
