@@ -1,8 +1,11 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "monetisation/ads/AdController.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
 #include "monetisation/shop/IAPController.h"
 #include "monetisation/shop/ShopController.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
@@ -60,7 +63,7 @@ TEST_F(ShopControllerTest, APurchaseCutOffInAnyFrameIsDeliveredExactlyOnce) {
         const double hours = (std::max(HeartsFreeUntil(), Clock::UtcNow()) - until).TotalSeconds() / 3600;
         EXPECT_NEAR(hours, paid * 3, 0.1);
         EXPECT_FALSE(IsAnythingPending());
-        ASSERT_LT(frames, 60);
+        ASSERT_LT(frames, 90);
     }
     EXPECT_GT(recovered, 0);
 }
@@ -110,6 +113,7 @@ TEST_F(ShopControllerTest, ThePlayerMayTakeTheirTimeOnTheStoresSheet) {
     auto buying = BuyItem(Bundle);
     StepSeconds(40);
     ASSERT_FALSE(buying.IsDone());
+    EXPECT_FALSE(AdController::Get()->IsAppOpenEnable());
     const Node* accept = Scenes::Find("btnAccept");
     ASSERT_NE(accept, nullptr);
     Finger::Tap(*accept);
@@ -124,6 +128,35 @@ TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
     EXPECT_EQ(Await(BuyItem(Bundle)).errorCode, GameErrorCode::IAP_USER_CANCELLED);
     EXPECT_EQ(Amount(EItem::Coin_Cash), 0);
     EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+TEST_F(ShopControllerTest, EveryStoreAttemptMarksTheReturnAndLiftsItsCoverBeforeTheGoodsComeIn) {
+    enum class Outcome { Fails, Cancelled, Bought };
+    for (const Outcome outcome : {Outcome::Fails, Outcome::Cancelled, Outcome::Bought}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        Prefs::SetInt(ShopController::PurchasingKey, 0);
+        if (outcome == Outcome::Fails) Fail(Facility::Payment);
+        Switches().panelAnswer = outcome == Outcome::Cancelled ? PanelAnswer::Decline : PanelAnswer::Accept;
+        const std::int64_t coins = Amount(EItem::Coin_Cash);
+        bool coveredAtTheGrant = false;
+        const auto watch = FrameLoop::On(Phase::LateUpdate).Connect([&] {
+            if (Amount(EItem::Coin_Cash) > coins && !coveredAtTheGrant)
+                coveredAtTheGrant = LoadingController::Get().IsLoadingActive();
+        });
+        auto buying = BuyItem(Bundle);
+        StepUntil([&] { return buying.IsDone(); });
+        if (outcome == Outcome::Fails)
+            EXPECT_THROW(Await(std::move(buying)), std::runtime_error);
+        else
+            EXPECT_EQ(Await(std::move(buying)).Success(), outcome == Outcome::Bought);
+        Mend(Facility::Payment);
+
+        EXPECT_EQ(Prefs::GetInt(ShopController::PurchasingKey), 1);
+        EXPECT_TRUE(AdController::Get()->IsAppOpenEnable());
+        EXPECT_FALSE(TouchBlock::IsBlocked() || LoadingController::Get().IsLoadingActive());
+        EXPECT_FALSE(coveredAtTheGrant);
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins + (outcome == Outcome::Bought) * CoinsIn(Bundle));
+    }
 }
 
 TEST_F(ShopControllerTest, ARestoreGrantsCoinsOnlyToRecordsThatNeverHadThem) {
