@@ -101,6 +101,8 @@ TEST_F(AdvertisementsTest, FailedLoadsAreRetriedEverMoreSlowly) {
     std::vector<int> gaps;
     for (std::size_t i = 1; i < failures.size(); ++i) gaps.push_back(static_cast<int>(failures[i] - failures[i - 1]));
     EXPECT_THAT(gaps, ElementsAre(2, 4, 8, 16, 30, 30));
+    EXPECT_TRUE(WasLogged("Brel [AdManager] MaxMediation.ReloadInterstitial:: ReloadDelayMs: 4000"));
+    EXPECT_TRUE(WasLogged("Brel [AdManager] MaxMediation.ReloadRewardVideo:: ReloadDelayMs: 30000"));
 
     Mend(Facility::AdLoad);
     StepSeconds(31);
