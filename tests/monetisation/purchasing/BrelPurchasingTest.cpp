@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
 #include "monetisation/purchasing/BrelPurchasingExceptions.h"
 #include "monetisation/purchasing/StoreOperations.h"
@@ -32,6 +33,34 @@ TEST_F(BrelPurchasingTest, OneOperationRunsAtATime) {
     auto buying = Purchase(Coins);
     EXPECT_THROW(Await(RestoreTransactions()), BrelPurchasingPurchaseIsInProgressException);
     EXPECT_TRUE(Await(std::move(buying)).Success());
+}
+
+TEST_F(BrelPurchasingTest, AnInitialisationEndsATenthOfASecondAfterTheStoresLastWordOrAtOnceOnAFailure) {
+    auto starting = Start();
+    ASSERT_TRUE(StepUntil(IsInitialized));
+    IStoreListener& listener = BrelPurchasingContext::Get();
+    const ProductPointer coins = FindProduct(Coins);
+    for (int delivery = 0; delivery < 3; ++delivery) {
+        StepSeconds(0.05f);
+        ASSERT_FALSE(starting.IsDone());
+        EXPECT_EQ(listener.ProcessPurchase(coins->product), PurchaseProcessing::Pending);
+    }
+    const double last = Time::Unscaled();
+    ASSERT_TRUE(StepUntil([&] { return starting.IsDone(); }, 1));
+    EXPECT_NEAR(Time::Unscaled() - last, 0.1, 1.5 / Time::FrameRate);
+    EXPECT_TRUE(Await(std::move(starting)).Success());
+
+    auto again = Start();
+    StepSeconds(0.05f);
+    listener.OnInitializeFailed(InitializationFailureReason::AppNotKnown, "unknown");
+    StepFrames();
+    ASSERT_TRUE(again.IsDone());
+    const InitializeResult failed = Await(std::move(again));
+    EXPECT_EQ(failed.FailureReason, InitializationFailureReason::AppNotKnown);
+    EXPECT_EQ(failed.ErrorMessage, "unknown");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsInitialized());
+    EXPECT_THROW(FindProduct(Coins), BrelPurchasingNotInitializedException);
 }
 
 TEST_F(BrelPurchasingTest, AProductThatCannotBeBoughtIsAResult) {
