@@ -87,6 +87,26 @@ TEST_F(AdvertisementManagerTest, AnInterstitialWaitsForTheLevelOrTheScoreAndSpar
     EXPECT_EQ(Recorded().shownAds.size(), shown);
 }
 
+TEST_F(AdvertisementManagerTest, AppOpenAdvertisementsComeOnceACycleOfResumesAndWheneverTheLobbyAsks) {
+    const int cycle = CommonStaticValue::GetValueAppOpenCycle();
+    const std::string unit = AdController::AppOpenUnitId();
+    const auto shown = [&] { return std::ranges::count(Recorded().shownAds, unit); };
+    Resume();
+    EXPECT_EQ(shown(), 0) << "not before its stage";
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount", 1), 1) << "a refusal by level does not count";
+
+    GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockAdvertisementAppOpen();
+    for (int resume = 1; resume <= 2 * (cycle - 1); ++resume) {
+        Resume();
+        EXPECT_EQ(shown(), resume / (cycle - 1)) << resume;
+    }
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount"), 1);
+    Managers::Ad().ShowAppOpen(true);
+    StepSeconds(1);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount"), 2) << "the lobby's request is counted and resets nothing";
+}
+
 TEST_F(AdvertisementManagerTest, TheReturnFromTheStoreShowsNothing) {
     GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockAdvertisementAppOpen();
     Prefs::SetInt("AppOpenCount", CommonStaticValue::GetValueAppOpenCycle());
