@@ -174,7 +174,8 @@ std::string IAPController::GetCurrencySymbolFromISOCode(std::string_view code) {
 
 std::string IAPController::ConvertDecimalClipping(std::int64_t priceMicros) {
     const std::int64_t cents = priceMicros / MicrosPerCent;
-    if (cents > std::numeric_limits<std::int32_t>::max()) throw std::overflow_error("The price is too large.");
+    if (cents > std::numeric_limits<std::int32_t>::max() || cents < std::numeric_limits<std::int32_t>::min())
+        throw std::overflow_error("The price is too large.");
     return cents % 100 > 0 ? TwoDecimals(priceMicros) : ToString(cents / 100, "N0");
 }
 

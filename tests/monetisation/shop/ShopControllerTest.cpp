@@ -233,6 +233,9 @@ TEST_F(ShopControllerTest, PricesAreWrittenForTheButtons) {
     EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "$4.99");
     EXPECT_EQ(IAPController::ConvertDecimalClipping(1'500'000), "1.50");
     EXPECT_EQ(IAPController::ConvertDecimalClipping(1'200'000'000), "1,200");
+    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'999'000), "2.00");
+    EXPECT_EQ(IAPController::ConvertDecimalClipping(21'474'836'470'000), "21474836.47");
+    EXPECT_THROW(IAPController::ConvertDecimalClipping(21'474'836'480'000), std::overflow_error);
     EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("KRW"), "₩");
     EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("ZZZ"), "");
     Fail(Facility::Store);
