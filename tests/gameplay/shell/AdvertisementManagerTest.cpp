@@ -105,6 +105,21 @@ TEST_F(AdvertisementManagerTest, AppOpenAdvertisementsComeOnceACycleOfResumesAnd
     StepSeconds(1);
     EXPECT_EQ(shown(), 3);
     EXPECT_EQ(Prefs::GetInt("AppOpenCount"), 2) << "the lobby's request is counted and resets nothing";
+
+    // The return from an interstitial of its own is no occasion.
+    Prefs::SetInt("AppOpenCount", cycle - 1);
+    Prefs::SetInt("InterstitialCount", CommonStaticValue::GetValueInterstitialCycle());
+    StepSeconds(3);
+    Stall(Platform::Facility::AdDisplay);
+    auto interstitial = Managers::Ad().ShowInterstitial("placement");
+    StepFrames();
+    Resume();
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount"), cycle - 1);
+    Mend(Platform::Facility::AdDisplay);
+    EXPECT_TRUE(Await(std::move(interstitial)));
+    Resume();
+    EXPECT_EQ(shown(), 4);
 }
 
 TEST_F(AdvertisementManagerTest, TheReturnFromTheStoreShowsNothing) {
