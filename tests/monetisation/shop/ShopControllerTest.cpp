@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "analytics/logging/EventLoggerManager.h"
+#include "analytics/logging/IEventLogger.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "monetisation/ads/AdController.h"
@@ -227,6 +231,27 @@ TEST_F(ShopControllerTest, APurchaseForCoinsOrAnAdvertisementThatCannotBeSavedFa
         EXPECT_EQ(Amount(EItem::Coin_Free), coins + change) << "the price and the goods are kept together, or neither";
         EXPECT_EQ(Amount(Rockets), rockets + savedLater * Row(Rockets).RewardItem[0].ItemValue);
     }
+}
+
+TEST_F(ShopControllerTest, AStorePurchaseTellsTheAttributionItsPriceAndNetRevenue) {
+    struct Attribution : Brel::IEventLogger {
+        Brel::LoggerOptions LoggerOption() const override { return Brel::LoggerOptions::AppsFlyer; }
+        void SendGameEvent(const Brel::GameEventLogData& event) override { events.push_back(event); }
+        std::vector<Brel::GameEventLogData> events;
+    };
+    const auto attribution = std::make_shared<Attribution>();
+    Brel::EventLoggerManager::Initialize({attribution}, {Brel::Env{}, 1, "US", Brel::LoggerOptions::Console});
+    ASSERT_TRUE(Await(BuyItem(NoAdsPack)).Success());
+    const auto sent = std::ranges::find(attribution->events, "af_purchase", &Brel::GameEventLogData::EventName);
+    ASSERT_NE(sent, attribution->events.end());
+    std::vector<std::pair<std::string, Json>> parameters;
+    for (const Brel::EventLogParam& param : sent->ParamList)
+        if (param.name.starts_with("af_")) parameters.emplace_back(param.name, param.value);
+    EXPECT_THAT(parameters, testing::ElementsAre(std::pair<std::string, Json>("af_currency", "USD"),
+                                                 std::pair<std::string, Json>("af_revenue", "4.99"),
+                                                 std::pair<std::string, Json>("af_quantity", "1"),
+                                                 std::pair<std::string, Json>("af_item", "noads_pack"),
+                                                 std::pair<std::string, Json>("af_net_rev", "3.49")));
 }
 
 TEST_F(ShopControllerTest, PricesAreWrittenForTheButtons) {
