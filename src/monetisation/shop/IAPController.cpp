@@ -126,8 +126,15 @@ Task<BuyResponse> IAPController::BuyProduct(int productId) {
     const ShopProductListData& row = Tables().ShopProductList.At(productId);
     const Brel::PurchaseResult result = co_await BrelPurchasing::Purchase(row.GoogleProductId);
     if (result.Success()) {
-        ReportRevenue(row, result.Product->metadata);
-        co_return {.listRewardItems = ToItems(IAPUtils::RowOf(*result.Product).RewardItem), .product = result.Product};
+        try {
+            BuyResponse response{.listRewardItems = ToItems(IAPUtils::RowOf(*result.Product).RewardItem),
+                                 .product = result.Product};
+            ReportRevenue(row, result.Product->metadata);
+            co_return response;
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            throw;
+        }
     }
     const std::string reason = result.FailureReason ? ToString(*result.FailureReason) : std::string();
     Log::Info("상품 구매실패 reason : " + reason);
@@ -167,7 +174,8 @@ std::string IAPController::GetCurrencySymbolFromISOCode(std::string_view code) {
 
 std::string IAPController::ConvertDecimalClipping(std::int64_t priceMicros) {
     const std::int64_t cents = priceMicros / MicrosPerCent;
-    if (cents > std::numeric_limits<std::int32_t>::max()) throw std::overflow_error("The price is too large.");
+    if (cents > std::numeric_limits<std::int32_t>::max() || cents < std::numeric_limits<std::int32_t>::min())
+        throw std::overflow_error("The price is too large.");
     return cents % 100 > 0 ? TwoDecimals(priceMicros) : ToString(cents / 100, "N0");
 }
 
