@@ -186,6 +186,10 @@ Task<> GameEnd::LoseRun() {
     } else if (!co_await Service<IBoardPopups>::Get().OfferEndlessContinue(ContinueOfferFor(score))) {
         FinishRun(score, _bestAtStart).Detach();
         co_return;
+    } else {
+        // What the continue cost is saved with the board that it clears, in one write: a cut before that write
+        // leaves the coins and the lost board, never the coins gone and the board as it was.
+        Prefs::SetInt("SaveItemTurn", 1);
     }
     ++continues;
     co_await Continue();

@@ -179,6 +179,31 @@ TEST_F(BoardFlowTest, ARunAndTheCoinsOfItsTurnAreSavedTogetherInWhateverFrameThe
     }
 }
 
+TEST_F(BoardFlowTest, AContinueAndTheCoinsThatPaidForItAreSavedTogetherInWhateverFrameThePowerGoes) {
+    popups.continues = popups.paysCoins = true;
+    ItemModelFactory::CreateOrGet(EItem::Coin_Free)->Add(100000);
+    Await(GameService::SaveItemDataOnly());
+    const auto begin = [&] {
+        StartRun(DoomedRun(20));
+        Await(Managers::Data().SaveCustomStorage(false));
+        Shoot(60);
+    };
+    begin();
+    int frames = 0;
+    for (; Snapshot().ContinueCount == 0 && frames < 1200; ++frames) StepFrames();
+    ASSERT_EQ(Snapshot().ContinueCount, 1) << "the run goes on after the continue";
+
+    for (int cut = frames - 30; cut < frames + 8; cut += 2) {
+        SCOPED_TRACE(cut);
+        RestartAfterPowerCut();
+        const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+        begin();
+        StepFrames(cut);
+        RestartAfterPowerCut();
+        EXPECT_EQ(Snapshot().ContinueCount > 0, ItemController::Amount(EItem::Coin_Free) < coins);
+    }
+}
+
 TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {
     const SaveData offBoard{.Line = 9, .BallCount = 3, .SaveDatas = {At(SpecialBlock::Big, {-1, -1}, 5)}};
     // The board would make a ball for each.
