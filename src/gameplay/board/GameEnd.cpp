@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Fields.h"
@@ -142,7 +143,7 @@ void GameEnd::GameOver() {
 }
 
 bool GameEnd::IsDecided() const {
-    return _isWon || GM::Inst().IsGameOver;
+    return _isWon || _isContinuing || GM::Inst().IsGameOver;
 }
 
 Task<> GameEnd::Lose() {
@@ -205,6 +206,10 @@ void GameEnd::ShowFreeContinue(bool last) {
 }
 
 Task<> GameEnd::Continue() {
+    _isContinuing = true;
+    const ScopeExit continued([end = Handle<GameEnd>(this)] {
+        if (end) end->_isContinuing = false;
+    });
     co_await NextFrame();
     GM& gm = GM::Inst();
     gm.IsGameOver = false;
