@@ -43,7 +43,10 @@ std::string TableText(std::string_view key, SystemLanguage language) {
 }  // namespace
 
 std::string RefusalMessage(const Platform::DataFolderRefused& refusal, const Platform::Locale& locale) {
-    const bool inUse = dynamic_cast<const Platform::DataFolderInUse*>(&refusal) != nullptr;
+    const std::string_view key = dynamic_cast<const Platform::DataFolderInUse*>(&refusal) ? "System_DataFolder_InUse"
+                                 : dynamic_cast<const Platform::DataFolderUnwritable*>(&refusal)
+                                     ? "System_DataFolder_Unwritable"
+                                     : "System_DataFolder_Unusable";
     try {
         SystemLanguage language = LocalizationManager::LanguageOf(locale);
         try {
@@ -51,8 +54,7 @@ std::string RefusalMessage(const Platform::DataFolderRefused& refusal, const Pla
         } catch (const std::exception&) {
             // Preferences that cannot be read leave the device's language.
         }
-        return Format(TableText(inUse ? "System_DataFolder_InUse" : "System_DataFolder_Unwritable", language),
-                      refusal.Folder().string());
+        return Format(TableText(key, language), refusal.Folder().string());
     } catch (const std::exception& error) {
         Log::Warning(error.what());
         return refusal.what();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A data folder that the game may not write in, or that another game has open, is named to the player in the game's
-# own words and language, and the game ends cleanly; records that cannot be written are told as what they are.
+# A data folder that the game may not write in, that a file stands in the way of, or that another game has open, is
+# named to the player in the game's own words and language, and the game ends cleanly; records that cannot be written
+# are told as what they are.
 #   tests/drive/folders.sh [FOLDER]      with the driver in DRIVER, or the release build's
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,6 +29,14 @@ elif [[ $said != *"게임이 $work/shut/data 폴더에 쓸 권한이 없어서"*
     fail "a folder that cannot be made was told as: $said"
 fi
 unprotect "$work/shut"
+
+# A file where the folder should be.
+touch "$work/file"
+if said=$("$driver" --data-dir "$work/file/data" --language fr "$work/start.txt" 2>&1); then
+    fail "the game started in a folder below a file"
+elif [[ $said != *"Le jeu ne peut pas enregistrer ta progression dans $work/file/data, car il ne peut pas y créer"* ]]; then
+    fail "a folder below a file was told as: $said"
+fi
 
 # A folder that cannot be written, in the language chosen there before.
 "$driver" --data-dir "$work/player" --language de "$work/start.txt" >/dev/null

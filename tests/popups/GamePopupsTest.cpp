@@ -173,8 +173,9 @@ TEST_F(GamePopupsTest, GivingUpTurnsThroughWhatWouldBeLost) {
     EXPECT_FALSE(Await(std::move(question)).isContinueGame);
 }
 
-TEST_F(GamePopupsTest, AnEndlessRunWaitsForItsNextAdvertisementAndSavesItsCoins) {
+TEST_F(GamePopupsTest, AnEndlessRunWaitsForItsNextAdvertisementAndLeavesSavingItsCoinsToTheBoard) {
     Hold(EItem::Coin_Free, 150);
+    Await(GameService::SaveItemDataOnly());
     auto offer = Service<IBoardPopups>::Get().OfferEndlessContinue({.price = 100});
     Tap("btnOkay2");
     EXPECT_TRUE(Await(std::move(offer)));
@@ -184,9 +185,11 @@ TEST_F(GamePopupsTest, AnEndlessRunWaitsForItsNextAdvertisementAndSavesItsCoins)
     StepSeconds(5);
     Tap("btnOkay");
     EXPECT_TRUE(Await(std::move(offer)));
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), 50);
     StepSeconds(1);
     Restart();
-    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), 50);
+    // The board writes the coins with the run that they continue; until it does, a cut gives them back.
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), 150);
 }
 
 TEST_F(GamePopupsTest, YesQuitsAndNoStays) {

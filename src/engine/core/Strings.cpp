@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
@@ -155,6 +157,57 @@ bool IsSymbol(char32_t character) {
 
 bool IsControl(char32_t character) {
     return HasCategory(character, U_GC_CC_MASK);
+}
+
+namespace {
+
+bool IsWide(char32_t character) {
+    const auto width = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+}
+
+}  // namespace
+
+std::string WrapLines(std::string_view text, int columns) {
+    std::u32string wrapped, line;
+    int width = 0;
+    // Where the line may break: the end of its first part, and the start of what goes on to the next line.
+    std::optional<std::pair<std::size_t, std::size_t>> lastBreak;
+    const auto measure = [&] {
+        width = 0;
+        lastBreak.reset();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            width += IsWide(line[i]) ? 2 : 1;
+            if (line[i] == U' ') lastBreak = {i, i + 1};
+            if (IsWide(line[i])) lastBreak = {i + 1, i + 1};
+        }
+    };
+    for (const char32_t character : ToUtf32(text)) {
+        if (character == U'\n') {
+            wrapped += line + U'\n';
+            line.clear();
+            measure();
+            continue;
+        }
+        if (width + (IsWide(character) ? 2 : 1) > columns) {
+            if (character == U' ') {
+                wrapped += line + U'\n';
+                line.clear();
+                measure();
+                continue;
+            }
+            const auto [end, next] =
+                lastBreak && lastBreak->first > 0 ? *lastBreak : std::pair{line.size(), line.size()};
+            if (end > 0) {
+                wrapped += line.substr(0, end) + U'\n';
+                line.erase(0, next);
+                measure();
+            }
+        }
+        line += character;
+        measure();
+    }
+    return FromUtf32(wrapped + line);
 }
 
 bool IsBlank(std::string_view text) {

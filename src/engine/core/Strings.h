@@ -53,6 +53,9 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyPiece
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 /// Replaces every occurrence.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// Broken into lines of at most `columns` (a wide East Asian character takes two) for a box that does not wrap: at
+/// spaces, which the breaks take, or after a wide character; a word longer than a line is cut where it must be.
+std::string WrapLines(std::string_view text, int columns);
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +21,10 @@
 namespace Orvane {
 
 bool ShowMessageBox(const std::string& title, const std::string& message) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    // The box of a plain X session keeps each line whole, however wide the screen.
+    constexpr int Columns = 60;
+    const std::string lines = Strings::WrapLines(message, Columns);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 namespace {
 

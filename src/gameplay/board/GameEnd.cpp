@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Fields.h"
@@ -142,7 +143,7 @@ void GameEnd::GameOver() {
 }
 
 bool GameEnd::IsDecided() const {
-    return _isWon || GM::Inst().IsGameOver;
+    return _isWon || _isContinuing || GM::Inst().IsGameOver;
 }
 
 Task<> GameEnd::Lose() {
@@ -186,6 +187,10 @@ Task<> GameEnd::LoseRun() {
     } else if (!co_await Service<IBoardPopups>::Get().OfferEndlessContinue(ContinueOfferFor(score))) {
         FinishRun(score, _bestAtStart).Detach();
         co_return;
+    } else {
+        // What the continue cost is saved with the board that it clears, in one write: a cut before that write
+        // leaves the coins and the lost board, never the coins gone and the board as it was.
+        Prefs::SetInt("SaveItemTurn", 1);
     }
     ++continues;
     co_await Continue();
@@ -201,6 +206,10 @@ void GameEnd::ShowFreeContinue(bool last) {
 }
 
 Task<> GameEnd::Continue() {
+    _isContinuing = true;
+    const ScopeExit continued([end = Handle<GameEnd>(this)] {
+        if (end) end->_isContinuing = false;
+    });
     co_await NextFrame();
     GM& gm = GM::Inst();
     gm.IsGameOver = false;

@@ -12,7 +12,8 @@ public:
     void GameOver();
     /// The stage is won: after a second, pays out, reports the result and leaves for the lobby.
     void GameClear();
-    /// The game is won, or lost and not yet continued.
+    /// The game is won, or lost and not yet played on: a continue counts until it has cleared its rows and saved the
+    /// run, so that a run cannot be left with the continue paid and the lost board kept.
     bool IsDecided() const;
     /// Offers to give a stage up; true when the player plays on.
     Task<bool> SendResultGameStop();
@@ -33,6 +34,7 @@ private:
     Task<> Win();
 
     bool _isWon = false;
+    bool _isContinuing = false;
     bool _isGivingUp = false;  ///< The board runs on behind the offer, and a win or a loss waits for its answer.
     int _bestAtStart = 0;      ///< The best score before this run began to raise it.
 };

@@ -55,7 +55,7 @@ std::unique_ptr<DesktopPlatform::Services> DesktopPlatform::StartServices(Deskto
             std::move(options), switchboard ? std::move(switchboard) : std::make_shared<Switchboard>());
     } catch (const FileError& error) {
         if (error.Problem() == FileProblem::NotPermitted) throw DataFolderUnwritable(folder, error.what());
-        throw;
+        throw DataFolderUnusable(folder, error.what());
     }
 }
 

@@ -34,6 +34,13 @@ public:
     using DataFolderRefused::DataFolderRefused;
 };
 
+/// The data folder cannot be made or written for another reason: a file stands where it should be, the disk is full
+/// or fails.
+class DataFolderUnusable : public DataFolderRefused {
+public:
+    using DataFolderRefused::DataFolderRefused;
+};
+
 /// The defaults suit a test: English, and nothing touches the desktop or the network.
 struct DesktopOptions {
     std::filesystem::path dataFolder;

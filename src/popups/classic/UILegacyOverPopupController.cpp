@@ -8,7 +8,6 @@
 #include "platform/Preferences.h"
 #include "popups/ContinuePayment.h"
 #include "services/common/TimeExtensions.h"
-#include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/screens/ToastMessage.h"
 #include "widgets/items/PurchaseButtonView.h"
@@ -50,8 +49,8 @@ Task<> UILegacyOverPopupController::CountDown() {
 }
 
 Task<> UILegacyOverPopupController::ContinueForCoins() {
+    // The board saves the coins with the run that they continue.
     if (!co_await ContinuePayment::WithCoins(_price)) co_return;
-    GameService::SaveItemDataOnly().Detach();
     ContinuePayment::LogCoins(_price);
     SetTaskResult(true);
 }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -34,6 +36,18 @@ TEST(Strings, Splits) {
     EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(Split(",a,,b", ',', EmptyPieces::Drop), ElementsAre("a", "b"));
     EXPECT_EQ(Replace("#ca#c", "#c", "#c#c"), "#c#ca#c#c");
+}
+
+TEST(Strings, WrapsAtSpacesAfterWideCharactersAndWhereAWordMust) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"The game cannot keep your progress", 12, "The game\ncannot keep\nyour\nprogress"},
+        {"kept\nlines stay", 20, "kept\nlines stay"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"가나다라마바", 6, "가나다\n라마바"},
+        {"게임이 폴더에", 8, "게임이\n폴더에"},
+        {"in /tmp/x:", 20, "in /tmp/x:"},
+    };
+    for (const auto& [text, columns, wrapped] : cases) EXPECT_EQ(WrapLines(text, columns), wrapped) << text;
 }
 
 TEST(Strings, Base64AndHex) {

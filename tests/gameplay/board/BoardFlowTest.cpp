@@ -17,7 +17,9 @@
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/tables/CommonKey.h"
+#include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
+#include "support/gameplay/ScriptedShellPopups.h"
 
 namespace Orvane {
 namespace {
@@ -61,6 +63,8 @@ protected:
         }
         return testing::AssertionSuccess();
     }
+
+    ScriptedShellPopups shell;
 };
 
 // A block's card hangs below the counters, even where the bar comes down to the board.
@@ -177,6 +181,48 @@ TEST_F(BoardFlowTest, ARunAndTheCoinsOfItsTurnAreSavedTogetherInWhateverFrameThe
         RestartAfterPowerCut();
         EXPECT_EQ(Snapshot().Line > run.Line, ItemController::Amount(EItem::Coin_Free) > coins);
     }
+}
+
+TEST_F(BoardFlowTest, AContinueAndTheCoinsThatPaidForItAreSavedTogetherInWhateverFrameThePowerGoes) {
+    popups.continues = popups.paysCoins = true;
+    ItemModelFactory::CreateOrGet(EItem::Coin_Free)->Add(100000);
+    Await(GameService::SaveItemDataOnly());
+    const auto begin = [&] {
+        StartRun(DoomedRun(20));
+        Await(Managers::Data().SaveCustomStorage(false));
+        Shoot(60);
+    };
+    begin();
+    int frames = 0;
+    for (; Snapshot().ContinueCount == 0 && frames < 1200; ++frames) StepFrames();
+    ASSERT_EQ(Snapshot().ContinueCount, 1) << "the run goes on after the continue";
+
+    for (int cut = frames - 30; cut < frames + 8; cut += 2) {
+        SCOPED_TRACE(cut);
+        RestartAfterPowerCut();
+        const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+        begin();
+        StepFrames(cut);
+        RestartAfterPowerCut();
+        EXPECT_EQ(Snapshot().ContinueCount > 0, ItemController::Amount(EItem::Coin_Free) < coins);
+    }
+}
+
+TEST_F(BoardFlowTest, ARunCannotBeLeftWhileAContinueClearsItsRows) {
+    Service<IShellPopups>::Provide(shell);
+    popups.continues = true;
+    StartRun(DoomedRun(20));
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([] { return GM::Inst().IsGameOver; }));
+    ASSERT_TRUE(StepUntil([] { return !GM::Inst().IsGameOver; }));
+    StepFrames(2);
+    Finger::Tap(*Scenes::Find("btnPause"));
+    EXPECT_TRUE(shell.shown.empty()) << "the continue has yet to save its board";
+
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(Snapshot().ContinueCount, 1);
+    Finger::Tap(*Scenes::Find("btnPause"));
+    EXPECT_EQ(shell.shown, std::vector<std::string>{"Pause"});
 }
 
 TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {

@@ -6,6 +6,7 @@
 #include "gameplay/tutorial/Tutorial.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
+#include "services/items/ItemController.h"
 
 namespace Orvane {
 
@@ -22,7 +23,7 @@ bool CanShoot() {
 
 Task<bool> BoardTest::Popups::OfferEndlessContinue(ContinueOffer offer) {
     prices.push_back(offer.price);
-    co_return continues;
+    co_return continues && (!paysCoins || ItemController::TryUseItem(EItem::Coin_Free, offer.price));
 }
 
 Task<> BoardTest::Popups::ShowEndlessResult(int score) {

@@ -18,6 +18,8 @@ protected:
     /// Answers the endless mode's popups at once, and remembers what they showed.
     struct Popups : IBoardPopups {
         bool continues = false;
+        /// A continue is paid for with coins, as the popup pays: it leaves saving them to the board.
+        bool paysCoins = false;
         std::vector<int> prices;
         std::optional<int> result;
 
