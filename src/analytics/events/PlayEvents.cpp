@@ -3,6 +3,7 @@
 #include "analytics/events/EventLogManager.h"
 #include "analytics/review/InAppReviewHandler.h"
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
@@ -118,7 +119,7 @@ void EventLogManager::LogPlayGame(int gameMode, int playType) {
     _lastedLogPlace = gameMode;
     _lastedLogType = playType;
     if (playType >= 0 && playType < std::ssize(StartCounters))
-        Prefs::SetInt(StartCounters[playType], Prefs::GetInt(StartCounters[playType]) + 1);
+        Prefs::SetInt(StartCounters[playType], SaturatingAdd(Prefs::GetInt(StartCounters[playType]), 1));
 
     Json parameters = Json::Object({{"game_mode", gameMode}});
     AddEndlessStanding(parameters);

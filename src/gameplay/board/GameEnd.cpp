@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/core/Wait.h"
@@ -74,7 +75,7 @@ Task<bool> OfferStageContinue(GameFailType failType) {
 Task<> SendClear(GameResultData result) {
     co_await ShowBoardInterstitial();
     co_await GameService::GameClear(result);
-    Prefs::SetInt("StarStack", Prefs::GetInt("StarStack") + result.starCount);
+    Prefs::SetInt("StarStack", SaturatingAdd(Prefs::GetInt("StarStack"), result.starCount));
     Prefs::SetInt("WinStack", 0);
     UseGoldenaim();
 }
