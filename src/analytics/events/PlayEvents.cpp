@@ -127,7 +127,7 @@ void EventLogManager::LogPlayGame(int gameMode, int playType) {
     AddStage(parameters, playType);
     parameters["item_use"] = SpentBoosts();
     parameters["item_amount"] = AllItems();
-    parameters["control_option"] = 1 - Prefs::GetInt("LaunchType");
+    parameters["control_option"] = 1 - std::clamp(Prefs::GetInt("LaunchType"), 0, 1);
     parameters["goldenaim_option"] = Prefs::GetInt("GoldenaimOption");
     SendMatchEvent("match_start", std::move(parameters));
 }

@@ -114,13 +114,17 @@ TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosin
     EXPECT_EQ(won.At("item_use").Size(), 0u);
 }
 
-TEST_F(EventLogManagerTest, AStartCountAtTheEndOfItsRangeStaysThere) {
+TEST_F(EventLogManagerTest, StoredValuesAtTheEndsOfTheirRangeAreReportedWithinIt) {
     StartLogging();
     constexpr int Most = std::numeric_limits<int>::max();
     Prefs::SetInt("stageCount", Most);
-    Events().LogPlayGame(0, 1);
-    EXPECT_EQ(Prefs::GetInt("stageCount"), Most);
-    EXPECT_EQ(Latest("match_start").At("stage_start_count"), Most);
+    for (const auto& [launchType, option] : {std::pair{std::numeric_limits<int>::min(), 1}, {Most, 0}}) {
+        Prefs::SetInt("LaunchType", launchType);
+        Events().LogPlayGame(0, 1);
+        EXPECT_EQ(Prefs::GetInt("stageCount"), Most);
+        EXPECT_EQ(Latest("match_start").At("stage_start_count"), Most);
+        EXPECT_EQ(Latest("match_start").At("control_option"), option);
+    }
 }
 
 TEST_F(EventLogManagerTest, APurchasesPriceFollowsItsBuyType) {
