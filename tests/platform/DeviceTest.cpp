@@ -233,6 +233,7 @@ TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {
         {"empty", ""},
         {"garbled", "\xff\xfe\x01 not an id"},
         {"huge", std::string(1 << 20, 'a')},
+        {"cut short", id.substr(0, 10)},
     };
     for (const fs::path& damaged : {file, copy}) {
         for (const auto& [what, bytes] : damages) {

@@ -76,10 +76,15 @@ std::string StoredIdentifier(IFiles& files, std::string_view name, const Recover
     std::array<std::string, 2> held;
     for (std::size_t i = 0; i < copies.size(); ++i) held[i] = ReadIdentifier(files, copies[i]);
     auto sound = std::ranges::find_if(held, IsIdentifier);
-    // A copy cut short may still read as an identifier; of two that disagree, the one whose records are here holds.
-    if (IsIdentifier(held[0]) && IsIdentifier(held[1]) && held[0] != held[1] && recover)
-        if (const std::optional<std::string> owner = recover(); owner && std::ranges::count(held, *owner) > 0)
+    // A copy cut short may still read as an identifier. Of two that disagree, the one whose records are here holds,
+    // or else the one of which the other is the beginning.
+    if (IsIdentifier(held[0]) && IsIdentifier(held[1]) && held[0] != held[1]) {
+        const std::optional<std::string> owner = recover ? recover() : std::nullopt;
+        if (owner && std::ranges::count(held, *owner) > 0)
             sound = std::ranges::find(held, *owner);
+        else if (held[1].starts_with(held[0]))
+            sound = held.begin() + 1;
+    }
     // Either copy can stand in for the other, so one damaged file costs nothing. Only without any does a new one start.
     std::optional<std::string> recovered;
     if (sound == held.end() && recover) recovered = recover();
