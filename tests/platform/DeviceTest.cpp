@@ -233,6 +233,7 @@ TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {
         {"empty", ""},
         {"garbled", "\xff\xfe\x01 not an id"},
         {"huge", std::string(1 << 20, 'a')},
+        {"cut short", id.substr(0, 10)},
     };
     for (const fs::path& damaged : {file, copy}) {
         for (const auto& [what, bytes] : damages) {
@@ -265,6 +266,17 @@ TEST_F(DeviceTest, ALostIdentityComesBackFromTheOnlyPlayersRecords) {
         return now;
     };
     EXPECT_EQ(restartWithout({{folderOf(id), id}}), id);
+
+    // A copy cut short that still reads as an id gives way to the one that names the records.
+    Files().Write(DataFolder() / folderOf(id) / "owner", id + "\n");
+    for (const char* name : {"device-id", "device-id.copy"}) {
+        std::ofstream(DataFolder() / name) << id.substr(0, 10);
+        Restart();
+        EXPECT_EQ(Device().UniqueId(), id) << name;
+        EXPECT_EQ(Files().Read(DataFolder() / name, 1 << 20), id + "\n") << name;
+    }
+    fs::remove_all(DataFolder() / folderOf(id));
+
     EXPECT_NE(restartWithout({{std::string(64, 'a'), id}}), id) << "a folder that another id names";
     EXPECT_NE(restartWithout({{folderOf(id), id}, {folderOf("other"), "other"}}), id)
         << "with two players' records, neither is this device's for sure";

@@ -3,6 +3,7 @@
 #include "analytics/backend/FirebaseCore.h"
 #include "analytics/backend/RemoteConfigManager.h"
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "services/common/ServerTime.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
@@ -44,7 +45,11 @@ std::optional<LeaderboardData> ReadBoard(std::string_view function, const Json& 
         for (int index = 0; const Json& row : rows ? JsonDetail::ElementsOf(*rows) : Json::ElementList()) {
             try {
                 if (!row.IsObject()) throw JsonError("expected an object");
-                board.listRankData.push_back(FromJson<RankData>(row));
+                auto rank = FromJson<RankData>(row);
+                // No player of the game has a longer name; a row with one was written around it.
+                if (Strings::Utf16Length(rank.nickName) > RecordBounds::NicknameUnits)
+                    throw JsonError("nickName: longer than any that the game gives");
+                board.listRankData.push_back(std::move(rank));
             } catch (const JsonError& error) {
                 Log::Error(Format("{0}: listRankData[{1}] is left out: {2}", function, index, error.what()));
             }

@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view ContentKey = "BREL_USER_AGREEMENT:CONTENT";
 constexpr std::string_view MetaDataKey = "BREL_USER_AGREEMENT:WEB_CACHE_METADATA";
 constexpr std::string_view FallbackAsset = "resources/UserAgreement/userAgreementContentFallback.json";
+/// Far above a document in every language. The document is cached in the preferences, which a larger one could push
+/// past their own limit, so that the next start would set them all aside.
+constexpr std::size_t DocumentBytes = 256 << 10;
 
 struct WebCacheMetaData {
     DateTime lastModified{0, DateTimeKind::Utc};
@@ -57,8 +60,12 @@ Task<UserAgreementContent> UserAgreementContentRepository::GetOrFetchUserAgreeme
     if (response.status == Platform::WebResponse::NotModified)
         co_return UserAgreementContent::Parse(Prefs::GetString(ContentKey), true);
     if (!response.IsSuccess()) throw std::runtime_error("Could not fetch userAgreementContent");
+    if (response.body.size() > DocumentBytes)
+        throw std::runtime_error(Format("The userAgreementContent holds {0} bytes", response.body.size()));
 
     UserAgreementContent content = UserAgreementContent::Parse(response.body, false);
+    if (content.ToJsonString().size() > DocumentBytes)
+        throw std::runtime_error("The userAgreementContent is too large to keep");
     Cache(content, response.headers);
     co_return content;
 }

@@ -3,6 +3,7 @@
 #include "analytics/events/EventLogManager.h"
 #include "analytics/review/InAppReviewHandler.h"
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
@@ -120,7 +121,7 @@ void EventLogManager::LogPlayGame(int gameMode, int playType) {
     _lastedLogPlace = gameMode;
     _lastedLogType = playType;
     if (playType >= 0 && playType < std::ssize(StartCounters))
-        Prefs::SetInt(StartCounters[playType], Prefs::GetInt(StartCounters[playType]) + 1);
+        Prefs::SetInt(StartCounters[playType], SaturatingAdd(Prefs::GetInt(StartCounters[playType]), 1));
 
     Json parameters = Json::Object({{"game_mode", gameMode}});
     AddEndlessStanding(parameters);
@@ -128,7 +129,7 @@ void EventLogManager::LogPlayGame(int gameMode, int playType) {
     AddStage(parameters, playType);
     parameters["item_use"] = SpentBoosts();
     parameters["item_amount"] = AllItems();
-    parameters["control_option"] = 1 - Prefs::GetInt("LaunchType");
+    parameters["control_option"] = 1 - std::clamp(Prefs::GetInt("LaunchType"), 0, 1);
     parameters["goldenaim_option"] = Prefs::GetInt("GoldenaimOption");
     SendMatchEvent("match_start", std::move(parameters));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
@@ -75,7 +76,7 @@ Task<bool> OfferStageContinue(GameFailType failType) {
 Task<> SendClear(GameResultData result) {
     co_await ShowBoardInterstitial();
     co_await GameService::GameClear(result);
-    Prefs::SetInt("StarStack", Prefs::GetInt("StarStack") + result.starCount);
+    Prefs::SetInt("StarStack", SaturatingAdd(Prefs::GetInt("StarStack"), result.starCount));
     Prefs::SetInt("WinStack", 0);
     UseGoldenaim();
 }

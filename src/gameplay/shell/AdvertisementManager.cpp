@@ -2,6 +2,7 @@
 
 #include "analytics/events/EventLogManager.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Math.h"
 #include "engine/core/ScopeExit.h"
 #include "gameplay/shell/Managers.h"
 #include "monetisation/ads/AdController.h"
@@ -74,7 +75,7 @@ void AdvertisementManager::ShowAppOpen(bool ignoreCount) {
     const std::string unitId = AdController::AppOpenUnitId();
     if (unitId.empty()) return;
 
-    const int count = Prefs::GetInt(AppOpenCountKey, 1) + 1;
+    const int count = SaturatingAdd(Prefs::GetInt(AppOpenCountKey, 1), 1);
     Prefs::SetInt(AppOpenCountKey, count);
     auto& network = Service<Platform::IAdNetwork>::Get();
     if (!network.IsReady(Platform::AdFormat::AppOpen, unitId)) return AdController::LoadAppOpenAd();

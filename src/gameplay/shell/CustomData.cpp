@@ -65,7 +65,10 @@ std::shared_ptr<CustomData> Snapshot(const DataManager& data) {
     record->passReward.assign(data.PassReward.begin(), data.PassReward.end());
     record->CollectionReward.assign(data.CollectionReward.begin(), data.CollectionReward.end());
     record->legacySaveData = data.LegacySaveData;
-    for (const auto& [key, count] : Counters) (*record).*count = Prefs::GetInt(key);
+    // The preferences are not checked as the record is: a count out of the record's bounds would make the record that
+    // carries it damaged, and the player's next start would find no record at all.
+    for (const auto& [key, count] : Counters)
+        (*record).*count = static_cast<int>(std::clamp<std::int64_t>(Prefs::GetInt(key), 0, RecordBounds::Count));
     return record;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/connectivity/BrelInternet.h"
 #include "gameplay/board/CollectionBuffs.h"
 #include "gameplay/board/GM.h"
+#include "gameplay/board/SaveData.h"
 #include "gameplay/shell/IShellPopups.h"
 #include "gameplay/shell/NewDay.h"
 #include "gameplay/shell/OldSaveMigration.h"
@@ -89,8 +90,10 @@ void DataManager::MoveScene(bool lobby, bool loading, std::function<Task<>()> ad
 void DataManager::Setting() {
     if (IsInfinity) {
         const GM& gm = GM::Inst();
+        // A line past any that a run can reach is no start line but damage, and the line's arithmetic would overflow.
         const int forcedLine = Prefs::GetInt("TLI");
-        Stage = forcedLine >= 1 ? forcedLine : gm.Buffs().ValueOf(CollectionBuffType::StartLine, 1) - gm.Boost;
+        const bool forced = forcedLine >= 1 && forcedLine <= SaveData::MostLines;
+        Stage = forced ? forcedLine : gm.Buffs().ValueOf(CollectionBuffType::StartLine, 1) - gm.Boost;
         return;
     }
     const GameSession& session = GameService::Session();

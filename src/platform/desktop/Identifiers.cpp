@@ -75,7 +75,16 @@ std::string StoredIdentifier(IFiles& files, std::string_view name, const Recover
                                                       files.DataFolder() / (std::string(name) + ".copy")};
     std::array<std::string, 2> held;
     for (std::size_t i = 0; i < copies.size(); ++i) held[i] = ReadIdentifier(files, copies[i]);
-    const auto sound = std::ranges::find_if(held, IsIdentifier);
+    auto sound = std::ranges::find_if(held, IsIdentifier);
+    // A copy cut short may still read as an identifier. Of two that disagree, the one whose records are here holds,
+    // or else the one of which the other is the beginning.
+    if (IsIdentifier(held[0]) && IsIdentifier(held[1]) && held[0] != held[1]) {
+        const std::optional<std::string> owner = recover ? recover() : std::nullopt;
+        if (owner && std::ranges::count(held, *owner) > 0)
+            sound = std::ranges::find(held, *owner);
+        else if (held[1].starts_with(held[0]))
+            sound = held.begin() + 1;
+    }
     // Either copy can stand in for the other, so one damaged file costs nothing. Only without any does a new one start.
     std::optional<std::string> recovered;
     if (sound == held.end() && recover) recovered = recover();
@@ -85,7 +94,8 @@ std::string StoredIdentifier(IFiles& files, std::string_view name, const Recover
         if (held[i] == identifier) continue;
         try {
             if (files.FileExists(copies[i]) && !held[i].empty()) {
-                Log::Warning(fmt::format("Setting {} aside: it holds no identifier", copies[i].string()));
+                Log::Warning(fmt::format("Setting {} aside: it holds no identifier, or another than the player's",
+                                         copies[i].string()));
                 files.Move(copies[i], std::filesystem::path(copies[i]) += ".damaged");
             }
             files.Write(copies[i], identifier + "\n");

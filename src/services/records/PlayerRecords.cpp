@@ -35,8 +35,6 @@ void UserData::Check() const {
     RequireWithin("stageInfinityLevel", stageInfinityLevel, std::numeric_limits<int>::min(), Count);
     RequireWithin("serialWinCount", serialWinCount, 0, Count);
     RequireWithin("serialLoseCount", serialLoseCount, 0, Count);
-    // A guest name, or one that the nickname popup let through, is a dozen characters.
-    constexpr std::int64_t NicknameUnits = 64;
     RequireWithin("nickName", Strings::Utf16Length(nickName.Value()), 0, NicknameUnits);
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::int64_t Count = 100'000'000;
 inline constexpr std::int64_t Amount = 1'000'000'000'000'000;
 /// Entries of a list: transactions, tutorials, items.
 inline constexpr std::size_t Entries = 100'000;
+/// UTF-16 units of a nickname: a guest name, or one that the nickname popup let through, is a dozen.
+inline constexpr std::int64_t NicknameUnits = 64;
 }  // namespace RecordBounds
 
 /// "Guest_" and six digits.

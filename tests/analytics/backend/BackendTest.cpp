@@ -49,11 +49,12 @@ TEST_F(BackendTest, ARecordSendsItsFieldsAsTextsInTheirOrder) {
 }
 
 TEST_F(BackendTest, ARowThatDoesNotFitIsLeftOutAndTheOthersAreShown) {
-    const auto row = [](Json score) {
-        return Json::Object({{"rank", 1}, {"nickName", "A"}, {"playerId", "a"}, {"score", score}, {"clearTime", 2.5}});
+    const auto row = [](Json score, std::string name = "A") {
+        return Json::Object({{"rank", 1}, {"nickName", name}, {"playerId", "a"}, {"score", score}, {"clearTime", 2.5}});
     };
     const std::string now = Clock::UtcNow().ToString("o");
-    const Json rows = Json::Array({row(7), row(std::int64_t{1} << 40), row("many"), Json("x"), Json(), row(5)});
+    const Json rows = Json::Array({row(7), row(std::int64_t{1} << 40), row("many"), Json("x"), Json(),
+                                   row(6, std::string(1 << 20, 'W')), row(5)});
     for (const char* function : {"onGetLeaderboard", "onGetEndlessLeaderboard", "onGetLeaderboardDailyChallenge"})
         Switches().functionReplies[function] =
             Json::Object({{"listRankData", rows}, {"remainTime", now}, {"serverTime", now}});

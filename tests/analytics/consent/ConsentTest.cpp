@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Pointer.h"
+#include "platform/Preferences.h"
 #include "platform/Web.h"
 #include "support/engine/Finger.h"
 #include "support/platform/PlatformTest.h"
@@ -43,6 +44,22 @@ TEST_F(ConsentTest, TheDocumentIsCachedAndAMalformedOneReplacesNothing) {
 
     Switches().webReplies.clear();
     Restart();
+    const auto cached = Await(repository.GetOrFetchUserAgreementContentAsync());
+    EXPECT_TRUE(cached.IsFromCache());
+    EXPECT_EQ(cached.ToJsonString(), fresh.ToJsonString());
+}
+
+TEST_F(ConsentTest, AHugeDocumentIsRefusedAndLeavesThePreferencesLoadable) {
+    const UserAgreementContentRepository repository(1);
+    const auto fresh = Await(repository.GetOrFetchUserAgreementContentAsync());
+    Prefs::SetInt("kept", 7);
+    // Larger than the preferences may be, once cached in them.
+    Serve("Terms of Service (required)", std::string(5 << 20, 'x'));
+    EXPECT_THROW(Await(repository.GetOrFetchUserAgreementContentAsync()), std::runtime_error);
+
+    Switches().webReplies.clear();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("kept"), 7);
     const auto cached = Await(repository.GetOrFetchUserAgreementContentAsync());
     EXPECT_TRUE(cached.IsFromCache());
     EXPECT_EQ(cached.ToJsonString(), fresh.ToJsonString());

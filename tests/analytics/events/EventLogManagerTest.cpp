@@ -1,10 +1,12 @@
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 
 #include "analytics/events/EventLogManager.h"
 #include "analytics/logging/EventLoggerManager.h"
 #include "engine/core/FrameLoop.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/records/PlayerRecords.h"
@@ -188,6 +190,19 @@ TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosin
     const Json won = Latest("match_end");
     EXPECT_EQ(won.At("losing_streak"), 0);
     EXPECT_EQ(won.At("item_use").Size(), 0u);
+}
+
+TEST_F(EventLogManagerTest, StoredValuesAtTheEndsOfTheirRangeAreReportedWithinIt) {
+    StartLogging();
+    constexpr int Most = std::numeric_limits<int>::max();
+    Prefs::SetInt("stageCount", Most);
+    for (const auto& [launchType, option] : {std::pair{std::numeric_limits<int>::min(), 1}, {Most, 0}}) {
+        Prefs::SetInt("LaunchType", launchType);
+        Events().LogPlayGame(0, 1);
+        EXPECT_EQ(Prefs::GetInt("stageCount"), Most);
+        EXPECT_EQ(Latest("match_start").At("stage_start_count"), Most);
+        EXPECT_EQ(Latest("match_start").At("control_option"), option);
+    }
 }
 
 TEST_F(EventLogManagerTest, APurchasesPriceFollowsItsBuyType) {

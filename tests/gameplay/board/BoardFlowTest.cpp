@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -132,6 +134,17 @@ TEST_F(BoardFlowTest, ARunQuitInMidVolleyResumesExactlyTwiceRunning) {
     ASSERT_TRUE(AwaitTurn());
     EXPECT_TRUE(BoardIsSound());
     EXPECT_EQ(Snapshot().ShootAngleY, 0);
+}
+
+TEST_F(BoardFlowTest, AForcedStartLineCountsOnlyWithinTheLinesOfARun) {
+    LoadRun();
+    const int unforced = Managers::Data().Stage;
+    for (const auto& [forced, start] :
+         {std::pair{30, 30}, {std::numeric_limits<int>::max(), unforced}, {-5, unforced}}) {
+        Prefs::SetInt("TLI", forced);
+        LoadRun();
+        EXPECT_EQ(Managers::Data().Stage, start) << forced;
+    }
 }
 
 TEST_F(BoardFlowTest, AResumedRunCountsABombDownFromWhereItStopped) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -82,6 +83,18 @@ TEST_F(ShellTest, ANewPlayerIsSetUpOnceAndKeepsWhatIsSaved) {
     EXPECT_EQ(Prefs::GetInt("stageCount"), 25);
     EXPECT_FALSE(Prefs::HasKey("NewUser"));
     EXPECT_TRUE(popups.shown.empty());
+}
+
+TEST_F(ShellTest, ACountOfGamesThatNoPlayGivesLeavesTheRecordLoadable) {
+    Boot();
+    Data().BallId = 5;
+    Prefs::SetInt("stageCount", std::numeric_limits<int>::max());
+    Prefs::SetInt("infinityFirstCount", -4);
+    Await(Data().SaveCustomStorage(true));
+    Reboot();
+    EXPECT_EQ(Data().BallId, 5);
+    EXPECT_TRUE(popups.shown.empty());
+    EXPECT_EQ(Prefs::GetInt("stageCount"), std::numeric_limits<int>::max());
 }
 
 TEST_F(ShellTest, TheCloudGetsTheLatestSaveWhenAskedOrEveryThirtyFirstTime) {
