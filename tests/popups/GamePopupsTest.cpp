@@ -15,6 +15,7 @@
 #include "popups/guides/ContentGuides.h"
 #include "popups/play/PlayPopupController.h"
 #include "popups/rewards/RewardViews.h"
+#include "popups/shop/HeartBuyPopupController.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -224,6 +225,31 @@ TEST_F(GamePopupsTest, TheOldSavesBallsAreShownAsTheBallsThatTheyBecome) {
     EXPECT_TRUE(Await(std::move(restored)));
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins + 777);
     EXPECT_EQ(ItemController::Amount(BallItemBase + 9), 1);
+}
+
+TEST_F(GamePopupsTest, TheHeartPopupSwapsInTheFullStorageButtonOnlyAtExactlyTen) {
+    const struct {
+        int stored;
+        bool freeHeart;
+        std::string text;
+        bool purchaseShown, purchaseEnabled, fullShown;
+    } cases[] = {
+        {0, false, "0/10", true, true, false},
+        {5, true, "5/10", true, true, false},
+        {10, true, "10/10", false, false, true},
+        {11, true, "11/10", true, false, false},
+    };
+    const auto popup = PopupController::CreatePopup<HeartBuyPopupController>();
+    const auto& view = *Scenes::FindComponent<HeartChargePopupView>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Hold(EItem::ExtraHeart, c.stored);
+        EXPECT_EQ(view.btnFreeHeart->IsInteractable(), c.freeHeart);
+        EXPECT_EQ(view.textFreeHeartCount->GetText(), c.text);
+        EXPECT_EQ(view.btnClickPurchase->GetNode().IsActive(), c.purchaseShown);
+        EXPECT_EQ(view.btnClickPurchase->IsInteractable(), c.purchaseEnabled);
+        EXPECT_EQ(view.btnMaxHeart->GetNode().IsActive(), c.fullShown);
+    }
 }
 
 class GuideTest : public GamePopupsTest {
