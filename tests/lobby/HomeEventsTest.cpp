@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/events/EventIconController.h"
 #include "lobby/events/WeeklyChallenge.h"
@@ -180,6 +181,40 @@ TEST_F(WeeklyBarTest, AnEmptyLadderOpensWithTheGaugeFull) {
     StepFrames(2);
     EXPECT_TRUE(info->IsOpen());
     EXPECT_EQ(Scenes::Find("textProgress")->Get<Text>().GetText(), "FULL");
+}
+
+TEST_F(WeeklyBarTest, ARiseShowsTheGainThatAGameChose) {
+    BeginWeek();
+    Enter();
+    StepSeconds(2);
+    UIWeeklyChallengeView& bar = *Home().weeklyChallengeView;
+    const Animator& gauge = bar.GetNode().Get<Animator>();
+    const auto riseShows = [&](int points) {
+        RewardHelper::GetReward(ItemData(EItem::WeeklyChallengePoint, points));
+        StepFrames(2);
+        return std::string(gauge.CurrentState());
+    };
+    EXPECT_FALSE(riseShows(1).starts_with("Gain_")) << "no game has chosen a gain yet";
+    bar.PlayAnimGain(2);
+    EXPECT_EQ(riseShows(1), "Gain_2");
+    bar.PlayAnimGain(1);
+    EXPECT_EQ(riseShows(1), "Gain_1");
+}
+
+TEST_F(WeeklyBarTest, TheLadderOpensAtItsStepOrElseAtItsLast) {
+    BeginWeek();
+    const auto openedAt = [](int rewardId) {
+        PlayerRecord<UserWeeklyChallengeData>().RewardId = rewardId;
+        const auto info = PopupController::CreatePopup<UIWeeklyChallengeInfoPopupController>();
+        StepSeconds(1);
+        const float y = Scenes::FindComponent<UIWeeklyChallengeInfoPopupView>()->list->NormalizedPosition().y;
+        info->OnClickCancel();
+        StepSeconds(1);
+        return y;
+    };
+    const float last = openedAt(1000);  // every step paid
+    EXPECT_NE(openedAt(1), last);
+    EXPECT_FLOAT_EQ(openedAt(0), last) << "a step that is no step opens at the last";
 }
 
 TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {

@@ -14,11 +14,14 @@
 #include "popups/GamePopups.h"
 #include "popups/guides/ContentGuides.h"
 #include "popups/play/PlayPopupController.h"
+#include "popups/result/GameClearPopupController.h"
 #include "popups/rewards/RewardViews.h"
+#include "popups/shop/HeartBuyPopupController.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/rules/TutorialUtils.h"
 #include "services/screens/TouchBlock.h"
 #include "support/engine/Finger.h"
@@ -227,6 +230,55 @@ TEST_F(GamePopupsTest, TheOldSavesBallsAreShownAsTheBallsThatTheyBecome) {
     EXPECT_TRUE(Await(std::move(restored)));
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins + 777);
     EXPECT_EQ(ItemController::Amount(BallItemBase + 9), 1);
+}
+
+TEST_F(GamePopupsTest, TheHeartPopupSwapsInTheFullStorageButtonOnlyAtExactlyTen) {
+    const struct {
+        int stored;
+        bool freeHeart;
+        std::string text;
+        bool purchaseShown, purchaseEnabled, fullShown;
+    } cases[] = {
+        {0, false, "0/10", true, true, false},
+        {5, true, "5/10", true, true, false},
+        {10, true, "10/10", false, false, true},
+        {11, true, "11/10", true, false, false},
+    };
+    const auto popup = PopupController::CreatePopup<HeartBuyPopupController>();
+    const auto& view = *Scenes::FindComponent<HeartChargePopupView>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Hold(EItem::ExtraHeart, c.stored);
+        EXPECT_EQ(view.btnFreeHeart->IsInteractable(), c.freeHeart);
+        EXPECT_EQ(view.textFreeHeartCount->GetText(), c.text);
+        EXPECT_EQ(view.btnClickPurchase->GetNode().IsActive(), c.purchaseShown);
+        EXPECT_EQ(view.btnClickPurchase->IsInteractable(), c.purchaseEnabled);
+        EXPECT_EQ(view.btnMaxHeart->GetNode().IsActive(), c.fullShown);
+    }
+}
+
+TEST_F(GamePopupsTest, TheClearPopupNamesTheLevelOfAStageOrAnInfinityGameOnly) {
+    GameService::UserData().stageInfinityLevel = 7;
+    const struct {
+        EGameMode mode;
+        std::string key;  // empty: the template's words stay
+        int level;
+    } cases[] = {
+        {EGameMode::Main, "GameClear_Desc_Level", 30},
+        {EGameMode::InfinityMode, "GameClear_Desc_InfinityLevel", 7},
+        {EGameMode::DailyChallenge, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameService::Session().PlayGameMode = c.mode;
+        const auto popup = PopupController::CreatePopup<GameClearPopupController>();
+        const Text& desc = *Scenes::FindComponent<GameClearPopupView>()->textDesc;
+        const std::string before = desc.GetText();
+        popup->Show({});
+        EXPECT_EQ(desc.GetText(), c.key.empty() ? before : Localize(c.key, c.level));
+        popup->OnClickCancel();
+        StepSeconds(1);
+    }
 }
 
 class GuideTest : public GamePopupsTest {

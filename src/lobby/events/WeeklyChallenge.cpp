@@ -73,7 +73,8 @@ void UIWeeklyChallengeView::Update() {
 }
 
 void UIWeeklyChallengeView::PlayGainFx() {
-    _animFx->Play(Format("Gain_{0}", _gainType));
+    // Before a game has chosen the look of its gain there is none to play.
+    if (_gainType > 0) _animFx->Play(Format("Gain_{0}", _gainType));
     _soundGaugeFillUp->PlaySound();
 }
 

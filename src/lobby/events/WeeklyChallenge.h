@@ -47,7 +47,7 @@ private:
     Handle<Text> _textRemainWeeklyTime;
     Handle<Node> _objOnline, _objOffline;
     double _lastCheckTime = 0;
-    int _gainType = 1;
+    int _gainType = 0;
 };
 
 /// Climbs the weekly ladder: each step costs points and pays one item. The week is known only online.

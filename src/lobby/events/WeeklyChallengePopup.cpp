@@ -54,13 +54,16 @@ void UIWeeklyChallengeInfoPopupController::Initialize(PopupView& view) {
 
 void UIWeeklyChallengeInfoPopupController::GenerateRewardSlots(int currentId) {
     const auto& view = GetView<UIWeeklyChallengeInfoPopupView>();
-    const Node* focus = nullptr;
+    // The list opens at the step being climbed, or at the last one when no step is.
+    const Node* current = nullptr;
+    const Node* last = nullptr;
     for (const WeeklyChallengeRewardData& step : Tables().WeeklyChallengeReward.Values()) {
         auto& slot = view.srcRewardView.Instantiate<UIWeeklyChallengeRewardSlotView>(&view.list->Content());
         slot.Show(step, currentId);
-        if (step.Id <= currentId) focus = &slot.GetNode();
+        last = &slot.GetNode();
+        if (step.Id == currentId) current = last;
     }
-    if (focus) view.list->ScrollTo(*focus);
+    if (const Node* focus = current ? current : last) view.list->ScrollTo(*focus);
 }
 
 void UIWeeklyChallengeInfoPopupController::RefreshUI(int currentId) {

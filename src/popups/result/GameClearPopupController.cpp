@@ -34,7 +34,9 @@ void GameClearPopupController::Show(const GameResultData& result) {
 void GameClearPopupController::SettingStageInfo() {
     auto& view = GetView<GameClearPopupView>();
     const auto [mode, level] = GameService::GameInfo();
-    view.SetDesc(Localize(mode == EGameMode::Main ? "GameClear_Desc_Level" : "GameClear_Desc_InfinityLevel", level));
+    // The popup opens before the result raises the level, so this is the level just cleared.
+    if (mode == EGameMode::Main) view.SetDesc(Localize("GameClear_Desc_Level", level));
+    if (mode == EGameMode::InfinityMode) view.SetDesc(Localize("GameClear_Desc_InfinityLevel", level));
     view.stageInfoButtonView->ShowCurrentStage();
 }
 

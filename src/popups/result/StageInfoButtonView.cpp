@@ -35,8 +35,8 @@ void StageInfoButtonView::ShowCurrentStage() {
 }
 
 void StageInfoButtonView::RefreshLocalizationText() {
-    if (_difficulty <= StageDifficultyType::Normal) return;
-    _textDifficulty->SetText(Localize(_difficulty == StageDifficultyType::Boss ? "Common_Hard" : "Common_E_Hard"));
+    if (_difficulty == StageDifficultyType::Boss) _textDifficulty->SetText(Localize("Common_Hard"));
+    if (_difficulty == StageDifficultyType::Hard_Boss) _textDifficulty->SetText(Localize("Common_E_Hard"));
 }
 
 }  // namespace Orvane::UI

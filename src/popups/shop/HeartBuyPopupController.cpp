@@ -39,8 +39,10 @@ void HeartBuyPopupController::ShowExtraHearts(std::int64_t count) {
     auto& view = GetView<HeartChargePopupView>();
     view.btnFreeHeart->SetInteractable(count != 0);
     view.textFreeHeartCount->SetText(Format("{0}/{1}", count, StorageSize));
-    view.btnClickPurchase->SetNodeActive(count < StorageSize);
-    view.btnMaxHeart->SetNodeActive(count >= StorageSize);
+    view.btnClickPurchase->SetInteractable(count < StorageSize);
+    // Only a storage exactly full swaps the purchase for the full-storage button.
+    view.btnClickPurchase->SetNodeActive(count != StorageSize);
+    view.btnMaxHeart->SetNodeActive(count == StorageSize);
 }
 
 Task<> HeartBuyPopupController::OnClickFreeHeart() {
