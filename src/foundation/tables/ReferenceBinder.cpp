@@ -36,14 +36,22 @@ void ReferenceRegistry::AddRange(const ValueType& rowType, const Rows& rows) {
 
 void ReferenceRegistry::Register(const ValueType& rowType, const Rows& rows) {
     Entry& entry = _entries[&rowType];
-    std::map<std::string, Rows> groups;
+    // Groups in the order of their first rows, so that of two groups that another table already has, the first is
+    // named.
+    std::vector<std::string> groupOrder;
+    std::unordered_map<std::string, Rows> groups;
     for (const ITableData* row : rows) {
         AddUnique(entry.stringMap, row->StringId, row, "StringId", rowType);
         AddUnique(entry.idMap, row->Id, row, "Id", rowType);
         entry.source.push_back(row);
-        if (rowType.groupId) groups[rowType.groupId(*row)].push_back(row);
+        if (!rowType.groupId) continue;
+        const std::string& groupId = rowType.groupId(*row);
+        Rows& group = groups[groupId];
+        if (group.empty()) groupOrder.push_back(groupId);
+        group.push_back(row);
     }
-    for (auto& [groupId, group] : groups) AddUnique(entry.groupMap, groupId, std::move(group), "GroupId", rowType);
+    for (const std::string& groupId : groupOrder)
+        AddUnique(entry.groupMap, groupId, std::move(groups[groupId]), "GroupId", rowType);
 }
 
 ReferenceRegistry::Rows ReferenceRegistry::All(const ValueType& rowType) const {

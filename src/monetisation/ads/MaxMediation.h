@@ -7,11 +7,13 @@
 
 namespace Orvane::Brel {
 
-/// The base of a mediation's settings asset.
+/// The base of a mediation's settings asset. Every mediation keeps its settings in the advertisements' folder.
 template <class T>
-struct MediationSettings : ZombieObject<T> {};
+struct MediationSettings : ZombieObject<T> {
+    static constexpr SettingOf<MediationSettings> Setting{"Assets/Resources/BrelAds"};
+};
 
-/// From assets/settings/MaxMediationSettings.json. Never log the key.
+/// From assets/settings/BrelAds/MaxMediationSettings.json. Never log the key.
 struct MaxMediationSettings : MediationSettings<MaxMediationSettings> {
     std::string sdkKey;
     std::string admobAppIdAndroid;

@@ -87,6 +87,25 @@ struct MalformedSet {
     ORVANE_DESCRIBE(MalformedSet, Rows)
 };
 
+struct BrickData : AbstractRow<BrickData>, IGroupingData {
+    ORVANE_DESCRIBE(BrickData, Id, StringId, GroupId)
+};
+
+struct RedData : BrickData {
+    ORVANE_DESCRIBE(RedData, Id, StringId, GroupId)
+};
+
+struct BlueData : BrickData {
+    ORVANE_DESCRIBE(BlueData, Id, StringId, GroupId)
+};
+
+struct Wall {
+    DataContainer<RedData> Red;
+    DataContainer<BlueData> Blue;
+    DataContainer<BrickData> Bricks;
+    ORVANE_DESCRIBE(Wall, Red, Blue, Bricks)
+};
+
 class DataServiceTest : public EngineTest {
 protected:
     void SetOffers(const std::string& rows) { texts["Offer"] = "Id,StringId,Toys,Toys,Set,Thing,Thing\n-\n" + rows; }
@@ -166,6 +185,13 @@ TEST_F(DataServiceTest, KeepsTheFirstOutcomeEvenAFailure) {
     SetOffers("");
     EXPECT_FALSE(DataService<Shop>::LoadAll(Loader()).Result());
     EXPECT_EQ(DataService<Shop>::GetDataCenter(), nullptr);
+}
+
+TEST_F(DataServiceTest, AGroupThatAnEarlierTableHasIsNamedInTheOrderOfItsFirstRow) {
+    texts = {{"Red", "Id,StringId,GroupId\n-\n1,r1,top\n2,r2,base"},
+             {"Blue", "Id,StringId,GroupId\n-\n3,b1,top\n4,b2,base"}};
+    const LoadResult result = DataService<Wall>::LoadAll(Loader()).Result();
+    EXPECT_THAT(result.ErrorMessage, HasSubstr("BlueData] duplicate key in BrickData. GroupId:top\n"));
 }
 
 TEST(DiagnasticReporter, KeepsWarningsApartAndRefusesNestedSections) {
