@@ -57,6 +57,24 @@ TEST_F(BuddyTest, LeavingThePageFinishesTheLevelUpAtOnce) {
     EXPECT_EQ(Amount(BuddyLevelItem), 3);
 }
 
+TEST_F(BuddyTest, TheButtonAndCounterStepAsideWhileItGrowsAndComeBackBehindTheBox) {
+    UIBuddy& page = AlmostGrown();
+    const auto shown = [&](std::string_view name) { return page.GetNode().Find(name)->IsActive(); };
+    page.Press();
+    page.Release();
+    ASSERT_TRUE(StepUntil([] { return TouchBlock::IsBlocked(); }, 5));
+    EXPECT_FALSE(shown("buddyFeedButton"));
+    EXPECT_FALSE(shown("buddyFeedCount"));
+
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("Panel_BoxReward") != nullptr; }, 10));
+    EXPECT_TRUE(shown("buddyFeedButton"));
+    EXPECT_TRUE(shown("buddyFeedCount"));
+    page.Press();
+    page.Release();
+    StepFrames(60);
+    EXPECT_EQ(Amount(BuddyFeedItem), 4) << "no feed while the box is open";
+}
+
 TEST_F(BuddyTest, AnEmptyListOfGreetingsShowsNone) {
     const auto greets = [] {
         const Handle<Animator> bubble = &Scenes::Find("emoji")->Get<Animator>();

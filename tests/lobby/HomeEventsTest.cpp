@@ -26,6 +26,7 @@
 #include "services/screens/TouchBlock.h"
 #include "support/services/PlayerTest.h"
 #include "support/services/TablesTest.h"
+#include "widgets/trail/TrailIconEmitter.h"
 
 namespace Orvane::UI {
 namespace {
@@ -158,6 +159,22 @@ TEST_F(WeeklyBarTest, TheSaveHoldsTheWholeReward) {
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins + 50);
     EXPECT_EQ(ItemController::Amount(EItem::WeeklyChallengePoint), 2);
     EXPECT_EQ(PlayerRecord<UserWeeklyChallengeData>().RewardId.Value(), 2);
+}
+
+TEST_F(WeeklyBarTest, TheFlyingPointGoesIntoTheGaugeAndItsGlowLingersASecond) {
+    BeginWeek();
+    RewardHelper::GetReward(ItemData(EItem::WeeklyChallengePoint, 3));
+    GameService::Session().GetEventItemList = {ItemData(EItem::WeeklyChallengePoint, 3)};
+    Enter();
+    ASSERT_TRUE(StepUntil([] { return Scenes::FindComponent<TrailIcon>() != nullptr; }, 5));
+    const Handle<Node> trail = Scenes::FindComponent<TrailIcon>()->GetNode();
+    const Node& point = *trail->Find("WeeklyChallengeIcon");
+    EXPECT_TRUE(point.IsActive());
+    StepSeconds(0.65f);
+    ASSERT_TRUE(trail);
+    EXPECT_FALSE(point.IsActive()) << "arrived";
+    StepSeconds(1);
+    EXPECT_FALSE(trail) << "gone a second after its arrival";
 }
 
 TEST_F(WeeklyBarTest, ANewWeekRedrawsAFullGauge) {
@@ -307,6 +324,19 @@ TEST_F(HomePageTest, OnlyTheNewestCrownOfAStreakIsPresented) {
         if (!shown) FAIL() << "the crowns went";
         EXPECT_EQ(shown->first, c.shownFirst);
     }
+}
+
+TEST_F(HomePageTest, AStreakThatWinsNeitherABonusNorABoxPresentsNoCrown) {
+    for (const char* key : {"SYSTEM_MAIN_SERIAL_WIN_BONUS", "SYSTEM_MAIN_SERIAL_WIN_REWARD"})
+        TablesTest::EditRow(&GameDataCenter::Common, key, [](CommonData& row) { row.Value = 0; });
+    AtLevel(12);
+    GameService::UserData().serialWinCount = 2;
+    Prefs::SetInt(UIHomeView::CrownCacheKey, 1);
+    Enter();
+    EXPECT_EQ(Prefs::GetInt(UIHomeView::CrownCacheKey), 2);
+    for (const Node* crown : Scenes::Find("objPanelCrown")->Children())
+        if (crown->Name() == "arrCrownObject")
+            EXPECT_NE(crown->Get<Animator>().CurrentState(), "Get") << "crown " << crown->SiblingIndex();
 }
 
 TEST_F(HomePageTest, TheFingerAndTheNoAdsIconFollowTheLevelAndTheBuff) {

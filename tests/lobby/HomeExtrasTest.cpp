@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
@@ -34,6 +35,21 @@ TEST_F(HomeExtrasTest, TheCareRewardComesOnceAndOnlyAfterTheStageThatEarnedIt) {
     EXPECT_EQ(boostsGiven(false), 0);
     EXPECT_EQ(boostsGiven(true), 5);
     EXPECT_EQ(boostsGiven(true), 0);
+}
+
+TEST_F(HomeExtrasTest, ABlockKindStillToComeIsGreyedAndAMetOneIsNot) {
+    constexpr Color Grey{0.5f, 0.5f, 0.5f, 1}, White{};
+    const struct {
+        int level;
+        Color middle;
+    } cases[] = {{15, Grey}, {19, Grey}, {20, White}};
+    for (const auto& c : cases) {
+        GameService::UserData().stageLevel = c.level;
+        const Node& bar = Template::Load("UI/Lobby/NextBlock").Instantiate();
+        StepFrames(2);
+        EXPECT_EQ(bar.Find("middleMarker/emblem")->Get<Image>().color, c.middle) << c.level;
+        EXPECT_EQ(bar.Find("endMarker/emblem")->Get<Image>().color, Grey) << c.level;
+    }
 }
 
 TEST(NextBlockTest, TakesTheKindsInPairs) {

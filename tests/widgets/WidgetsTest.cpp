@@ -60,6 +60,21 @@ TEST_F(WidgetsTest, TheHeartIndicatorCountsDownRechargesAndShowsTheBuff) {
     EXPECT_FALSE(hearts.Find("objIconInfinite")->IsActive());
 }
 
+TEST_F(WidgetsTest, AChargeThatFellDueShowsItsTimeAsPastForAFrameThenRefillsOnce) {
+    const Node& hearts = Template::Load("UI/Widgets/HeartIndicator").Instantiate();
+    ItemController::TryUseItem(EItem::Heart, 2);
+    StepFrames();
+    EXPECT_EQ(TextOf(hearts, "textItemCount"), "3");
+
+    TestClock().Advance(TimeSpan::FromSeconds(20 * 60 + 1));
+    StepFrames(1);
+    EXPECT_EQ(ItemController::Amount(EItem::Heart), 4);
+    EXPECT_EQ(TextOf(hearts, "textChargeRemainTime"), " - ");
+    StepFrames(1);
+    EXPECT_EQ(ItemController::Amount(EItem::Heart), 4);
+    EXPECT_TRUE(TextOf(hearts, "textChargeRemainTime").starts_with("19m "));
+}
+
 TEST_F(WidgetsTest, TrailIconsFollowTheirTargetAndRepetitionsEndWithTheEmitter) {
     Node& target = Node::Create("target");
     TrailIconEmitter emitter(Vec2{-300, 10}, Handle(target));

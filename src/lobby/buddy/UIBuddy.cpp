@@ -98,13 +98,13 @@ void UIBuddy::Refresh() {
                              : growing ? Localize("Common_UnlockLevel_Info", GetUserBuddyLevel())
                                        : Localize("Buddy_FullyGrown"));
 
-    _buddyFeedButton->SetNodeActive((greeting || growing) && !_isBlockFeedButton);
+    _buddyFeedButton->SetNodeActive((greeting || growing) && !_isGrowingUp);
     _buddyFeedButton->SetInteractable(greeting || IsHaveBuddyFeedItem());
     _feedIcon->SetActive(!greeting);
     _feedButtonText->SetText(greeting ? Localize("Buddy_Btn_Newbuddy")
                                       : ToString(ItemController::Amount(BuddyFeedItem)));
 
-    _buddyFeedCount->SetNodeActive(growing && !_isBlockFeedButton);
+    _buddyFeedCount->SetNodeActive(growing && !_isGrowingUp);
     if (growing) {
         const std::int64_t fed = ItemController::Amount(BuddyConsumeFeedItem);
         _feedCountText->SetText(Format("{0}/{1}", fed, CurrentRow()->CondStar));
@@ -153,11 +153,11 @@ void UIBuddy::CheckNextLevel() {
 
 Task<> UIBuddy::GrowUp(bool isGreeting) {
     TouchBlock touches;
-    _isBlockFeedButton = true;
+    _isBlockFeedButton = _isGrowingUp = true;
     ++_pressId;
     Refresh();
     const ScopeExit unblock([this] {
-        _isBlockFeedButton = false;
+        _isBlockFeedButton = _isGrowingUp = false;
         if (IsAlive()) Refresh();
     });
 
@@ -182,6 +182,9 @@ Task<> UIBuddy::GrowUp(bool isGreeting) {
     popup->SettingBoxType(boxId);
     popup->SettingRewardItems(granted);
     popup->StartReward();
+    // Back behind the box, though still not to be pressed until it closes.
+    _isGrowingUp = false;
+    Refresh();
     co_await popup->AwaitResult();
 }
 

@@ -59,6 +59,8 @@ private:
     int _pressId = 0;
     /// From the start of a level-up until its box has been put away.
     bool _isBlockFeedButton = false;
+    /// From the decision to grow until the reward box opens, the button and the counter are away.
+    bool _isGrowingUp = false;
 };
 
 }  // namespace Orvane::UI

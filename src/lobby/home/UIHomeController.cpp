@@ -45,6 +45,20 @@ int PlaceInCycle(int number, int length) {
     return (number - 1) % length + 1;
 }
 
+/// The crown that a streak has just earned, counted from 1; 0 where the streak wins neither a bonus nor a box.
+int CrownIndex(int streak) {
+    if (CommonStaticValue::IsUseSerialWinBonus()) return streak;
+    if (CommonStaticValue::IsUseSerialWinReward()) return PlaceInCycle(streak, UIHomeView::CrownsPerReward);
+    return 0;
+}
+
+/// The point itself is taken in by the gauge; its glow lingers where it arrived.
+void HideArrivedPoint(Node& trail) {
+    Node* icon = trail.Find("WeeklyChallengeIcon");
+    if (!icon) icon = trail.Find("Base_WeeklyChallengeIcon");
+    if (icon) icon->SetActive(false);
+}
+
 template <class T>
 std::shared_ptr<EventIconController> Bind(EventIconView& view) {
     const std::shared_ptr<EventIconController> controller = ControllerFactory::Create<T>();
@@ -120,14 +134,17 @@ Task<> UIHomeController::FlyWeeklyPoints() {
     const bool hasGained = co_await weekly.CheckGetValue();
     if (hasGained) {
         UIWeeklyChallengeView& bar = *_view->weeklyChallengeView;
-        TrailIconEmitter trail(Handle<Node>(_view->btnPlay->GetNode()), Handle<Node>(bar.itemIndicatorView->GetNode()));
-        trail.SetEase(EaseType::InQuad)
+        // Kept, so that what arrives stays its while, and ended with the page.
+        _trailHomeToWeeklyChallengeEmitter = std::make_unique<TrailIconEmitter>(
+            Handle<Node>(_view->btnPlay->GetNode()), Handle<Node>(bar.itemIndicatorView->GetNode()));
+        _trailHomeToWeeklyChallengeEmitter->SetEase(EaseType::InQuad)
             .SetDuration(TrailSeconds)
             .SetBurstType(TrailIconEmitter::BurstType::Bezier)
             .SetRotate(true, TrailMinSpin, TrailMaxSpin)
             .SetScale(true)
             .SetSourcePrefab(_view->srcWeeklyTrail)
-            .Emit(1);
+            .onComplete.Connect(this, HideArrivedPoint);
+        _trailHomeToWeeklyChallengeEmitter->Emit(1);
         bar.PlayAnimGain(BuffUtils::CheckValid(EBuff::WeeklyChallengePointDouble) ? 2 : 1);
         co_await Delay(TrailWait);
     }
@@ -140,8 +157,7 @@ Task<> UIHomeController::CheckCrownAction() {
     Prefs::SetInt(UIHomeView::CrownCacheKey, streak);
     if (isNew) {
         const TouchBlock block;
-        _view->PlayCrownAction(
-            CommonStaticValue::IsUseSerialWinBonus() ? streak : PlaceInCycle(streak, UIHomeView::CrownsPerReward));
+        _view->PlayCrownAction(CrownIndex(streak));
         co_await Delay(CrownWait);
     }
     co_await SerialWinRewardCheck();

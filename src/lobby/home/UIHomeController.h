@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "services/screens/ControllerFactory.h"
+#include "widgets/trail/TrailIconEmitter.h"
 
 namespace Orvane::UI {
 
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<EventIconController> _weeklyChallengeEventIconController;
     Handle<UIDailyRewardIconView> _dailyRewardIcon;
     Handle<UIRemoveAdsDoublePackIcon> _doublePackIcon;
+    std::unique_ptr<TrailIconEmitter> _trailHomeToWeeklyChallengeEmitter;
 };
 
 }  // namespace Orvane::UI

@@ -81,7 +81,10 @@ void NextBlock::OnStart() {
 }
 
 void NextBlock::ShowMarker(Node& marker, Debut debut, bool met) {
-    marker.Find("emblem")->Get<Image>().sprite = _emblems.at(debut.id);
+    Image& emblem = marker.Find("emblem")->Get<Image>();
+    emblem.sprite = _emblems.at(debut.id);
+    // A kind still to come is shown greyed.
+    emblem.color = met ? Color{}.WithAlpha(emblem.color.a) : Color{0.5f, 0.5f, 0.5f, emblem.color.a};
     marker.Find("toCome")->SetActive(!met);
     marker.Find("met")->SetActive(met);
     marker.Find("level")->Get<Text>().SetText(ToString(debut.level));

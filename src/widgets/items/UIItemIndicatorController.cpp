@@ -51,9 +51,11 @@ void UIItemIndicatorController::RefreshUI() {
 }
 
 void UIItemIndicatorController::CountDownCharge() {
-    const auto remaining = [this] { return TimeExtensions::RemainDateTime(_model->RemainChargeTime.Value()); };
-    if (_isCharging && remaining() <= TimeSpan::Zero()) ItemController::CheckChargeItem(_itemId);
-    if (_isCharging) _indicatorView->SetRemainChargeTime(TimeExtensions::ToTimeStringTwo(remaining()));
+    if (!_isCharging) return;
+    // A charge that fell due shows its time as past for this frame; the refill brings the next one.
+    const TimeSpan remaining = TimeExtensions::RemainDateTime(_model->RemainChargeTime.Value());
+    _indicatorView->SetRemainChargeTime(TimeExtensions::ToTimeStringTwo(remaining));
+    if (remaining.TotalSeconds() <= 0) ItemController::CheckChargeItem(_itemId);
 }
 
 void UIItemIndicatorController::CountDownBuff(int buffId) {

@@ -57,10 +57,14 @@ void TrailIconEmitter::Emit(int count) {
 
 TrailIconEmitter::Flight TrailIconEmitter::DrawFlight() const {
     RandomSource& chance = Global<TrailChance>();
-    const auto eitherWay = [&](float value) { return chance.Value() < 0.5f ? -value : value; };
+    // Drawn in this order: the spin, its sense, the side of the curve, its angle, its reach.
     Flight flight = _flight;
-    flight.toRotate = eitherWay(chance.Range(_spin.x, _spin.y));
-    const Vec2 aside = (_destPos - _startPos).Rotated(eitherWay(chance.Range(90.f, 120.f)));
+    const float spin = chance.Range(_spin.x, _spin.y);
+    flight.toRotate = chance.Value() < 0.5f ? -spin : spin;
+    if (flight.burstType != BurstType::Bezier) return flight;
+    const bool leftward = chance.Value() <= 0.5f;
+    const float angle = chance.Range(90.f, 120.f);
+    const Vec2 aside = (_destPos - _startPos).Rotated(leftward ? angle : -angle);
     flight.thirdPos = _startPos + aside * chance.Range(0.35f, 0.7f);
     return flight;
 }
