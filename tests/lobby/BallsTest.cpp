@@ -10,6 +10,7 @@
 #include "lobby/balls/BallSelectItem.h"
 #include "lobby/balls/UIBallCollectionPopup.h"
 #include "lobby/balls/UIBallSelectPopup.h"
+#include "lobby/balls/UIGoldenaimPopup.h"
 #include "lobby/banners/LobbyBanners.h"
 #include "monetisation/shop/IAPController.h"
 #include "platform/Preferences.h"
@@ -107,6 +108,20 @@ TEST_F(BallsTest, WhileABallIsBeingPaidForNeitherPressesNorOtherCellsCount) {
 TEST_F(BallsTest, TheGoldenAimYieldsOnTheLevelsOfThePackOffer) {
     for (const int level : {20, 25, 30}) EXPECT_TRUE(UI_Goldenaim_Banner::IsPackOfferLevel(level, 20, 5)) << level;
     for (const int level : {15, 19, 21}) EXPECT_FALSE(UI_Goldenaim_Banner::IsPackOfferLevel(level, 20, 5)) << level;
+}
+
+TEST_F(BallsTest, TheGoldenAimSwitchesReadAsTheGamesReadThem) {
+    const struct {
+        bool main;
+        std::optional<int> stored;
+        bool on;
+    } cases[] = {{true, std::nullopt, true},  {true, 1, true},  {true, 0, false},  {true, -1, false},
+                 {false, std::nullopt, true}, {false, 1, true}, {false, 0, false}, {false, -1, true}};
+    for (const auto& [main, stored, on] : cases) {
+        const std::string_view key = GoldenAim::SwitchKey(main);
+        stored ? Prefs::SetInt(key, *stored) : Prefs::DeleteKey(key);
+        EXPECT_EQ(GoldenAim::IsSwitchedOn(main), on) << key << " " << stored.value_or(99);
+    }
 }
 
 }  // namespace

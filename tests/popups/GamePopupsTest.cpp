@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "gameplay/board/IBoardPopups.h"
@@ -173,6 +174,15 @@ TEST_F(GamePopupsTest, GivingUpTurnsThroughWhatWouldBeLost) {
     question = Service<IResultScreens>::Get().OfferContinue({{EItem::Heart, 1}}, GameFailType::Stop);
     Tap("btnGiveUp");
     Tap("btnGiveUp");
+    EXPECT_FALSE(Await(std::move(question)).isContinueGame);
+    // The close button plays on, but the back key is one more press of giving up.
+    question = Service<IResultScreens>::Get().OfferContinue({{EItem::Heart, 1}}, GameFailType::Stop);
+    StepSeconds(0.5f);
+    Input::FeedBack();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Part("btnGiveUp").IsActive()) << "the first of two pages closed the popup";
+    Input::FeedBack();
+    StepSeconds(0.1f);
     EXPECT_FALSE(Await(std::move(question)).isContinueGame);
 }
 

@@ -4,6 +4,7 @@
 #include "services/localisation/LocalizationManager.h"
 #include "support/services/PlayerTest.h"
 #include "widgets/items/ItemIconController.h"
+#include "widgets/text/MessageBox.h"
 #include "widgets/trail/TrailIconEmitter.h"
 
 namespace Orvane::UI {
@@ -73,6 +74,34 @@ TEST_F(WidgetsTest, AChargeThatFellDueShowsItsTimeAsPastForAFrameThenRefillsOnce
     StepFrames(1);
     EXPECT_EQ(ItemController::Amount(EItem::Heart), 4);
     EXPECT_TRUE(TextOf(hearts, "textChargeRemainTime").starts_with("19m "));
+}
+
+TEST_F(WidgetsTest, AMessageTypesOutAtItsPaceAndASkipCompletesItOnce) {
+    Node& bubble = Template::Load("UI/Widgets/MessageBox").Instantiate();
+    MessageBox& box = bubble.Get<MessageBox>();
+    // 25 characters take a second.
+    const std::string message = "The rocket clears a line.";
+    ASSERT_EQ(message.size(), 25u);
+
+    box.SetMessage(message);
+    StepSeconds(0.5f);
+    const std::size_t halfway = TextOf(bubble, "textMessage").size();
+    EXPECT_GT(halfway, 8u);
+    EXPECT_LT(halfway, 17u);
+    StepSeconds(0.6f);
+    EXPECT_EQ(TextOf(bubble, "textMessage"), message);
+    EXPECT_FALSE(box.Skip()) << "a finished message was skipped";
+
+    box.SetMessage("Blocks fall one row each turn.");
+    StepSeconds(0.2f);
+    EXPECT_TRUE(box.Skip());
+    EXPECT_EQ(TextOf(bubble, "textMessage"), "Blocks fall one row each turn.");
+    EXPECT_FALSE(box.Skip());
+
+    box.SetMessage("");
+    StepFrames(2);
+    EXPECT_EQ(TextOf(bubble, "textMessage"), "");
+    EXPECT_FALSE(box.Skip());
 }
 
 TEST_F(WidgetsTest, TrailIconsFollowTheirTargetAndRepetitionsEndWithTheEmitter) {

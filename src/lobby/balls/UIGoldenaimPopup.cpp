@@ -30,7 +30,8 @@ void GrantUses() {
 }  // namespace
 
 bool GoldenAim::IsSwitchedOn(bool main) {
-    return Prefs::GetInt(SwitchKey(main), 1) != 0;
+    const int value = Prefs::GetInt(SwitchKey(main), 1);
+    return main ? value > 0 : value != 0;
 }
 
 int GoldenAim::UnlockLevel() {

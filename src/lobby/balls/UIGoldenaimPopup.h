@@ -12,7 +12,8 @@ namespace GoldenAim {
 
 inline constexpr int ItemId = 49999;
 
-/// The preference that switches it for the stages (`main`) or for endless runs; on unless it is 0.
+/// The preference that switches it for the stages (`main`) or for endless runs. Absent, it reads as on; the stages'
+/// switch is on above 0, the endless one whenever it is not 0, as the games read them.
 constexpr std::string_view SwitchKey(bool main) {
     return main ? "Goldenaim" : "GoldenaimInfinity";
 }
