@@ -39,9 +39,14 @@ Task<> SaveAndLog() {
     Log::Info("저장 성공");
 }
 
-void Watch(const std::string& key) {
+Task<> Save() {
+    co_await DataStorageManager::Instance().StartSaveAsync<UserTutorialData>();
+}
+
+/// A feature's guide logs its save; an item's is saved quietly.
+void Watch(const std::string& key, Task<> (*save)()) {
     PlayerRecord<UserTutorialData>().WatchTutorial(key);
-    GameService::AddSaveQueue(SaveAndLog);
+    GameService::AddSaveQueue(save);
 }
 
 bool IsWithin(std::string_view levelKey) {
@@ -60,11 +65,11 @@ bool IsCanWatchedTutorial(int itemId) {
 }
 
 void WatchTutorialContents(Contents contentType) {
-    Watch(KeyOf(contentType));
+    Watch(KeyOf(contentType), SaveAndLog);
 }
 
 void WatchTutorialItem(int itemId) {
-    Watch(KeyOf(itemId));
+    Watch(KeyOf(itemId), Save);
 }
 
 std::optional<int> TryGetTutorialItem() {

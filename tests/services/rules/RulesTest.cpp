@@ -134,6 +134,59 @@ TEST_F(RulesTest, AGuideIsOfferedFromItsUnlockUntilItHasBeenSeen) {
     EXPECT_TRUE(TutorialUtils::IsCanWatchedTutorial(TutorialUtils::Contents::Buddy));
 }
 
+TEST_F(RulesTest, TheLobbyShortcutsHoldUpToTheirLevels) {
+    struct Case {
+        int skipLevel, skipInGame, stage;
+        bool fromTitle, betweenGames;
+    };
+    const Case cases[] = {
+        {3, 5, 3, true, true},   {3, 5, 4, false, true}, {3, 5, 6, false, false},
+        {0, 5, 1, false, false}, {5, 5, 5, true, true},  {3, 0, 1, true, false},
+    };
+    for (const auto& [skipLevel, skipInGame, stage, fromTitle, betweenGames] : cases) {
+        TablesTest::EditRow(&GameDataCenter::Common, "TUTORIAL_SKIP_LOBBY_LEVEL",
+                            [&](CommonData& row) { row.Value = skipLevel; });
+        TablesTest::EditRow(&GameDataCenter::Common, "TUTORIAL_SKIP_LOBBY_INGAME",
+                            [&](CommonData& row) { row.Value = skipInGame; });
+        GameService::UserData().stageLevel = stage;
+        EXPECT_EQ(TutorialUtils::IsSkipLobbyLevelTutorial(), fromTitle) << skipLevel << " " << stage;
+        EXPECT_EQ(TutorialUtils::IsSkipLobbyInGameTutorial(), betweenGames) << skipLevel << " " << stage;
+    }
+
+    GameService::UserData().stageLevel = 1;
+    TablesTest::RemoveRow(&GameDataCenter::Common, "TUTORIAL_SKIP_LOBBY_INGAME");
+    EXPECT_TRUE(TutorialUtils::IsSkipLobbyLevelTutorial());
+    EXPECT_FALSE(TutorialUtils::IsSkipLobbyInGameTutorial());
+    TablesTest::RemoveRow(&GameDataCenter::Common, "TUTORIAL_SKIP_LOBBY_LEVEL");
+    EXPECT_FALSE(TutorialUtils::IsSkipLobbyLevelTutorial());
+}
+
+TEST_F(RulesTest, ADailyScoreRewardIsDueUntilTheReachedStepIsClaimed) {
+    TablesTest::EditRows(&GameDataCenter::DailyChallengeReward, [](auto& rows) {
+        rows.resize(3);
+        for (int i = 0; i < 3; ++i) rows[i].Id = i + 1, rows[i].StringId = std::to_string(i + 1);
+        rows[0].Score = 100, rows[1].Score = 300, rows[2].Score = 600;
+    });
+    const std::tuple<int, int, bool> cases[] = {{350, 1, true}, {350, 2, false}, {50, 0, false}, {600, 2, true}};
+    for (const auto& [score, claimed, due] : cases) {
+        PlayerRecord<UserDailyChallengeData>().score = score;
+        PlayerRecord<UserDailyChallengeData>().rewardIndex = claimed;
+        EXPECT_EQ(DailyChallengeUtils::HasReceiveRewardList(), due) << score << " " << claimed;
+    }
+}
+
+TEST_F(RulesTest, AStageBadgeWrapsAroundTheTableAndTheDailyGameHasNone) {
+    TablesTest::EditRows(&GameDataCenter::StageInfo, [](auto& rows) {
+        rows.resize(100);
+        rows[50].Difficulty = StageDifficultyType::Hard_Boss;
+    });
+    const DefaultStageDifficultyInfoProvider provider;
+    EXPECT_EQ(provider.GetStage(EGameMode::Main, 150).Difficulty, StageDifficultyType::Hard_Boss);
+    EXPECT_EQ(provider.GetStage(EGameMode::InfinityMode, 51).Difficulty, StageDifficultyType::Hard_Boss);
+    EXPECT_EQ(provider.GetStage(EGameMode::DailyChallenge, 51).Difficulty, StageDifficultyType{});
+    EXPECT_THROW(provider.GetStage(EGameMode{7}, 1), std::out_of_range);
+}
+
 TEST_F(RulesTest, LevelsPastTheTableFallIntoItsSecondHalf) {
     TablesTest::EditRows(&GameDataCenter::StageInfo, [](auto& rows) { rows.resize(100); });
     EXPECT_EQ(UserDataUtils::GetStageTableData(100).Id, 100);
