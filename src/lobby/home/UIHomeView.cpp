@@ -82,7 +82,11 @@ void UIHomeView::ShowCrowns() {
 }
 
 void UIHomeView::SetVisibleCrownCount(int count) {
-    for (int i = 0; i < std::ssize(_arrCrownObject); ++i) _arrCrownObject[i]->SetActive(i < count);
+    for (int i = 0; i < std::ssize(_arrCrownObject); ++i) {
+        _arrCrownObject[i]->SetActive(i < count);
+        // At rest, whatever a vanish or a gain left behind.
+        if (auto* animator = _arrCrownObject[i]->TryGet<Animator>()) animator->Play("Idle", 1);
+    }
 }
 
 void UIHomeView::PlayCrownAction(int index) {

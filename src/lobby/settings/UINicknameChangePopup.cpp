@@ -33,6 +33,19 @@ std::string Feedback(GameErrorCode code) {
     }
 }
 
+/// What OK answers to a refused name; empty where it says nothing.
+std::string Refusal(GameErrorCode code) {
+    switch (code) {
+        case GameErrorCode::SUCCESS:
+        case GameErrorCode::NICKNAME_EMPTY:
+        case GameErrorCode::NICKNAME_SAME: return {};
+        default: {
+            std::string reason = Feedback(code);
+            return reason.empty() ? Localize("Common_Session_Error") : reason;
+        }
+    }
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(UINicknameChangePopupView, PopupView, inputFieldNickName, textPlaceholder, textValidFeedback)
@@ -70,7 +83,7 @@ void UINicknameChangePopupController::OnClickOkay() {
 
     if (code == GameErrorCode::SUCCESS) {
         RunTask(SaveAndClose());
-    } else if (const std::string reason = Feedback(code); !reason.empty()) {
+    } else if (const std::string reason = Refusal(code); !reason.empty()) {
         SystemPopupController::Alert(reason, "", Localize("Common_Confirm")).Detach();
     }
 }

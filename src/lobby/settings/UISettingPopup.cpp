@@ -88,7 +88,10 @@ void UISettingPopupController::Subscribe() {
     });
 
     view.btnLanguage->onClick.Connect(this, [] { CreatePopup<UILanguageChangePopupController>(); });
-    view.btnChangeNickname->onClick.Connect(this, [] { CreatePopup<UINicknameChangePopupController>(); });
+    view.btnChangeNickname->onClick.Connect(this, [this]() -> Task<> {
+        co_await CreatePopup<UINicknameChangePopupController>()->AwaitResult();
+        Refresh();
+    });
     view.btnPlatformLink->onClick.Connect(this, [this] { return Outlasting(LinkPlatform()); });
     view.btnRestore->onClick.Connect(this, [] { RestorePurchases().Detach(); });
     view.btnTerm->onClick.Connect(this, ExternalLinks::OpenTermsOfService);
