@@ -17,6 +17,8 @@ void AddBoardCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 /// Random play.
 void AddMonkeyCommand(Driver& driver);
+/// What the game has asked of the platform.
+void AddPlatformCommands(Driver& driver);
 
 inline void AddAllCommands(Driver& driver) {
     AddSessionCommands(driver);
@@ -25,6 +27,7 @@ inline void AddAllCommands(Driver& driver) {
     AddBoardCommands(driver);
     AddPlayerCommands(driver);
     AddMonkeyCommand(driver);
+    AddPlatformCommands(driver);
 }
 
 }  // namespace Orvane::Drive

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
@@ -54,6 +55,11 @@ void Driver::Start() {
     _clock = Clock::UseVirtual(_options.now);
     Screen::SetSize(_options.screenSize);
     _application.emplace(_options.application);
+    _sounds = AudioMixer::Get().asked.Connect([this](const std::string& clip, AudioGroup group) {
+        const bool silent = AudioMixer::Get().Volume(group) <= AudioMixer::Silence;
+        Switches().records.Write(
+            fmt::format("{} {}{}", group == AudioGroup::Music ? "music" : "sound", clip, silent ? " (silent)" : ""));
+    });
     Step();
 }
 
@@ -81,6 +87,13 @@ void Driver::Step(int frames) {
         ++_frames;
         ThrowOnFault();
     }
+}
+
+std::vector<const Platform::Records::Entry*> Driver::Unread() const {
+    std::vector<const Platform::Records::Entry*> lines;
+    for (const Platform::Records::Entry& entry : Switches().records.journal)
+        if (entry.number > _journalRead) lines.push_back(&entry);
+    return lines;
 }
 
 double Driver::PlayedSeconds() const {

@@ -54,6 +54,10 @@ public:
     VirtualClock& WallClock() const { return *_clock; }
     /// The platform's switches and records, which last through restarts.
     Platform::Switchboard& Switches() const { return *_options.application.switchboard; }
+    /// The lines of the platform's journal that come after the last one that a script has read.
+    std::vector<const Platform::Records::Entry*> Unread() const;
+    void MarkRead(std::uint64_t number) { _journalRead = std::max(_journalRead, number); }
+    Application& App() { return *_application; }
 
 private:
     void Run(std::string_view line);
@@ -70,6 +74,8 @@ private:
     std::shared_ptr<VirtualClock> _clock;
     std::optional<Application> _application;
     std::int64_t _frames = 0;
+    std::uint64_t _journalRead = 0;
+    ScopedConnection _sounds;
 };
 
 }  // namespace Orvane::Drive

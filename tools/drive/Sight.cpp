@@ -14,15 +14,6 @@ constexpr float FaintestAlpha = 0.05f;
 /// The points tried on a target, as fractions of its sides: the middle first.
 constexpr float Probes[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
-bool Fits(std::string_view text, std::string_view pattern) {
-    const std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos) return text == pattern;
-    if (!text.starts_with(pattern.substr(0, star))) return false;
-    for (std::size_t from = star; from <= text.size(); ++from)
-        if (Fits(text.substr(from), pattern.substr(star + 1))) return true;
-    return false;
-}
-
 /// The nearest node from `node` upward that bears the last name of `path` and lies below the names before it.
 Node* NamedAbove(Node* node, std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -38,6 +29,32 @@ Rect BoundsOf(const DrawItem& item) {
 }
 
 }  // namespace
+
+bool Fits(std::string_view text, std::string_view pattern) {
+    // On a mismatch only the latest star takes one more character: a long line is matched in one pass or so.
+    std::size_t at = 0, from = 0;
+    std::size_t star = std::string_view::npos, starAt = 0;
+    while (at < text.size()) {
+        if (from < pattern.size() && pattern[from] == '*') {
+            star = from++;
+            starAt = at;
+        } else if (from < pattern.size() && pattern[from] == text[at]) {
+            ++from;
+            ++at;
+        } else if (star != std::string_view::npos) {
+            from = star + 1;
+            at = ++starAt;
+        } else {
+            return false;
+        }
+    }
+    while (from < pattern.size() && pattern[from] == '*') ++from;
+    return from == pattern.size();
+}
+
+bool IsAdvertisementOpen() {
+    return Sight().Find({.pattern = "FullScreenAd"}) != nullptr;
+}
 
 Node* Sight::Find(const Target& target) const {
     for (const DrawItem& item : std::views::reverse(_items))
