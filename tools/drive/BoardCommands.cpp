@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Input.h"
 #include "gameplay/balls/Aiming.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/ElementManager.h"
@@ -190,8 +191,16 @@ void LoadStage(Driver& driver) {
     AwaitBoard(driver, before);
 }
 
+/// A full-screen advertisement that opens in the lobby is tapped away first, as a player would.
 void TapNamed(Driver& driver, std::string name) {
-    Press(driver, Approach(driver, {.pattern = std::move(name)}));
+    if (IsAdvertisementOpen()) CloseAdvertisement(driver);
+    try {
+        Press(driver, Approach(driver, {.pattern = name}));
+    } catch (const StepError&) {
+        if (!IsAdvertisementOpen()) throw;
+        CloseAdvertisement(driver);
+        Press(driver, Approach(driver, {.pattern = std::move(name)}));
+    }
 }
 
 /// Shows a page of the lobby through its tab, unless it is in view.
@@ -213,6 +222,30 @@ void FollowBoostLessons(Driver& driver) {
         Press(driver, Approach(driver, lesson));
         driver.StepSeconds(1);
     }
+}
+
+/// What the platform lays over the game: each takes the back key, or a tap.
+bool IsPlatformPanelOpen() {
+    const Sight sight;
+    for (const char* panel : {"ReviewPrompt", "StoreSheet", "AdConsent", "RewardedAd"})
+        if (sight.Find({.pattern = panel})) return true;
+    return false;
+}
+
+/// Closes whatever lies over the game, with the back key, as an impatient player does; fails if that is not enough.
+void Dismiss(Driver& driver, Arguments&) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (!driver.StepUntil([] { return IsPopupOpen() || IsAdvertisementOpen() || IsPlatformPanelOpen(); }, 3))
+            return;
+        driver.StepSeconds(1);
+        if (IsAdvertisementOpen() && !IsPlatformPanelOpen()) {
+            CloseAdvertisement(driver);
+        } else {
+            Input::FeedBack();
+            driver.Step(2);
+        }
+    }
+    throw StepError("what lies over the game does not close");
 }
 
 /// Starts a game as a player does, in the lobby: the home page's play button and its popup, the endless page's
@@ -265,6 +298,7 @@ void AddBoardCommands(Driver& driver) {
     driver.Add("trial", Trial);
     driver.Add("board", PrintBoard);
     driver.Add("play", StartGame);
+    driver.Add("dismiss", Dismiss);
 }
 
 }  // namespace Orvane::Drive
