@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 
@@ -118,7 +120,10 @@ void Driver::Run(std::string_view line) {
     const std::string name = arguments.Word();
     const auto command = _commands.find(name);
     if (command == _commands.end()) throw StepError("there is no such command");
-    if (FrameLoop::IsQuitRequested() && name != "restart" && name != "ended") throw StepError("the game has quit");
+    // What a game asked for on its way out can still be read.
+    constexpr std::array AfterQuit{"restart", "ended", "calls", "called", "uncalled"};
+    if (FrameLoop::IsQuitRequested() && std::ranges::find(AfterQuit, name) == AfterQuit.end())
+        throw StepError("the game has quit");
     command->second(*this, arguments);
     if (!arguments.IsEmpty()) throw StepError("'" + arguments.Rest() + "' is one argument too many");
     ThrowOnFault();
