@@ -21,8 +21,10 @@ namespace {
 
 /// Longer than any load, payout or volley.
 constexpr double LongestWithoutInput = 180;
-/// How long an outside service may keep the game waiting before it answers or fails, as a slow network would.
-constexpr double LongestStall = 30;
+/// How long an outside service keeps the game waiting before it answers or fails: mostly as a slow network would, and
+/// now and then for longer than the monkey waits for input to lead on, which only a time-out gets past.
+constexpr float LongestShortStall = 30;
+constexpr float LongStall[] = {200, 300};
 
 /// What the monkey switches between working, failing and stalled.
 constexpr Platform::Facility Outside[] = {
@@ -97,8 +99,11 @@ private:
                                           : Platform::Condition::Stalled;
         _driver.Switches().Set(facility, condition);
         Log::Info(fmt::format("The monkey sets {} {}", EnumName(facility), EnumName(condition)));
+        // A display of an advertisement starts on the device, and cannot hang on the network.
+        const bool lasting = facility != Platform::Facility::AdDisplay && _chance.Range(0, 4) == 0;
         if (condition == Platform::Condition::Stalled)
-            _stallEnds[facility] = _driver.PlayedSeconds() + _chance.Range(1.f, static_cast<float>(LongestStall));
+            _stallEnds[facility] = _driver.PlayedSeconds() + (lasting ? _chance.Range(LongStall[0], LongStall[1])
+                                                                      : _chance.Range(1.f, LongestShortStall));
         else
             _stallEnds.erase(facility);
     }
