@@ -232,14 +232,19 @@ bool IsPlatformPanelOpen() {
     return false;
 }
 
-/// Closes whatever lies over the game, with the back key, as an impatient player does; fails if that is not enough.
+/// Closes whatever lies over the game as an impatient player does: an advertisement and a box with a tap, the rest
+/// with the back key. Fails if that is not enough.
 void Dismiss(Driver& driver, Arguments&) {
     for (int attempt = 0; attempt < 30; ++attempt) {
         if (!driver.StepUntil([] { return IsPopupOpen() || IsAdvertisementOpen() || IsPlatformPanelOpen(); }, 3))
             return;
         driver.StepSeconds(1);
+        const Target touch{.pattern = "btnTouchTap"};
         if (IsAdvertisementOpen() && !IsPlatformPanelOpen()) {
             CloseAdvertisement(driver);
+        } else if (const Sight sight; sight.Find(touch) && sight.Pressable(*sight.Find(touch)).point) {
+            // A box or a reward waits for a tap anywhere.
+            Press(driver, Approach(driver, touch));
         } else {
             Input::FeedBack();
             driver.Step(2);

@@ -19,7 +19,7 @@ bool NeedsNetwork(Facility facility) {
 }  // namespace
 
 void Records::Write(std::string line) {
-    constexpr std::size_t Limit = 4000;
+    constexpr std::size_t Limit = 20000;
     if (journal.size() >= Limit) journal.pop_front();
     journal.push_back({++journalled, std::move(line)});
 }

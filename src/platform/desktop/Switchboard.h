@@ -108,7 +108,7 @@ struct Records {
         if (list.size() >= Limit) list.erase(list.begin(), list.begin() + Limit / 2);
         list.push_back(std::move(entry));
     }
-    /// Appends a line to the journal, which keeps the latest few thousand.
+    /// Appends a line to the journal, which keeps the latest twenty thousand: a few games' worth of sounds.
     void Write(std::string line);
 };
 
