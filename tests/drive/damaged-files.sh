@@ -4,11 +4,14 @@
 # the file or a good copy of it kept, and plays on; and that, once the damage is gone, it starts as well from its files
 # and from the cloud's copies alone: no bad copy has replaced a good one. It does so for a player with some progress and
 # for new players at levels 1 to 3, and again while the device is offline or the cloud's files fail.
-#   tests/drive/damaged-files.sh [FOLDER]      with the driver in DRIVER, or the release build's
+#   tests/drive/damaged-files.sh [FOLDER [PART]]      with the driver in DRIVER, or the release build's
+# PART is a third of the cases, to run beside the others: files (truncated, garbled or unwritable), kinds (a folder, a
+# link or a huge file in a file's place) or early (new players, and no cloud); all by default.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 driver=$(realpath "${DRIVER:-$here/../../build/release/bin/orvane-drive}")
 work=${1:-$(mktemp -d)}
+part=${2:-all}
 rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
@@ -38,6 +41,7 @@ scene() {
 # A player who has played, new players in the middle of levels 1, 2 and 3, and a new install that finds an old save.
 "$driver" --data-dir "$work/player" "$here/damage-prepare.txt" >/dev/null
 for level in 1 2 3; do
+    [[ $part == all || $part == early ]] || break
     "$driver" --data-dir "$work/level-$level" "$here/damage-prepare-$level.txt" >/dev/null
 done
 mkdir -p "$work/old"
@@ -175,11 +179,15 @@ table archive|zip.zip|kept"
 
 echo "| file | damage | outcome |"
 echo "|---|---|---|"
+damages=()
+[[ $part != all && $part != files ]] || damages+=(truncated garbled "read-only file" "read-only folder")
+[[ $part != all && $part != kinds ]] || damages+=(folder link huge)
 while IFS='|' read -r name base pattern damaged; do
-    for damage in truncated garbled "read-only file" "read-only folder" folder link huge; do
+    for damage in "${damages[@]}"; do
         check "$name" "$base" "$pattern" "$damaged" "$damage" play
     done
 done <<<"$cases"
+[[ $part == all || $part == early ]] || exit $((failures > 0))
 while IFS='|' read -r name pattern damaged; do
     for level in 1 2 3; do
         check "$name" "level-$level" "$pattern" "$damaged" garbled play
