@@ -91,6 +91,11 @@ void Driver::Step(int frames) {
     }
 }
 
+Application& Driver::App() {
+    if (!_application) throw StepError("the game is not running");
+    return *_application;
+}
+
 std::vector<const Platform::Records::Entry*> Driver::Unread() const {
     std::vector<const Platform::Records::Entry*> lines;
     for (const Platform::Records::Entry& entry : Switches().records.journal)

@@ -57,7 +57,8 @@ public:
     /// The lines of the platform's journal that come after the last one that a script has read.
     std::vector<const Platform::Records::Entry*> Unread() const;
     void MarkRead(std::uint64_t number) { _journalRead = std::max(_journalRead, number); }
-    Application& App() { return *_application; }
+    /// The application that runs; throws StepError between a stop and the next start.
+    Application& App();
 
 private:
     void Run(std::string_view line);
