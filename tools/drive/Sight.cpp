@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
 
 namespace Orvane::Drive {
@@ -53,7 +54,9 @@ bool Fits(std::string_view text, std::string_view pattern) {
 }
 
 bool IsAdvertisementOpen() {
-    return Sight().Find({.pattern = "FullScreenAd"}) != nullptr;
+    // Looking at the whole screen every frame would slow the bot down.
+    const Node* panel = Scenes::Find("FullScreenAd");
+    return panel && panel->IsActiveInHierarchy() && Sight().Find({.pattern = "FullScreenAd"});
 }
 
 Node* Sight::Find(const Target& target) const {
