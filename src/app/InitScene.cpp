@@ -10,9 +10,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/shell/Managers.h"
+#include "monetisation/ads/AdManager.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/rules/TutorialUtils.h"
+#include "services/screens/PopupController.h"
 #include "services/screens/SystemPopupController.h"
 #include "services/sound/SoundManager.h"
 
@@ -37,6 +39,8 @@ Task<> InactiveTitleScene(Handle<CanvasGroup> title) {
 Task<> ActiveTitleScreen(Handle<CanvasGroup> title) {
     title->alpha = 0;
     title->GetNode().KeepAcrossScenes();
+    // What start-up asks meanwhile has to be answered before the title can go.
+    PopupController::OpenAbove(title->GetNode().Get<Canvas>());
     co_await Tweens::Fade(*title, 1, TitleFadeSeconds).Unscaled();
     InactiveTitleScene(title).Detach();
 }
@@ -68,6 +72,8 @@ Task<> LoadFirstScreen() {
 ORVANE_COMPONENT(InitScene, Component, _srcTitleObject)
 
 void InitScene::OnStart() {
+    // The game starts here again after an account is linked: a banner that the lobby showed must not cover the title.
+    if (Brel::IAdMediation* advertisements = Brel::AdManager::Find()) advertisements->HideBanner();
     RunTask(Run());
 }
 

@@ -21,6 +21,7 @@
 #include "services/localisation/LocalizationManager.h"
 #include "services/localisation/TextFiltering.h"
 #include "services/records/PlayerOptions.h"
+#include "services/records/UserDataReader.h"
 #include "services/screens/AndroidBackButtonManager.h"
 #include "services/screens/SystemPopupController.h"
 #include "services/tables/GameDataCenter.h"
@@ -29,11 +30,15 @@
 namespace Orvane::StartUp {
 namespace {
 
-/// An id that the game has generated is kept, even if the device starts to report one.
+/// An id that the game has generated is kept, even if the device starts to report one. A device whose identity is new
+/// to a data folder that holds one player's records goes on as that player.
 std::string ChoosePlayerId() {
-    std::string id = PlayerOptions::UUIDEmptyUser.Get() ? PlayerOptions::UUID() : Brel::BrelUUID::GetUniqueId();
-    if (id.empty()) {
-        id = Brel::Crypto::NewGuid();
+    const std::string given =
+        PlayerOptions::UUIDEmptyUser.Get() ? PlayerOptions::UUID() : Brel::BrelUUID::GetUniqueId();
+    std::string id = UserDataReader::RecoverPlayerId(given);
+    if (id.empty()) id = Brel::Crypto::NewGuid();
+    // An id that the device did not give is kept, as one that the game has generated.
+    if (given.empty()) {
         PlayerOptions::SetUUID(id);
         PlayerOptions::UUIDEmptyUser.Set(true);
     }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include <fmt/format.h>
@@ -5,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/FolderRefusal.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
@@ -28,8 +30,16 @@ void Play(CommandLine& line) {
     const std::string folder = line.Value("--data-dir").value_or("");
     line.ExpectEnd();
 
-    const Application application(
-        {.platform = Platform::DesktopOptions::ForPlayer(folder), .seed = std::random_device()()});
+    const Platform::DesktopOptions options = Platform::DesktopOptions::ForPlayer(folder);
+    std::optional<Application> application;
+    try {
+        application.emplace(ApplicationOptions{.platform = options, .seed = std::random_device()()});
+    } catch (const Platform::DataFolderRefused& refusal) {
+        // Started from the desktop, nobody reads the standard error.
+        const std::string message = StartUp::RefusalMessage(refusal, options.locale);
+        ShowMessageBox("Orvane", message);
+        throw std::runtime_error(message);
+    }
     Window window("Orvane", Sprite::Find("app_icon"));
     AudioMixer::Get().OpenDevice();
     window.Run();

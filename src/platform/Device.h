@@ -7,6 +7,9 @@
 
 namespace Orvane::Platform {
 
+/// A player's record folder, which is named after the digest of their id, holds that id in a file of this name.
+inline constexpr std::string_view RecordsOwnerName = "owner";
+
 enum class RuntimePlatform { Android, IOS, Other };
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
@@ -40,7 +43,8 @@ public:
     virtual ~IDevice() = default;
 
     virtual const DeviceInfo& Info() const = 0;
-    /// The same in every run; empty when the device gives none.
+    /// The same in every run; empty when the device gives none. A device may take a lost one back from the file
+    /// RecordsOwnerName in the one player's record folder.
     virtual std::string UniqueId() = 0;
     virtual Reachability InternetReachability() const = 0;
 

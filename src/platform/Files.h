@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -9,10 +10,31 @@
 
 namespace Orvane::Platform {
 
+/// What stood in the way of a file's reading, writing or removal, as far as it tells the player what to do.
+enum class FileProblem {
+    Other,
+    /// The disk or the player's share of it is full.
+    NoSpace,
+    /// The game may not write there: the folder or file is protected, or the disk is read-only.
+    NotPermitted,
+};
+
 /// A file could not be read, written or removed. The message names it.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other)
+        : std::runtime_error(message), _problem(problem) {}
+
+    FileProblem Problem() const { return _problem; }
+
+private:
+    FileProblem _problem;
+};
+
+/// A file is larger than its reader allows for its kind. It counts as damaged, and nothing of it was read.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
 };
 
 /// A file and what it is to hold.
@@ -33,7 +55,11 @@ public:
     virtual bool FolderExists(const std::filesystem::path& folder) const = 0;
     /// The files directly in `folder`, sorted by name; none when it does not exist.
     virtual std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const = 0;
-    virtual std::string Read(const std::filesystem::path& file) const = 0;
+    /// The folders directly in `folder`, sorted by name; none when it does not exist.
+    virtual std::vector<std::filesystem::path> ListFolders(const std::filesystem::path& folder) const = 0;
+    /// The whole of a file that holds at most `maxBytes`; throws FileTooLarge for a larger one. Every reader passes
+    /// the most that a sound file of its kind can hold, so that a huge one costs neither time nor memory.
+    virtual std::string Read(const std::filesystem::path& file, std::size_t maxBytes) const = 0;
 
     /// Creates or replaces a file, and its folders. Whenever the power goes, the old or the new content is there whole.
     virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;

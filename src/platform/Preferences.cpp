@@ -51,4 +51,12 @@ void Prefs::Save() {
     Store().Save();
 }
 
+std::optional<Platform::FileContent> Prefs::Unsaved() {
+    return Store().Unsaved();
+}
+
+void Prefs::Saved() {
+    Store().Saved();
+}
+
 }  // namespace Orvane

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Files.h"
 
 namespace Orvane {
 namespace Platform {
@@ -25,6 +28,11 @@ public:
 
     /// Writes the changes now. A failure is logged, and the write is tried again later.
     virtual void Save() = 0;
+    /// The file with the changes, for writing it together with other files (IFiles::WriteTogether), then calling
+    /// Saved; none when there are no changes.
+    virtual std::optional<FileContent> Unsaved() const = 0;
+    /// What Unsaved answered has been written.
+    virtual void Saved() = 0;
 };
 
 }  // namespace Platform
@@ -43,6 +51,8 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 void Save();
+std::optional<Platform::FileContent> Unsaved();
+void Saved();
 
 }  // namespace Prefs
 }  // namespace Orvane

@@ -67,6 +67,8 @@ public:
     virtual void InitiatePurchase(std::string_view productId) = 0;
     /// Ends the transaction that `product` carries.
     virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
+    /// Whether the store's own sheet is open and waits for the player, who may take as long as they like.
+    virtual bool IsAwaitingPlayer() const = 0;
 };
 
 /// What only some stores offer.

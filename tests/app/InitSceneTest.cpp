@@ -1,3 +1,6 @@
+#include <fstream>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "analytics/splash/BrelSplash.h"
@@ -6,9 +9,12 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "foundation/identity/BrelUUID.h"
 #include "services/flow/GameService.h"
 #include "services/records/PlayerOptions.h"
+#include "services/records/UserDataReader.h"
 #include "services/screens/SystemPopupController.h"
+#include "support/engine/Finger.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane {
@@ -30,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(InitSceneTest, AFailedStepGivesItsReasonAndCanBeTriedAgain) {
+TEST_F(InitSceneTest, AFailedStepGivesItsReasonOverTheSplashAndCanBeTriedAgain) {
     const std::string tables = Assets::Read("zip.zip");
     WriteAsset("zip.zip", "damaged");
     ShowTitle();
@@ -39,7 +45,8 @@ TEST_F(InitSceneTest, AFailedStepGivesItsReasonAndCanBeTriedAgain) {
     EXPECT_THAT(alert.textMessage->GetText(), testing::HasSubstr("tables could not be loaded"));
 
     WriteAsset("zip.zip", tables);
-    alert.btnOkay->Click();
+    StepSeconds(1);
+    Finger::Tap(*alert.btnOkay);
     EXPECT_TRUE(ReachesFirstGame());
 }
 
@@ -56,6 +63,47 @@ TEST_F(InitSceneTest, AnEmptyStoredPlayerIdIsReplaced) {
     ASSERT_TRUE(ReachesFirstGame());
     EXPECT_THAT(PlayerOptions::UUID(), testing::SizeIs(36));
     EXPECT_EQ(GameService::Session().PlayerId, PlayerOptions::UUID());
+}
+
+TEST_F(InitSceneTest, ADeviceThatLostItsIdentityGoesOnAsThePlayerWhoseRecordsAreThere) {
+    ShowTitle();
+    ASSERT_TRUE(ReachesFirstGame());
+    const std::string player = GameService::Session().PlayerId;
+    GameService::UserData().stageLevel = 12;
+    ASSERT_TRUE(Await(GameService::SaveAllData()));
+
+    const auto ids = [&](const std::string& id) {
+        for (const char* name : {"device-id", "device-id.copy"}) {
+            std::filesystem::remove(DataFolder() / name);
+            if (!id.empty()) std::ofstream(DataFolder() / name) << id << '\n';
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> lose;
+        bool deviceKnowsIt;
+    };
+    const std::vector<Case> cases{
+        {"both of its files lost", [&] { ids(""); }, true},
+        {"both of its files holding another id", [&] { ids("0123456789abcdef0123456789abcdef"); }, false},
+        {"the device giving none and the preferences lost",
+         [&] {
+             Fail(Facility::DeviceId);
+             PlayerOptions::UUIDEmptyUser.Set(false);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        Restart();
+        each.lose();
+        ShowTitle();
+        ASSERT_TRUE(StepUntil(UserDataReader::IsInitialized, 20)) << each.what;
+        EXPECT_EQ(GameService::Session().PlayerId, player) << each.what;
+        EXPECT_EQ(GameService::UserInfo::StageLevel(), 12) << each.what;
+        if (each.deviceKnowsIt) EXPECT_EQ(Brel::BrelUUID::GetUniqueId(), player) << each.what;
+    }
+    EXPECT_TRUE(PlayerOptions::UUIDEmptyUser.Get());
+    EXPECT_EQ(PlayerOptions::UUID(), player);
 }
 
 TEST_F(InitSceneTest, NotificationsNeedThePermissionAndThePlayersOwnChoice) {

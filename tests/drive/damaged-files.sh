@@ -113,8 +113,8 @@ check() {
         fi
     elif ! state=$(start "$dir" play); then
         said=$(grep -v '^\[' "$dir.play.log" | tail -1)
-        # A data folder that cannot be written at all is no place for a game, and it says so.
-        [[ $damage == "read-only folder" && $said == *"Cannot"*"$(basename "$(dirname "$file")")"* ]] &&
+        # A data folder that cannot be written at all is no place for a game, and it says so, naming it.
+        [[ $damage == "read-only folder" && $said == *"$(dirname "$file")"*"not allowed to write"* ]] &&
             outcome="stops, saying: ${said#*: }" || outcome="FAILED: the game stopped: $said"
     elif [[ $state != "$(cat "$work/expected.state")" ]]; then
         outcome="FAILED: it started with $state"
@@ -177,6 +177,90 @@ shell record|*/$(digest TDataType)|cloud
 preferences|preferences.json|kept
 table archive|zip.zip|kept"
 
+# A file past the most that its kind can hold counts as damaged, however well it is formed, and is neither read nor
+# kept: the game starts as after a garbled one, and sets it aside. Padding keeps a JSON file well formed; an
+# identifier file grows a tail of zeros, 300 MB of them.
+# name | data folder | file | outcome, as above
+oversized_cases="device id|player|device-id|kept
+device id copy|player|device-id.copy|kept
+account|player|account|kept
+records|player|*/$(digest userData)|cloud
+preferences|player|preferences.json|kept
+notifications|player|notifications.json|kept
+notification list|player|brel.nt|kept
+event queue|player|brel-event-logging-cache/*|kept
+table archive|player|zip.zip|kept
+old save|old|save.sqlite|new"
+
+past_size_limits() {
+    local name base pattern damaged dir files file outcome state
+    while IFS='|' read -r name base pattern damaged; do
+        dir=$work/case
+        rm -rf "$dir" "$dir".*
+        cp -a "$work/$base" "$dir"
+        # shellcheck disable=SC2206
+        files=($dir/$pattern)
+        file=${files[0]}
+        outcome=
+        if [[ ! -f $file ]]; then
+            outcome="FAILED: the player has no $pattern"
+        else
+            case $file in
+                *.json) head -c $((20 << 20)) /dev/zero | tr '\0' ' ' >>"$file" ;;
+                *) truncate -s 300M "$file" ;;
+            esac
+            case $damaged in
+                kept) baseline "$base" ;;
+                cloud) baseline "$base" "$pattern" ;;
+                new) baseline new ;;
+            esac
+            if ! state=$(start "$dir" play); then
+                outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.play.log" | tail -1)"
+            elif [[ $state != "$(cat "$work/expected.state")" ]]; then
+                outcome="FAILED: it started with $state"
+            elif [[ $damaged != new && -f $file && $(stat -c %s "$file") -ge $((20 << 20)) ]]; then
+                outcome="FAILED: the file is still in its place"
+            fi
+        fi
+        [[ $outcome == FAILED* ]] && failures=$((failures + 1))
+        echo "| $name | past its size | ${outcome:-recovers} |"
+    done <<<"$oversized_cases"
+}
+
+# A well-formed record, or counter, that holds what no play gives counts as damaged too: the cloud's copy of the
+# record takes its place, and a counter starts again.
+# name | what the damaged run does | what the next start has
+absurd_cases="stage 0|set stage 0|stage 14
+stage below 0|set stage -5|stage 14
+the largest stage|set stage 2147483647|stage 14
+event sequences at their end|wait 1|stage 14"
+
+absurd_values() {
+    local name script expected dir outcome
+    while IFS='|' read -r name script expected; do
+        dir=$work/case
+        rm -rf "$dir" "$dir".*
+        cp -a "$work/player" "$dir"
+        printf 'wait 20\n%s\nwait 3\n' "$script" >"$work/absurd.txt"
+        "$driver" --data-dir "$dir" "$work/absurd.txt" >/dev/null 2>"$dir.absurd.log" || true
+        sed -i 's/\("EventLogging\.Storage\.SequenceStorage\.Sequence\.[^"]*": \)[0-9-]*/\12147483647/' \
+            "$dir/preferences.json"
+        outcome=
+        if ! start "$dir" look >"$work/absurd.state"; then
+            outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.look.log" | tail -1)"
+        elif ! grep -q "\"stageLevel\":${expected#stage }," "$work/absurd.state"; then
+            outcome="FAILED: it started with $(cat "$work/absurd.state")"
+        elif [[ $script == set* ]] && ! compgen -G "$dir/*/$(digest userData).damaged*" >/dev/null; then
+            outcome="FAILED: the record was not set aside"
+        elif start "$dir" play >/dev/null && ! grep -q '"EventLogging[^"]*Sequence[^"]*": [0-9]\{1,4\},' \
+            "$dir/preferences.json"; then
+            outcome="FAILED: an event sequence did not start again"
+        fi
+        [[ $outcome == FAILED* ]] && failures=$((failures + 1))
+        echo "| $name | out of range | ${outcome:-recovers} |"
+    done <<<"$absurd_cases"
+}
+
 echo "| file | damage | outcome |"
 echo "|---|---|---|"
 damages=()
@@ -187,6 +271,8 @@ while IFS='|' read -r name base pattern damaged; do
         check "$name" "$base" "$pattern" "$damaged" "$damage" play
     done
 done <<<"$cases"
+[[ $part != all && $part != kinds ]] || past_size_limits
+[[ $part != all && $part != files ]] || absurd_values
 [[ $part == all || $part == early ]] || exit $((failures > 0))
 while IFS='|' read -r name pattern damaged; do
     for level in 1 2 3; do

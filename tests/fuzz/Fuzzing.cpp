@@ -23,9 +23,19 @@ std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path
     return found;
 }
 
-std::string MemoryFiles::Read(const std::filesystem::path& file) const {
+std::vector<std::filesystem::path> MemoryFiles::ListFolders(const std::filesystem::path& folder) const {
+    std::vector<std::filesystem::path> found;
+    for (const auto& [file, bytes] : _files)
+        for (std::filesystem::path inner = file.parent_path(); inner.has_relative_path(); inner = inner.parent_path())
+            if (inner.parent_path() == folder && std::ranges::find(found, inner) == found.end()) found.push_back(inner);
+    std::ranges::sort(found);
+    return found;
+}
+
+std::string MemoryFiles::Read(const std::filesystem::path& file, std::size_t maxBytes) const {
     const auto found = _files.find(file);
     if (found == _files.end()) throw Platform::FileError(file.string() + ": no such file");
+    if (found->second.size() > maxBytes) throw Platform::FileTooLarge(file.string() + ": too large");
     return found->second;
 }
 
@@ -34,7 +44,9 @@ void MemoryFiles::WriteTogether(std::span<const Platform::FileContent> files) {
 }
 
 void MemoryFiles::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
-    _files[to] = Read(from);
+    const auto found = _files.find(from);
+    if (found == _files.end()) throw Platform::FileError(from.string() + ": no such file");
+    _files[to] = found->second;
     _files.erase(from);
 }
 

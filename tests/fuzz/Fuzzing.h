@@ -31,7 +31,8 @@ public:
     bool FileExists(const std::filesystem::path& file) const override { return _files.contains(file); }
     bool FolderExists(const std::filesystem::path& folder) const override;
     std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;
-    std::string Read(const std::filesystem::path& file) const override;
+    std::vector<std::filesystem::path> ListFolders(const std::filesystem::path& folder) const override;
+    std::string Read(const std::filesystem::path& file, std::size_t maxBytes) const override;
     void Write(const std::filesystem::path& file, std::string_view bytes) override { _files[file] = bytes; }
     void WriteTogether(std::span<const Platform::FileContent> files) override;
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;

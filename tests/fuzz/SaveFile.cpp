@@ -1,7 +1,8 @@
 // A save file: its first byte picks the record, the rest is the file as the game keeps it. A file that begins with
 // "{" is read as a storage without a cipher reads it, any other through the save-file cipher.
 //
-// What loads must save and load again to the same text.
+// What loads must save and load again to the same text. A file past the size of a record must not load, however well
+// it is formed; the seeds hold records of what no play gives, which load as damaged.
 
 #include <array>
 #include <cstdlib>
@@ -57,14 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto storage = std::make_shared<Storage>("records", "record", nullptr, type);
     if (!file.starts_with('{')) storage->Crypto = std::make_shared<Brel::Cryptography>();
     sandbox.Files().Write(storage->FullName(), file);
-    if (!Load(*storage)) return 0;
+    const bool loaded = Load(*storage) != nullptr;
+    if (loaded && file.size() > Brel::MaxRecordBytes) std::abort();
+    if (!loaded) return 0;
 
     storage->Crypto = nullptr;
     storage->SaveFromFileAsync().Result();
-    const std::string saved = sandbox.Files().Read(storage->FullName());
+    const std::string saved = sandbox.Files().Read(storage->FullName(), 1 << 20);
     const auto again = std::make_shared<Storage>("records", "record", nullptr, type);
     if (!Load(*again)) std::abort();
     again->SaveFromFileAsync().Result();
-    if (sandbox.Files().Read(storage->FullName()) != saved) std::abort();
+    if (sandbox.Files().Read(storage->FullName(), 1 << 20) != saved) std::abort();
     return 0;
 }

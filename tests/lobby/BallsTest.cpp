@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/shell/Managers.h"
+#include "lobby/balls/BallCollecting.h"
 #include "lobby/balls/BallSelectItem.h"
 #include "lobby/balls/UIBallCollectionPopup.h"
 #include "lobby/balls/UIBallSelectPopup.h"
@@ -19,6 +20,16 @@ namespace Orvane::UI {
 namespace {
 
 using BallsTest = PlayerTest;
+
+TEST(BallCollectingTest, TheShareIsCutDownFromSinglePrecision) {
+    const struct {
+        int owned, all;
+        const char* text;
+    } cases[] = {{53, 100, "(52%)"}, {1, 3, "(33%)"}, {2, 3, "(66%)"},
+                 {7, 7, "(100%)"},   {0, 12, "(0%)"}, {0, 0, "(0%)"}};
+    for (const auto& [owned, all, text] : cases)
+        EXPECT_EQ(BallCollecting::ShareText(owned, all), text) << owned << "/" << all;
+}
 
 TEST_F(BallsTest, ACellShrinksLargeBallsMoreThanSmallOnes) {
     for (const Vec2 sample : {Vec2{10, 10}, {255, 80}, {500, 150}, {1150, 200}, {2450, 300}})

@@ -75,6 +75,22 @@ TEST_F(BuddyTest, AnEmptyListOfGreetingsShowsNone) {
     EXPECT_FALSE(greets());
 }
 
+TEST_F(BuddyTest, TheGreetingShowsTheSpeechBoxAndArrivingAgainKeepsTheEmojisRhythm) {
+    UIBuddy& page = AlmostGrown();
+    StepFrames(1);
+    EXPECT_TRUE(Scenes::Find("buddyTextBoxObj")->IsActiveInHierarchy());
+    const Handle<Animator> bubble = &Scenes::Find("emoji")->Get<Animator>();
+    const auto pops = [&] { return bubble->CurrentState() == "Pop" && bubble->NormalizedTime() < 1; };
+    page.Release();
+    StepSeconds(6.5f);
+    ASSERT_TRUE(pops()) << "the first emoji, after the pause";
+    StepSeconds(3);
+    ASSERT_FALSE(pops());
+    page.Release();  // As when the page comes to rest again.
+    StepSeconds(3);
+    EXPECT_TRUE(pops()) << "the loop went on: the next emoji 6 s after the last";
+}
+
 TEST(BuddyFormTest, EachCycleBeginsWithTheEggAndNoLevelLacksAForm) {
     for (const auto& [level, form] :
          {std::pair{0, 10}, {1, 10}, {2, 0}, {11, 9}, {12, 10}, {13, 11}, {21, 19}, {30, 19}})

@@ -19,6 +19,7 @@
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/records/PlayerRecords.h"
+#include "services/rules/DailyRules.h"
 #include "services/rules/TutorialUtils.h"
 #include "services/rules/WeeklyChallengeManager.h"
 #include "services/screens/TouchBlock.h"
@@ -100,6 +101,28 @@ TEST_F(HomeEventsTest, EveryThirdWinOpensItsBoxOnce) {
     }
 }
 
+TEST_F(HomeEventsTest, APowerCutAfterTheCrownBoxNeverPaysItAgain) {
+    // The power goes at each of the first frames after the box has been paid: what starts again either has the box and
+    // knows that it was paid, or has neither.
+    for (int cutAfter = 0; cutAfter < 4; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        GameService::UserData().serialWinCount = 3;
+        GameService::UserData().serialWinRewarded = false;
+        ASSERT_TRUE(Await(GameService::SaveAllData()));
+        const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+        Enter();
+        ASSERT_TRUE(StepUntil([&] { return ItemController::Amount(EItem::Coin_Free) > before; }));
+        StepFrames(cutAfter);
+        RestartAfterPowerCut();
+
+        const bool paid = PlayerRecord<UserData>().serialWinRewarded;
+        const std::int64_t kept = ItemController::Amount(EItem::Coin_Free);
+        EXPECT_TRUE(paid ? kept > before : kept == before) << kept << " coins, " << before << " before";
+        Enter();
+        EXPECT_EQ(TapThroughReveals(), paid ? 0 : 1);
+    }
+}
+
 class WeeklyBarTest : public HomeEventsTest {
 protected:
     struct Calendar : IGameBackend {
@@ -178,6 +201,21 @@ TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {
 
     EXPECT_THROW(Await(gauge->RewardTask()), std::runtime_error);
     EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+TEST_F(HomeEventsTest, AnAttendanceClaimDatedBeyondAnyHonestClockStartsTheWeekAgain) {
+    auto& record = PlayerRecord<UserDailyRewardData>();
+    record.dailyCount = 3;
+    record.lastRewardedDateTime = DateTime(9999, 12, 30);
+    DailyRewardUtils::TryGetServerTime();
+    StepSeconds(1);
+    PopupController::CreatePopup<UIDailyRewardPopupController>();
+    StepSeconds(1);
+    Scenes::FindComponent<UIDailyRewardPopupView>()->listDailyRewardSlot.at(0)->btnReward->onClick.Raise();
+    StepSeconds(1);
+    EXPECT_EQ(record.dailyCount, 1);
+    EXPECT_EQ(record.lastRewardedDateTime.DateTime().Date(), DailyRewardUtils::GetUserLocalTime().Date());
+    EXPECT_FALSE(DailyRewardUtils::IsCanDailyReward());
 }
 
 class HomePageTest : public HomeEventsTest {

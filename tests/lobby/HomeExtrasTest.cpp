@@ -51,5 +51,19 @@ TEST(NextBlockTest, TakesTheKindsInPairs) {
     EXPECT_FLOAT_EQ(last->Progress(22), 0.25f);
 }
 
+TEST(NextBlockTest, ThePlayersMarkerKeepsClearOfTheBlocks) {
+    struct Case {
+        float progress;
+        float expected;
+    };
+    // A middle block at 0.5 and the end at 1, with markers 0.1 apart at the least.
+    const std::vector<float> markers{1, 0.5f};
+    for (const auto [progress, expected] : {Case{0.2f, 0.2f}, Case{0.45f, 0.4f}, Case{0.5f, 0.4f}, Case{0.55f, 0.6f},
+                                            Case{0.95f, 0.9f}, Case{1, 0.9f}, Case{0, 0}})
+        EXPECT_NEAR(NextBlock::PlayerPlace(progress, markers, 0.1f), expected, 1e-5f) << "at " << progress;
+    // A block at the very start leaves the player after it.
+    EXPECT_NEAR(NextBlock::PlayerPlace(0, {0, 1}, 0.1f), 0.1f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace Orvane::UI

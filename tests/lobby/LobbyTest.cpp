@@ -4,8 +4,10 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "lobby/pager/UIScreenView.h"
+#include "lobby/settings/UINicknameChangePopup.h"
 #include "lobby/settings/UISettingPopup.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "platform/Preferences.h"
@@ -25,6 +27,17 @@ protected:
     static Node& Part(std::string_view path) { return *Scenes::Find(path); }
     static bool Shows(std::string_view path) { return Part(path).IsActiveInHierarchy(); }
 };
+
+TEST_F(LobbyTest, TheNicknameFieldOpensWithItsCaretOnTheLine) {
+    Enter();
+    PopupController::CreatePopup<UINicknameChangePopupController>();
+    StepSeconds(1);
+    const auto& field = Scenes::FindComponent<UINicknameChangePopupView>()->inputFieldNickName;
+    EXPECT_TRUE(field->IsFocused());
+    const Node& box = field->GetNode();
+    EXPECT_NEAR(box.Find("caret")->WorldPosition().y, box.ToWorld(box.LocalRect().Center()).y, 1)
+        << "a caret placed while the popup popped in must not stay where the popup was";
+}
 
 TEST_F(LobbyTest, OnlyTheLastOfTwoSlidesSettles) {
     Enter();

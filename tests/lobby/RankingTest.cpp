@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/rankings/Ranking.h"
 #include "lobby/rankings/UILeaderboardView.h"
 #include "lobby/rankings/UIRankingPopupController.h"
 #include "platform/Preferences.h"
 #include "popups/daily/UIDailyChallengePopupController.h"
+#include "popups/rewards/RewardViews.h"
 #include "services/flow/GameService.h"
 #include "services/loading/LoadingController.h"
 #include "services/records/DataStorageManager.h"
@@ -66,6 +68,44 @@ TEST_F(RankingTest, RanksTwoPlayersAtOncePostsNothingAndKeepsTheListsForTenMinut
     EXPECT_EQ(Calls("onRecordEndlessLeaderboard"), 1);
 }
 
+TEST_F(RankingTest, ACoPlayersRowThatDoesNotFitHidesNoOtherRow) {
+    const auto row = [](std::string player, Json score) {
+        return Json::Object({{"rank", 1}, {"nickName", player}, {"playerId", player}, {"score", score}});
+    };
+    const std::string now = Clock::UtcNow().ToString("o");
+    int shown[2] = {};
+    for (const bool withBadRow : {false, true}) {
+        Json rows = Json::Array({row("a", 70), row("b", 50)});
+        if (withBadRow) rows.Add(row("c", std::int64_t{1} << 40));
+        for (const char* function : {"onGetLeaderboard", "onGetEndlessLeaderboard"})
+            Switches().functionReplies[function] =
+                Json::Object({{"listRankData", rows}, {"remainTime", now}, {"serverTime", now}});
+        const auto popup = OpenRanking();
+        shown[withBadRow] = RowCount();
+        popup->OnClickCancel();
+        StepSeconds(2);
+        Restart();
+    }
+    EXPECT_GE(shown[0], 2);
+    EXPECT_EQ(shown[1], shown[0]);
+}
+
+TEST_F(RankingTest, ARivalsNameIsShownAsWrittenAndWhatNoFontCanDrawIsNoFault) {
+    const std::string self = std::exchange(GameService::Session().PlayerId, "rival");
+    const std::string nickname = GameService::UserData().nickName;
+    // Written into the shared backend by another game, past any check of this one.
+    GameService::UserData().nickName = "<b>Ace\U0001F600";
+    Await(FirebaseFunctionManager::Instance().RecordEndlessLeaderboard(40));
+    GameService::Session().PlayerId = self;
+    GameService::UserData().nickName = nickname;
+
+    OpenRanking();
+    const auto texts = Scenes::FindComponent<UILeaderboardView>()->GetNode().FindAllInChildren<Text>();
+    const auto name = std::ranges::find(texts, "<b>Ace\U0001F600", &Text::PlainText);
+    ASSERT_NE(name, texts.end());
+    EXPECT_GT((*name)->PreferredWidth(), 0);
+}
+
 TEST_F(RankingTest, TheCoverGoesAfterAFailureAndWithThePopup) {
     Fail(Facility::Functions);
     const auto popup = OpenRanking();
@@ -95,7 +135,12 @@ TEST_F(RankingTest, ADailyClaimWhoseSaveFailsLeavesInputFree) {
 
     EXPECT_EQ(int{PlayerRecord<UserDailyChallengeData>().rewardIndex}, 2);
     EXPECT_FALSE(TouchBlock::IsBlocked());
-    EXPECT_FALSE(TakeFaults().empty());
+    // The save queue has told the player; the reward is shown, and the next save that succeeds keeps it with its mark.
+    EXPECT_TRUE(Scenes::FindComponent<RewardRevealView>());
+    Mend(Facility::Files);
+    ASSERT_TRUE(Await(GameService::SaveUserDataOnly()));
+    RestartAfterPowerCut();
+    EXPECT_EQ(int{PlayerRecord<UserDailyChallengeData>().rewardIndex}, 2);
 }
 
 }  // namespace

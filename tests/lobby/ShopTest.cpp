@@ -8,6 +8,7 @@
 #include "popups/shop/PurchaseScreens.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/screens/TouchBlock.h"
 #include "services/sound/SoundPlayer.h"
@@ -150,6 +151,25 @@ TEST_F(ShopTest, ExtraHeartsHaveOneSlotEachAndAreNotWastedOnFullHearts) {
     Click("ExtraHeartSlot");
     EXPECT_EQ(Amount(EItem::ExtraHeart), 7);
     EXPECT_TRUE(Shows("SystemPopup"));
+}
+
+TEST_F(ShopTest, AnExtraHeartWaitsOnlyWhileAWholeSecondOfUnlimitedHeartsIsLeft) {
+    Hold(EItem::ExtraHeart, 2);
+    PopupController::CreatePopup<ExtraHeartPopupController>();
+    Click("btnBuyHeart");
+    const struct {
+        double secondsLeft;
+        bool spent;
+    } cases[] = {{-5, true}, {0.6, true}, {1.2, false}, {3600, false}};
+    for (const auto& [secondsLeft, spent] : cases) {
+        Hold(EItem::Heart, 0);
+        BuffModelFactory::CreateOrGet(EBuff::InfinityHeart)
+            ->RemainTime.SetValue(Clock::UtcNow().AddSeconds(secondsLeft));
+        Part("ExtraHeartSlot").Get<Button>().onClick.Raise();
+        EXPECT_EQ(Amount(EItem::Heart), spent ? 1 : 0) << secondsLeft << " s left";
+        EXPECT_EQ(Shows("Panel_ToastMessage"), !spent) << secondsLeft << " s left";
+        StepSeconds(5);
+    }
 }
 
 TEST_F(ShopTest, TheNoAdsPackIsOfferedOnReachingItsLevels) {

@@ -192,7 +192,7 @@ TEST_F(BackendTest, ReportsAndUnhandledErrorsReachTheCrashLog) {
     Service<ICrashReporter>::Get().ReportNonFatal("odd ball");
     Log::Fault("nobody caught this");
     TakeFaults();
-    const std::string log = Service<IFiles>::Get().Read(DataFolder() / "crashes.log");
+    const std::string log = Service<IFiles>::Get().Read(DataFolder() / "crashes.log", 1 << 20);
     EXPECT_THAT(log, HasSubstr(" non-fatal odd ball\n"));
     EXPECT_THAT(log, HasSubstr(" fatal nobody caught this\n"));
 }

@@ -1,11 +1,14 @@
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <openssl/sha.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Strings.h"
 #include "platform/Files.h"
 #include "platform/Notifications.h"
 #include "platform/Ping.h"
@@ -104,7 +107,7 @@ TEST_F(DeviceTest, ADamagedPreferenceFileIsSetAside) {
         Files().Write(DataFolder() / "preferences.json", damage);
         Restart();
         EXPECT_FALSE(Prefs::HasKey("a"));
-        EXPECT_EQ(Files().Read(DataFolder() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(Files().Read(DataFolder() / "preferences.json.damaged", 1 << 20), damage);
     }
 }
 
@@ -121,12 +124,12 @@ TEST_F(DeviceTest, AFileIsReplacedWholeOrNotAtAll) {
 
     fs::create_symlink("/dev/full", DataFolder() / "a/b/save.unfinished");
     EXPECT_THROW(Files().Write(file, "third"), FileError);
-    EXPECT_EQ(Files().Read(file), "second");
+    EXPECT_EQ(Files().Read(file, 1 << 20), "second");
 
     std::ofstream(DataFolder() / "a/b/other.unfinished") << "cut off";
     EXPECT_THAT(Files().List(file.parent_path()), ElementsAre(file));
-    EXPECT_THROW(Files().Read(DataFolder() / "a"), FileError);
-    EXPECT_THROW(Files().Read(DataFolder() / "missing"), FileError);
+    EXPECT_THROW(Files().Read(DataFolder() / "a", 1 << 20), FileError);
+    EXPECT_THROW(Files().Read(DataFolder() / "missing", 1 << 20), FileError);
 }
 
 TEST_F(DeviceTest, FilesWrittenTogetherAreReplacedAllOrNone) {
@@ -138,22 +141,78 @@ TEST_F(DeviceTest, FilesWrittenTogetherAreReplacedAllOrNone) {
     write(one, two, "old");
     std::ofstream(DataFolder() / "c") << "where a folder should be";
     EXPECT_THROW(write(one, DataFolder() / "c/three", "new"), FileError);
-    EXPECT_EQ(Files().Read(one), "old1");
+    EXPECT_EQ(Files().Read(one, 1 << 20), "old1");
     EXPECT_FALSE(fs::exists(fs::path(one) += ".unfinished"));
 
-    // Both are written out before either is put in place; what is cut off then is put in place at the next start.
+    // A name that a folder has taken fails the group before anything changes, and the groups after it go on.
     fs::remove(two);
     fs::create_directories(two / "in the way");
     EXPECT_THROW(write(one, two, "new"), FileError);
-    EXPECT_EQ(Files().Read(one), "new1");
-    EXPECT_THROW(write(one, two, "newer"), FileError) << "the group before it is not complete";
-    EXPECT_EQ(Files().Read(one), "new1");
-    fs::remove_all(two);
+    EXPECT_EQ(Files().Read(one, 1 << 20), "old1");
+    EXPECT_FALSE(fs::exists(DataFolder() / "commit.journal"));
+    write(one, DataFolder() / "b/three", "new");
+    EXPECT_EQ(Files().Read(one, 1 << 20), "new1");
+    EXPECT_EQ(Files().Read(DataFolder() / "b/three", 1 << 20), "new2");
+}
+
+TEST_F(DeviceTest, AJournalCutOffByACrashIsFinishedInsideTheDataFolderOnly) {
+    const fs::path outside = TempFolder() / "outside";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, DataFolder() / "link");
+    const auto plant = [&](const fs::path& file, std::string_view line) {
+        std::ofstream(fs::path(file) += ".unfinished") << "planted";
+        std::ofstream(DataFolder() / "commit.journal", std::ios::app) << line << '\n';
+    };
+    struct Case {
+        const char* why;
+        fs::path file;
+        std::string line;
+        bool replaced;
+    };
+    Files().Write(DataFolder() / "a/new", "old");
+    Files().Write(DataFolder() / "a/old", "old");
+    const std::vector<Case> cases{
+        {"a name relative to the data folder", DataFolder() / "a/new", "a/new", true},
+        {"an absolute name inside it, as older games wrote", DataFolder() / "a/old", (DataFolder() / "a/old").string(),
+         true},
+        {"an absolute name outside it", outside / "absolute", (outside / "absolute").string(), false},
+        {"a name that climbs out", outside / "climbs", "a/../../outside/climbs", false},
+        {"a folder that leads out", outside / "linked", "link/linked", false},
+    };
+    for (const Case& each : cases) {
+        std::ofstream(each.file) << "old";
+        plant(each.file, each.line);
+    }
     Restart();
-    EXPECT_EQ(Files().Read(two), "new2");
+    for (const Case& each : cases)
+        EXPECT_EQ(Files().Read(each.file, 1 << 20), each.replaced ? "planted" : "old") << each.why;
+    EXPECT_FALSE(fs::exists(DataFolder() / "commit.journal"));
+
+    // A file whose name a folder has taken since is given up, once, and the saves after it go on.
+    const fs::path one = DataFolder() / "a/one", two = DataFolder() / "b/two";
+    fs::create_directories(two / "in the way");
+    plant(one, "a/one");
+    plant(two, "b/two");
     Restart();
-    EXPECT_EQ(Files().Read(one), "new1");
-    EXPECT_EQ(Files().Read(two), "new2");
+    EXPECT_EQ(Files().Read(one, 1 << 20), "planted");
+    EXPECT_FALSE(fs::exists(DataFolder() / "commit.journal"));
+    EXPECT_TRUE(WasLogged("no longer a file"));
+    Files().WriteTogether(std::vector<FileContent>{{one, "new1"}, {DataFolder() / "b/three", "new2"}});
+    EXPECT_EQ(Files().Read(one, 1 << 20), "new1");
+}
+
+TEST_F(DeviceTest, AFileLargerThanItsKindAllowsIsNotRead) {
+    const fs::path file = DataFolder() / "big";
+    Files().Write(file, std::string(1000, 'x'));
+    EXPECT_EQ(Files().Read(file, 1000).size(), 1000);
+    EXPECT_THROW(Files().Read(file, 999), FileTooLarge);
+
+    // The shared readers of JSON files set such a file aside as damaged, however well it is formed.
+    Files().Write(DataFolder() / "preferences.json",
+                  R"({"integers":{"count":8},"floats":{},"texts":{"pad":")" + std::string(5 << 20, 'x') + "\"}}");
+    RestartAfterPowerCut();
+    EXPECT_EQ(Prefs::GetInt("count"), 0);
+    EXPECT_TRUE(fs::exists(DataFolder() / "preferences.json.damaged"));
 }
 
 TEST_F(DeviceTest, ADataFolderServesOneGameAndOneIdentity) {
@@ -165,6 +224,50 @@ TEST_F(DeviceTest, ADataFolderServesOneGameAndOneIdentity) {
     options.dataFolder = TempFolder() / "other";
     Restart();
     EXPECT_NE(Device().UniqueId(), id);
+}
+
+TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {
+    const std::string id = Device().UniqueId();
+    const fs::path file = DataFolder() / "device-id", copy = DataFolder() / "device-id.copy";
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"empty", ""},
+        {"garbled", "\xff\xfe\x01 not an id"},
+        {"huge", std::string(1 << 20, 'a')},
+    };
+    for (const fs::path& damaged : {file, copy}) {
+        for (const auto& [what, bytes] : damages) {
+            std::ofstream(damaged) << bytes;
+            Restart();
+            EXPECT_EQ(Device().UniqueId(), id) << damaged << " " << what;
+        }
+        fs::remove(damaged);
+        Restart();
+        EXPECT_EQ(Device().UniqueId(), id) << damaged << " missing";
+    }
+    EXPECT_TRUE(fs::exists(fs::path(file) += ".damaged"));
+    EXPECT_EQ(Files().Read(file, 1 << 20), id + "\n");
+    EXPECT_EQ(Files().Read(copy, 1 << 20), id + "\n");
+}
+
+TEST_F(DeviceTest, ALostIdentityComesBackFromTheOnlyPlayersRecords) {
+    const std::string id = Device().UniqueId();
+    const auto folderOf = [](std::string_view text) {
+        std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+        SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+        return Strings::ToHex({reinterpret_cast<const char*>(digest.data()), digest.size()});
+    };
+    const auto restartWithout = [&](const std::vector<std::pair<std::string, std::string>>& folders) {
+        for (const char* name : {"device-id", "device-id.copy"}) fs::remove(DataFolder() / name);
+        for (const auto& [folder, owner] : folders) Files().Write(DataFolder() / folder / "owner", owner + "\n");
+        Restart();
+        const std::string now = Device().UniqueId();
+        for (const auto& [folder, owner] : folders) fs::remove_all(DataFolder() / folder);
+        return now;
+    };
+    EXPECT_EQ(restartWithout({{folderOf(id), id}}), id);
+    EXPECT_NE(restartWithout({{std::string(64, 'a'), id}}), id) << "a folder that another id names";
+    EXPECT_NE(restartWithout({{folderOf(id), id}, {folderOf("other"), "other"}}), id)
+        << "with two players' records, neither is this device's for sure";
 }
 
 TEST_F(DeviceTest, APlayersOptionsComeFromTheEnvironmentAndTheSettings) {
@@ -203,7 +306,7 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesOpenAndNeverThroughAShell) {
     ASSERT_TRUE(Device().OpenUrl(address));
     const fs::path output = TempFolder() / "xdg-open.out";
     for (int i = 0; i < 3000 && !fs::exists(output); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(Files().Read(output), "1|" + address);
+    EXPECT_EQ(Files().Read(output, 1 << 20), "1|" + address);
 }
 
 TEST_F(DeviceTest, PingAnswersWithoutAFrameAndFollowsTheNetwork) {

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
@@ -6,10 +8,13 @@
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/IShellPopups.h"
 #include "gameplay/shell/Managers.h"
+#include "gameplay/shell/OldSaveFile.h"
+#include "gameplay/shell/OldSaveMigration.h"
 #include "platform/Preferences.h"
 #include "popups/GamePopups.h"
 #include "popups/guides/ContentGuides.h"
 #include "popups/play/PlayPopupController.h"
+#include "popups/rewards/RewardViews.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -18,6 +23,7 @@
 #include "services/screens/TouchBlock.h"
 #include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
+#include "widgets/items/ItemIconView.h"
 
 namespace Orvane::UI {
 namespace {
@@ -190,6 +196,34 @@ TEST_F(GamePopupsTest, YesQuitsAndNoStays) {
         Tap(button);
         EXPECT_EQ(Await(std::move(quits)), saysYes);
     }
+}
+
+TEST_F(GamePopupsTest, TheOldSavesBallsAreShownAsTheBallsThatTheyBecome) {
+    Await(Managers::Boot());
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    sqlite3* file = nullptr;
+    sqlite3_open(OldSaveFile::Location().c_str(), &file);
+    EXPECT_EQ(sqlite3_exec(file, R"(
+        create table UserTable(ID, top_point, coin, now_character, bg_sound, ball_count, ball_position, now_stage);
+        insert into UserTable values(1, 300, 777, 5, 1, 50, 570, 55);
+        create table CharacterTable(ID, character_index);
+        insert into CharacterTable values(1, 5), (2, 9);)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+
+    auto restored = OldSaveMigration::RestoreData();
+    Tap("btnOkay");
+    const auto& reward = *Scenes::FindComponent<RewardRevealView>();
+    ASSERT_TRUE(StepUntil([&] { return reward.objTapToContinue->IsActive(); }, 10));
+    std::vector<int> shown;
+    for (const ItemIconView* icon : reward.transItemIconGrid->FindAllInChildren<ItemIconView>())
+        shown.push_back(icon->Id());
+    EXPECT_EQ(shown, (std::vector<int>{EItem::Coin_Free, EBuff::InfinityHeart, BallItemBase + 5, BallItemBase + 9}));
+    Tap("btnTouchTap");
+    EXPECT_TRUE(Await(std::move(restored)));
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins + 777);
+    EXPECT_EQ(ItemController::Amount(BallItemBase + 9), 1);
 }
 
 class GuideTest : public GamePopupsTest {

@@ -93,19 +93,22 @@ bool AwaitTurn(Driver& driver) {
     return !over();
 }
 
-void Aim(Driver& driver, float degrees) {
+void Aim(Driver& driver, float degrees, const BeforeRelease& beforeRelease) {
     const Vec2 direction = Vec2{1, 0}.Rotated(degrees);
     const Vec2 origin = GM::Inst().Balls().Aim().Origin();
     if (Prefs::GetInt("LaunchType", 1) == static_cast<int>(Define::LaunchType::Touch))
-        Press(driver, Camera::WorldToScreen(origin + direction * 12), 0.1f);
+        Press(driver, Camera::WorldToScreen(origin + direction * 12), 0.1f, beforeRelease);
     else
-        Drag(driver, Camera::WorldToScreen({}), Camera::WorldToScreen(direction * -30), 0.2f);
+        Drag(driver, Camera::WorldToScreen({}), Camera::WorldToScreen(direction * -30), 0.2f, beforeRelease);
 }
 
-/// Tries for a while, since the title may still lie over the board.
-void Fire(Driver& driver, float degrees) {
+/// Tries for a while, since the title may still lie over the board. With a file, the aim is photographed, once.
+void Fire(Driver& driver, float degrees, std::string photo = {}) {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        Aim(driver, degrees);
+        const BeforeRelease photograph = [&driver, &photo] {
+            if (!photo.empty()) Photograph(driver, std::exchange(photo, {}));
+        };
+        Aim(driver, degrees, photograph);
         if (GM::Inst().IsFiring()) return;
     }
     throw StepError("the shot was not fired");
@@ -139,8 +142,9 @@ float Worth(float degrees) {
 
 void Shoot(Driver& driver, Arguments& arguments) {
     const float degrees = arguments.Number();
+    const std::string photo = arguments.IsEmpty() ? std::string() : arguments.Word();
     if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
-    Fire(driver, degrees);
+    Fire(driver, degrees, photo);
 }
 
 /// Answers the number of turns played.

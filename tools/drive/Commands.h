@@ -1,9 +1,15 @@
 #pragma once
 
 // The commands of a script, one source file to a group. docs/testing.md describes them.
+#include <string>
+
 namespace Orvane::Drive {
 
 class Driver;
+
+/// Saves a screenshot and prints what is wrong on it: texts that overflow or are shrunk too small, and texts and
+/// buttons that overlap.
+void Photograph(const Driver& driver, const std::string& file);
 
 /// Time, the device and the application's life.
 void AddSessionCommands(Driver& driver);

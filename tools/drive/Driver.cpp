@@ -7,10 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "app/FolderRefusal.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Input.h"
 
 namespace Orvane::Drive {
@@ -28,7 +31,14 @@ Driver::Driver(DriverOptions options)
           if (level == LogLevel::Fault && !_fault) _fault = message;
       }) {
     _options.application.switchboard = std::make_shared<Platform::Switchboard>();
+    if (!_options.frameLog.empty()) {
+        _frameLog = std::make_unique<std::ofstream>(_options.frameLog);
+        if (!*_frameLog) throw std::runtime_error("cannot write " + _options.frameLog.string());
+        FrameProfile::SetEnabled(true);
+    }
 }
+
+Driver::~Driver() = default;
 
 void Driver::Play(std::istream& script, const std::filesystem::path& name) {
     _scripts.push_back(name);
@@ -36,6 +46,7 @@ void Driver::Play(std::istream& script, const std::filesystem::path& name) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
+            _where = fmt::format("{}:{} {}", name.filename().string(), number, line);
             Run(line);
         } catch (const std::exception& error) {
             throw StepError(fmt::format("{}:{}: {}: {}", name.string(), number, line, error.what()));
@@ -55,8 +66,16 @@ void Driver::PlayFile(const std::filesystem::path& file) {
 void Driver::Start() {
     Stop();
     _clock = Clock::UseVirtual(_options.now);
-    Screen::SetSize(_options.screenSize);
-    _application.emplace(_options.application);
+    // The game keeps to the part of a window of that size that its bars leave, as in the window.
+    Screen::SetSize(Screen::Letterbox(_options.screenSize).Size());
+    try {
+        _application.emplace(_options.application);
+    } catch (const Platform::DataFolderRefused& refusal) {
+        // What the game would show in a box, on the standard error alone.
+        throw std::runtime_error(StartUp::RefusalMessage(refusal, _options.application.platform.locale));
+    }
+    // As the game does it: the window after the application, and gone before it.
+    if (_options.window) _window = std::make_unique<Window>("Orvane");
     _sounds = AudioMixer::Get().asked.Connect([this](const std::string& clip, AudioGroup group) {
         const bool silent = AudioMixer::Get().Volume(group) <= AudioMixer::Silence;
         Switches().records.Write(
@@ -78,6 +97,7 @@ void Driver::StartAs(int player) {
 void Driver::Stop() {
     if (!_application) return;
     _options.now = _clock->UtcNow();
+    _window.reset();
     _application.reset();
     ThrowOnFault();
 }
@@ -85,10 +105,26 @@ void Driver::Stop() {
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (FrameLoop::IsQuitRequested()) return;
-        FrameLoop::Step();
+        StepFrame();
         ++_frames;
         ThrowOnFault();
     }
+}
+
+void Driver::StepFrame() {
+    FrameProfile::BeginFrame();
+    FrameLoop::Step();
+    if (_window) {
+        _window->PollEvents();
+        const double drawing = FrameProfile::ThreadMilliseconds();
+        _window->Present();
+        FrameProfile::NoteStep("drawing", FrameProfile::ThreadMilliseconds() - drawing);
+    }
+    if (!_frameLog) return;
+    const FrameProfile::Frame frame = FrameProfile::EndFrame();
+    // The script's line is what a player would have been doing; the events are what the frame had to make.
+    *_frameLog << fmt::format("{:.3f}\t{}\t{}\t{}\n", frame.milliseconds, frame.covered ? "covered" : "shown", _where,
+                              frame.events);
 }
 
 Application& Driver::App() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,12 +16,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
+namespace Orvane {
+class Window;
+}
+
 namespace Orvane::Drive {
 
 struct DriverOptions {
     ApplicationOptions application;
     DateTime now{2026, 3, 2, 12, 0, 0, DateTimeKind::Utc};
     Vec2 screenSize{1080, 1920};
+    /// Draws every frame in a real window, as the game does.
+    bool window = false;
+    /// Where each frame's processor time goes, one line a frame.
+    std::filesystem::path frameLog;
 };
 
 /// Runs the real application without a window, on a virtual clock, and plays scripts on it. Time passes only while a
@@ -30,6 +39,7 @@ public:
     using Command = void (*)(Driver&, Arguments&);
 
     explicit Driver(DriverOptions options);
+    ~Driver();
 
     void Add(std::string name, Command command) { _commands.emplace(std::move(name), command); }
 
@@ -52,6 +62,7 @@ public:
     /// Of all the frames stepped so far, through every restart.
     double PlayedSeconds() const;
     VirtualClock& WallClock() const { return *_clock; }
+    bool HasWindow() const { return _window != nullptr; }
     /// The platform's switches and records, which last through restarts.
     Platform::Switchboard& Switches() const { return *_options.application.switchboard; }
     /// The lines of the platform's journal that come after the last one that a script has read.
@@ -63,6 +74,7 @@ public:
 private:
     void Run(std::string_view line);
     void ThrowOnFault();
+    void StepFrame();
 
     DriverOptions _options;
     const std::filesystem::path _firstDataFolder = _options.application.platform.dataFolder;
@@ -74,6 +86,10 @@ private:
     Log::Listener _listener;
     std::shared_ptr<VirtualClock> _clock;
     std::optional<Application> _application;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<std::ofstream> _frameLog;
+    /// The script's line that is playing.
+    std::string _where;
     std::int64_t _frames = 0;
     std::uint64_t _journalRead = 0;
     ScopedConnection _sounds;

@@ -62,11 +62,11 @@ Vec2 Approach(Driver& driver, const Target& target) {
     }
 }
 
-void Press(Driver& driver, Vec2 position, float seconds) {
-    Drag(driver, position, position, seconds);
+void Press(Driver& driver, Vec2 position, float seconds, const BeforeRelease& beforeRelease) {
+    Drag(driver, position, position, seconds, beforeRelease);
 }
 
-void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds) {
+void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds, const BeforeRelease& beforeRelease) {
     Input::FeedPress(from);
     driver.Step();
     const float frames = std::max(std::round(seconds * Time::FrameRate), 1.f);
@@ -74,6 +74,7 @@ void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds) {
         Input::FeedMove(Lerp(from, to, frame / frames));
         driver.Step();
     }
+    if (beforeRelease) beforeRelease();
     Input::FeedRelease(to);
     driver.Step(2);
 }

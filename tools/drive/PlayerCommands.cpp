@@ -6,6 +6,7 @@
 #include "gameplay/board/SaveData.h"
 #include "gameplay/shell/CustomData.h"
 #include "gameplay/shell/Managers.h"
+#include "gameplay/shell/OldSaveMigration.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
@@ -39,10 +40,19 @@ void SetBest(Driver& driver, int score) {
     Managers::Data().SaveCustomStorage(false).Detach();
 }
 
+/// A streak of wins whose crowns' box, if one is due, has not been paid yet.
+void SetStreak(Driver& driver, int wins) {
+    AwaitPlayer(driver);
+    GameService::UserData().serialWinCount = wins;
+    GameService::UserData().serialWinRewarded = false;
+    GameService::SaveAllData().Detach();
+}
+
 void Set(Driver& driver, Arguments& arguments) {
     const std::string what = arguments.Word();
     if (what == "best") return SetBest(driver, arguments.Integer());
-    if (what != "stage") throw StepError("expected: set stage N, or set best N");
+    if (what == "streak") return SetStreak(driver, arguments.Integer());
+    if (what != "stage") throw StepError("expected: set stage N, set best N or set streak N");
     AwaitPlayer(driver);
     const int level = arguments.Integer();
     GameService::UserData().stageLevel = level - 1;
@@ -93,6 +103,24 @@ std::string EndlessState() {
     return fmt::format(",\"best\":{},\"run\":{}", record->legacyTopPoint, line);
 }
 
+/// What the records and preferences hold of the rewards that have been paid, which a restart must not pay again.
+std::string Marks() {
+    const DataStorageManager& records = DataStorageManager::Instance();
+    const auto number = [](const auto& record, auto field) { return record ? int{(*record).*field} : -1; };
+    const auto shell = records.FindValue<CustomData>();
+    const auto user = records.FindValue<UserData>();
+    return fmt::format(
+        ",\"paid\":{{\"crowns\":{},\"attendance\":{},\"weekly\":{},\"daily\":{},\"pass\":{},\"collection\":{},"
+        "\"cards\":{},\"gifts\":{},\"restored\":{}}}",
+        user ? int{bool{user->serialWinRewarded}} : -1,
+        number(records.FindValue<UserDailyRewardData>(), &UserDailyRewardData::dailyCount),
+        number(records.FindValue<UserWeeklyChallengeData>(), &UserWeeklyChallengeData::RewardId),
+        number(records.FindValue<UserDailyChallengeData>(), &UserDailyChallengeData::rewardIndex),
+        shell ? static_cast<int>(shell->passReward.size()) : -1,
+        shell ? static_cast<int>(shell->CollectionReward.size()) : -1, shell ? int{shell->notFirstCard} : -1,
+        Prefs::GetInt("NewbieHeart") + Prefs::GetInt("NewbieReward"), Prefs::GetInt(OldSaveMigration::StateKey));
+}
+
 void PrintState(Driver& driver, Arguments&) {
     AwaitPlayer(driver);
     auto models = ItemModelFactory::GetModelList();
@@ -100,8 +128,8 @@ void PrintState(Driver& driver, Arguments&) {
     std::vector<std::string> items;
     items.reserve(models.size());
     for (const auto& model : models) items.push_back(fmt::format("\"{}\":{}", model->ItemId, model->Amount()));
-    fmt::print("{{\"scene\":\"{}\",\"stageLevel\":{}{},\"items\":{{{}}}}}\n", Scenes::ActiveName(),
-               GameService::UserInfo::StageLevel(), EndlessState(), fmt::join(items, ","));
+    fmt::print("{{\"scene\":\"{}\",\"stageLevel\":{}{}{},\"items\":{{{}}}}}\n", Scenes::ActiveName(),
+               GameService::UserInfo::StageLevel(), EndlessState(), Marks(), fmt::join(items, ","));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Overlaps.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
@@ -27,6 +30,34 @@ Node* NamedAbove(Node* node, std::string_view path) {
 Rect BoundsOf(const DrawItem& item) {
     const auto* text = dynamic_cast<const Text*>(item.visual);
     return item.placement.transform.Bounds(text ? text->TextBounds() : item.placement.rect);
+}
+
+/// What counts in the overlap check: a text's letters, a button's rectangle, or a picture that may cover a text.
+struct Mark {
+    const DrawItem* item;
+    Rect bounds;
+    enum class Kind { Text, Button, Picture } kind;
+    const Canvas* canvas;
+};
+
+/// A picture fainter than this shows what is below it well enough.
+constexpr float FaintestCover = 0.5f;
+/// An overlap narrower than this many of the canvas's 1920 units along either axis is only touching.
+constexpr float SlightestOverlap = 6;
+
+bool MeantToOverlap(const Node& node) {
+    return node.FindInParents<Overlaps>() != nullptr;
+}
+
+bool Related(const Node& one, const Node& other) {
+    return one.IsWithin(other) || other.IsWithin(one);
+}
+
+/// The buttons a press would reach from `node`, each nearest first: a text on a slab belongs to the slab's button.
+const Node* ButtonOf(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent())
+        if (each->TryGet<IPressHandler>() && each->TryGet<Control>()) return each;
+    return nullptr;
 }
 
 }  // namespace
@@ -57,6 +88,51 @@ bool IsAdvertisementOpen() {
     // Looking at the whole screen every frame would slow the bot down.
     const Node* panel = Scenes::Find("FullScreenAd");
     return panel && panel->IsActiveInHierarchy() && Sight().Find({.pattern = "FullScreenAd"});
+}
+
+std::vector<Overlap> Sight::Overlaps() const {
+    std::vector<Mark> marks;
+    for (const DrawItem& item : _items) {
+        if (!IsVisible(item)) continue;
+        const Node& node = item.visual->GetNode();
+        if (MeantToOverlap(node)) continue;
+        const Canvas* canvas = node.FindInParents<Canvas>();
+        const Rect bounds = BoundsOf(item).Intersection(item.clip);
+        if (bounds.IsEmpty()) continue;
+        if (dynamic_cast<const Text*>(item.visual)) {
+            marks.push_back({&item, bounds, Mark::Kind::Text, canvas});
+        } else if (dynamic_cast<const Control*>(item.visual) && node.TryGet<IPressHandler>()) {
+            marks.push_back({&item, bounds, Mark::Kind::Button, canvas});
+        } else if (const auto* image = dynamic_cast<const Image*>(item.visual);
+                   image && image->color.a * item.alpha >= FaintestCover) {
+            marks.push_back({&item, bounds, Mark::Kind::Picture, canvas});
+        }
+    }
+
+    const float slightest = Camera::View().Height() * SlightestOverlap / 1920;
+    std::vector<Overlap> found;
+    for (auto first = marks.begin(); first != marks.end(); ++first) {
+        for (auto second = first + 1; second != marks.end(); ++second) {
+            using enum Mark::Kind;
+            // A picture counts only over a text drawn before it; a button is its own picture.
+            if (first->kind == Picture || (second->kind == Picture && first->kind != Text)) continue;
+            if (first->canvas != second->canvas) continue;
+            const Node& one = first->item->visual->GetNode();
+            const Node& other = second->item->visual->GetNode();
+            if (Related(one, other)) continue;
+            // Two parts of one button, such as its label and its icon, are the button's own affair.
+            const Node* button = ButtonOf(one);
+            if (button && button == ButtonOf(other)) continue;
+            const Rect shared = first->bounds.Intersection(second->bounds);
+            // What lies wholly on a button drawn before it is on a slab or a backdrop that takes taps.
+            if (first->kind == Button && shared == second->bounds) continue;
+            // A page or a panel over the whole of the first hides it, and the second is on that page.
+            if (HiddenUnder(one, first->bounds, other)) continue;
+            if (shared.Width() < slightest || shared.Height() < slightest) continue;
+            found.push_back({&one, &other});
+        }
+    }
+    return found;
 }
 
 Node* Sight::Find(const Target& target) const {
@@ -124,6 +200,20 @@ Node* Sight::Match(const DrawItem& item, const Target& target) {
     if (!target.isText) return NamedAbove(&node, target.pattern);
     const auto* text = dynamic_cast<const Text*>(item.visual);
     return text && Fits(Reading(*text), target.pattern) ? &node : nullptr;
+}
+
+const Node* Sight::HiddenUnder(const Node& node, const Rect& bounds, const Node& except) const {
+    for (const DrawItem& item : std::views::reverse(_items)) {
+        const Node& hit = item.visual->GetNode();
+        if (&hit == &node) break;
+        if (hit.IsWithin(node) || hit.IsWithin(except) || !IsVisible(item)) continue;
+        if (item.VisibleRect().Intersection(bounds) != bounds) continue;
+        const auto* graphic = dynamic_cast<const Graphic*>(item.visual);
+        const bool opaque =
+            graphic && !dynamic_cast<const Text*>(graphic) && graphic->color.a * item.alpha >= FaintestCover;
+        if (opaque || (item.blocksRaycasts && item.visual->CatchesPointer())) return &hit;
+    }
+    return nullptr;
 }
 
 const Node* Sight::CoverAt(const Node& node, Vec2 point) const {

@@ -13,7 +13,7 @@ class Text;
 
 namespace Orvane::Drive {
 
-/// Whether `text` is `pattern`, in which * stands for any characters.
+/// Whether `text` is what `pattern` says, where `*` stands for any characters.
 bool Fits(std::string_view text, std::string_view pattern);
 
 /// Whether a full-screen advertisement lies over the game, waiting for a tap.
@@ -23,6 +23,12 @@ bool IsAdvertisementOpen();
 struct Reach {
     std::optional<Vec2> point;
     std::string obstacle;
+};
+
+/// Two things on the screen that lie over each other where no template means them to.
+struct Overlap {
+    const Node* first;
+    const Node* second;
 };
 
 /// What a player sees in this frame. It is good until the next step.
@@ -49,6 +55,11 @@ public:
     /// The same, provided that input is not blocked and the control there is not disabled.
     Reach Pressable(const Node& node) const;
 
+    /// Texts and buttons that overlap one another, and texts that a picture drawn later covers, within one canvas.
+    /// A text on its own slab or a badge on its button is part of it and does not count, nor does what lies under a
+    /// node marked `Overlaps`.
+    std::vector<Overlap> Overlaps() const;
+
     /// A text as it is matched and printed: without tags, on one line.
     static std::string Reading(const Text& text);
 
@@ -58,6 +69,9 @@ private:
     static Node* Match(const DrawItem& item, const Target& target);
     /// The node that would take a press at `point` away from `node`.
     const Node* CoverAt(const Node& node, Vec2 point) const;
+    /// The topmost node outside `except` drawn over the whole of `node`, whose `bounds` are given, that hides it from
+    /// sight or from the finger.
+    const Node* HiddenUnder(const Node& node, const Rect& bounds, const Node& except) const;
 
     DrawList _list;
     std::span<const DrawItem> _items;

@@ -17,10 +17,13 @@ Plays a script on the game, without a window. With - as SCRIPT, commands come fr
   --data-dir DIR    where the game keeps its data; running twice on one folder is a restart
   --seed N          the seed of the game's chance (default 1)
   --now ISO         the time at which the clock starts (default 2026-03-02T12:00:00Z)
-  --size WxH        the screen, in pixels (default 1080x1920)
+  --size WxH        the window, in pixels (default 1080x1920); narrower than 9:20 or wider than 3:4, the
+                    game keeps to the middle of it, and coordinates and pictures are of that part
   --language CODE   the device's language, such as ko or pt-BR (default en-US)
   --bare            start with an empty stage instead of the title
   --sync            let every write reach the disk before it counts, as the game does
+  --window          draw every frame in a window, as the game does; shot then only lists overflowing texts
+  --frames FILE     write each frame's processor time to FILE, with what happened in it
   --verbose         show the game's whole log
   --help            show this text
 
@@ -50,6 +53,8 @@ DriverOptions ReadOptions(CommandLine& line) {
     options.application.showTitle = !line.Flag("--bare");
     options.application.platform.syncWrites = line.Flag("--sync");
     if (const auto size = line.Value("--size")) options.screenSize = ParseSize(*size);
+    options.window = line.Flag("--window");
+    if (const auto file = line.Value("--frames")) options.frameLog = *file;
     if (const auto text = line.Value("--now")) {
         const DateTime now = DateTime::Parse(*text);
         options.now = now.Kind() == DateTimeKind::Local ? now.ToUniversalTime() : now.WithKind(DateTimeKind::Utc);

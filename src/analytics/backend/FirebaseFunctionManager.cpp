@@ -3,6 +3,7 @@
 #include "analytics/backend/FirebaseCore.h"
 #include "analytics/backend/RemoteConfigManager.h"
 #include "engine/core/Format.h"
+#include "services/common/ServerTime.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/records/PlayerOptions.h"
@@ -23,8 +24,41 @@ Task<> Record(std::string function, int score, std::optional<float> clearTime = 
     co_await FirebaseCore::CallFunction(std::move(function), std::move(body));
 }
 
+struct LeaderboardPeriod {
+    DateTime remainTime;
+    DateTime serverTime;
+    ORVANE_DESCRIBE(LeaderboardPeriod, remainTime, serverTime)
+};
+
+/// Every player of a backend writes its rows, so one row that does not fit is left out and the others are shown. The
+/// times come from the backend alone, and the reply is of no use when they cannot be the present.
+std::optional<LeaderboardData> ReadBoard(std::string_view function, const Json& reply) {
+    try {
+        if (!reply.IsObject()) throw JsonError("The reply is not an object");
+        const auto period = FromJson<LeaderboardPeriod>(reply);
+        if (!ServerTime::CouldBeNow(period.serverTime) || !ServerTime::CouldBeNow(period.remainTime))
+            throw JsonError("The ranking's times cannot be now: " + period.serverTime.ToString("o") + ", " +
+                            period.remainTime.ToString("o"));
+        LeaderboardData board{.remainTime = period.remainTime, .serverTime = period.serverTime};
+        const Json* rows = JsonDetail::FindMember(reply, "listRankData");
+        for (int index = 0; const Json& row : rows ? JsonDetail::ElementsOf(*rows) : Json::ElementList()) {
+            try {
+                if (!row.IsObject()) throw JsonError("expected an object");
+                board.listRankData.push_back(FromJson<RankData>(row));
+            } catch (const JsonError& error) {
+                Log::Error(Format("{0}: listRankData[{1}] is left out: {2}", function, index, error.what()));
+            }
+            ++index;
+        }
+        return board;
+    } catch (const JsonError& error) {
+        Log::Error(Format("{0}: {1}", function, error.what()));
+    }
+    return std::nullopt;
+}
+
 Task<LeaderboardData> Read(std::string function) {
-    auto board = co_await FirebaseCore::CallFunction<LeaderboardData>(std::move(function));
+    auto board = ReadBoard(function, co_await FirebaseCore::CallFunction(function));
     if (!board) throw FirebaseFunctionException(GameErrorCode::CANT_RECEIVE_FIRBASE_FUNCTION);
     co_return std::move(*board);
 }
@@ -64,7 +98,10 @@ Task<LeaderboardData> FirebaseFunctionManager::GetLeaderboardDailyChallenge() {
 
 Task<std::optional<WeeklyPeriod>> FirebaseFunctionManager::GetWeeklyIndexData() {
     const auto reply = co_await FirebaseCore::CallFunction<WeeklyIndexData>("onGetWeeklyChallengeDate");
-    co_return reply ? WeeklyPeriod(*reply) : WeekOfDevice();
+    if (reply && ServerTime::CouldBeNow(reply->serverTime) && ServerTime::CouldBeNow(reply->endTime))
+        co_return WeeklyPeriod(*reply);
+    if (reply) Log::Error("onGetWeeklyChallengeDate: the week's times cannot be now");
+    co_return WeekOfDevice();
 }
 
 Task<std::string> FirebaseFunctionManager::RequiredVersion() {

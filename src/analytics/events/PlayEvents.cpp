@@ -37,7 +37,9 @@ Json AllItems() {
 }
 
 /// A boost that an unlimited buff covers was not spent.
+/// Null when no boost was chosen.
 Json SpentBoosts() {
+    if (GameService::Session().ActiveBoostItemList.empty()) return nullptr;
     Json list = Json::Array();
     for (const ItemData& boost : GameService::Session().ActiveBoostItemList) {
         const auto* unlimited = Tables().ItemInfinityBuff.GetData(boost.itemId.Value());

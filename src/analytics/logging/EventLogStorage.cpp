@@ -13,6 +13,8 @@ namespace Orvane::Brel {
 namespace {
 
 constexpr int NameNumberLimit = 999'999;
+/// One event with its parameters.
+constexpr std::size_t EventFileBytes = 256 << 10;
 
 Platform::IFiles& Files() {
     return Service<Platform::IFiles>::Get();
@@ -42,7 +44,7 @@ void EventLogStorage::SaveEventLog(const GameEventLogData& event) {
 GameEventLogData EventLogStorage::LoadEventLog() {
     if (_files.empty()) throw Platform::FileError("Could not find any loadable files.");
     const ScopeExit drop([this] { DropOldest(); });
-    return _serializer.Deserialize(Files().Read(_files.front()));
+    return _serializer.Deserialize(Files().Read(_files.front(), EventFileBytes));
 }
 
 void EventLogStorage::ClearAll() {

@@ -48,7 +48,7 @@ public:
         event.ParamList.push_back({"network_status", connected ? 0 : 1});
         event.ParamList.push_back({"event_sequence", _sequence.Next()});
 
-        LogInfo(Format("InternetConnectivity.IsConnected: {0}", connected));
+        LogInfo(Format("InternetConnectivity.IsConnected: {0}", IsConnected()));
         if (!connected) return _storage.SaveEventLog(event);
         SendWithEventLoggers(event);
         StartDrain();
@@ -78,17 +78,18 @@ private:
         _drain = RunTask(RunLoadAndSendLoopAsync());
     }
 
-    /// Sends one queued event a frame. Those that fail again wait for the next run, and do not go round in this one.
+    /// Sends one queued event a frame. Those that fail again wait for the next run, and do not go round in this one. A
+    /// file that cannot be loaded ends the run; the rest wait for the next.
     Task<> RunLoadAndSendLoopAsync() {
         LogInfo("Start loop");
-        for (int left = std::min(_storage.LogFileCount(), MaxEventsPerDrain); left > 0; --left) {
-            co_await NextFrame();
-            if (!IsConnected()) break;
-            try {
+        try {
+            for (int left = std::min(_storage.LogFileCount(), MaxEventsPerDrain); left > 0; --left) {
+                co_await NextFrame();
+                if (!IsConnected()) break;
                 SendWithEventLoggers(_storage.LoadEventLog());
-            } catch (...) {
-                LogWarning(DescribeError(std::current_exception()));
             }
+        } catch (...) {
+            LogWarning(DescribeError(std::current_exception()));
         }
         LogInfo("Finish loop");
     }

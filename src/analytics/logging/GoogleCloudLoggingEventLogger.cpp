@@ -37,6 +37,7 @@ Task<> GoogleCloudLoggingEventLogger::CheckBackend() {
     } catch (const std::exception& error) {
         reason = error.what();
     }
+    LogDebug(Format("The backend is usable: {0}", _isInitialized));
     if (!_isInitialized) Log::Warning("GoogleCloudLoggingEventLogger::The backend's initialisation failed: " + reason);
 }
 

@@ -19,7 +19,13 @@ std::int64_t HourOf(DateTime time) {
 int SequenceStorage::Next() {
     const auto lastReset = DateTime::TryParse(Prefs::GetString(Key(LastResetTime)));
     if (!lastReset || HourOf(*lastReset) != HourOf(Clock::UtcNow())) Reset();
-    const int sequence = Prefs::GetInt(Key(Sequence));
+    int sequence = Prefs::GetInt(Key(Sequence));
+    // No hour has that many events: a stored number out of that range is damage, and counting starts again.
+    constexpr int MostInAnHour = 100'000'000;
+    if (sequence < 0 || sequence > MostInAnHour) {
+        Reset();
+        sequence = 0;
+    }
     Prefs::SetInt(Key(Sequence), sequence + 1);
     return sequence;
 }

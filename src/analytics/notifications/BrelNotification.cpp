@@ -11,6 +11,8 @@ namespace Orvane::Brel {
 namespace {
 
 constexpr unsigned MoreLength = 0x80;
+/// The notifications that a game has scheduled and not yet seen delivered: a few dozen.
+constexpr std::size_t DeliveredFileBytes = 1 << 20;
 
 struct Writer {
     std::string bytes;
@@ -103,7 +105,7 @@ std::vector<BrelNotification> DeliveredNotificationSerializer::Deserialize() con
     try {
         const auto& files = Service<Platform::IFiles>::Get();
         if (!files.FileExists(_fullName)) return list;
-        const std::string bytes = files.Read(_fullName);
+        const std::string bytes = files.Read(_fullName, DeliveredFileBytes);
         Reader file{bytes};
         for (int left = file.Get<int>(); left > 0; --left)
             if (BrelNotification entry = Read(file); entry.DeliveryTime > Clock::Now())

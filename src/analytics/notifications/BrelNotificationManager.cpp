@@ -64,7 +64,10 @@ struct Manager : Object {
     }
 
     void OnReceived(const Platform::Notification& notification) {
-        if (Forget(notification.id)) Save();
+        if (notification.id) {
+            Forget(notification.id);
+            Save();
+        }
         received.Raise(FromPlatform(notification));
     }
 };

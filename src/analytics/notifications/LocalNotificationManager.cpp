@@ -51,10 +51,14 @@ const NotificationInfoData* GetRandomInfoData(NotificationType type) {
     return nullptr;
 }
 
-void Remind(NotificationType type, std::string tag, double seconds) {
-    if (const NotificationInfoData* row = GetRandomInfoData(type))
+void Remind(const NotificationInfoData* row, std::string tag, double seconds) {
+    if (row)
         Notifications::SendNotification(Localize(row->Title), Localize(row->Body), seconds, std::move(tag),
                                         Brel::NotificationType::Remind);
+}
+
+void Remind(NotificationType type, std::string tag, double seconds) {
+    Remind(GetRandomInfoData(type), std::move(tag), seconds);
 }
 
 double SecondsUntilFull(const Hearts& hearts) {
@@ -80,7 +84,10 @@ void SendAllScheduled() {
         Remind(NotificationType::WeeklyChallenge, "WeeklyChallenge", remaining + 1);
         Remind(NotificationType::LongTimeNoSee, "LongTimeNoSee", LongTimeSeconds);
     }
-    if (hearts && hearts->missing > 1) Remind(NotificationType::FirstChargeHeart, "HeartFirst", hearts->secondsToNext);
+    if (!hearts) return;
+    // Its text is drawn even when it is not sent, so that the draws of a pause do not hang on the hearts.
+    const NotificationInfoData* firstHeart = GetRandomInfoData(NotificationType::FirstChargeHeart);
+    if (hearts->missing > 1) Remind(firstHeart, "HeartFirst", hearts->secondsToNext);
 }
 
 void CancelAllScheduled() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "services/screens/PopupController.h"
 
 namespace Orvane::Brel {
 namespace {
@@ -62,6 +63,8 @@ Node& BrelSplashBehaviour::CreateCanvas() {
     Canvas& canvas = Resource().canvasPrefab.Instantiate<Canvas>();
     _ownCanvas = &canvas.GetNode();
     canvas.sortingOrder = TopMostOrder;
+    // The start-up goes on meanwhile, and may have to ask something.
+    PopupController::OpenAbove(canvas);
     // Only the screen's height counts; it shows the template's width when the screen lies on its side.
     const Vec2 screen = _ownCanvas->Size(), reference = canvas.ReferenceSize();
     canvas.SetReferenceSize({1, screen.x > screen.y ? reference.x : reference.y});

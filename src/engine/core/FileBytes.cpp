@@ -5,8 +5,10 @@
 
 namespace Orvane {
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::string bytes(std::filesystem::file_size(file), '\0');
+std::string ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    if (size > maxBytes) throw std::runtime_error("Cannot read " + file.string() + ": it is too large");
+    std::string bytes(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw std::runtime_error("Cannot read " + file.string());
     return bytes;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -9,7 +11,9 @@
 
 namespace Orvane {
 
-std::string ReadFileBytes(const std::filesystem::path& file);
+/// Throws also for a file of more than `maxBytes`.
+std::string ReadFileBytes(const std::filesystem::path& file,
+                          std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 /// Also creates the file's folders.
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 

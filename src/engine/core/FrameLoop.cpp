@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,8 +26,21 @@ LoopState& State() {
     return Global<LoopState>();
 }
 
+constexpr std::string_view PhaseNames[] = {"scene load",   "input",  "start",     "fixed update", "physics",
+                                           "pointer",      "update", "animation", "late update",  "layout",
+                                           "end of frame", "paused", "shutdown"};
+static_assert(std::size(PhaseNames) == static_cast<std::size_t>(Phase::Shutdown) + 1);
+
 void Run(std::initializer_list<Phase> phases) {
-    for (const Phase phase : phases) FrameLoop::On(phase).RaiseGuarded();
+    for (const Phase phase : phases) {
+        if (!FrameProfile::IsEnabled()) {
+            FrameLoop::On(phase).RaiseGuarded();
+            continue;
+        }
+        const double start = FrameProfile::ThreadMilliseconds();
+        FrameLoop::On(phase).RaiseGuarded();
+        FrameProfile::NoteStep(PhaseNames[static_cast<std::size_t>(phase)], FrameProfile::ThreadMilliseconds() - start);
+    }
 }
 
 }  // namespace
@@ -63,11 +77,15 @@ void FrameLoop::Step() {
     }
 
     const int physicsSteps = Detail::AdvanceFrame();
+    const double delivering = FrameProfile::IsEnabled() ? FrameProfile::ThreadMilliseconds() : 0;
     MainThread().Deliver();
+    if (FrameProfile::IsEnabled()) FrameProfile::NoteStep("mail", FrameProfile::ThreadMilliseconds() - delivering);
     Run({Phase::SceneLoad, Phase::Input, Phase::Start});
     for (int step = 0; step < physicsSteps; ++step) Run({Phase::FixedUpdate, Phase::Physics});
     Run({Phase::Pointer, Phase::Update});
+    const double resuming = FrameProfile::IsEnabled() ? FrameProfile::ThreadMilliseconds() : 0;
     Detail::ResumeDueWaits();
+    if (FrameProfile::IsEnabled()) FrameProfile::NoteStep("waits", FrameProfile::ThreadMilliseconds() - resuming);
     // Start comes round again so that nothing made in this frame is drawn before it has started.
     Run({Phase::Start, Phase::Animation, Phase::LateUpdate, Phase::Layout, Phase::EndOfFrame});
 }

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 
 namespace Orvane {
 
 /// A type's name as it is written in code.
 std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 
 /// "Type: message" of an error.
 std::string DescribeError(const std::exception_ptr& error);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <limits>
 #include <numbers>
 
 namespace Orvane {
@@ -9,6 +11,14 @@ namespace Orvane {
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float DegreesToRadians = Pi / 180;
 constexpr float RadiansToDegrees = 180 / Pi;
+
+/// a + b, held at the nearest end of T's range where it would leave it: for sums of amounts that come from files.
+template <std::integral T>
+constexpr T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 
 constexpr float Clamp01(float value) {
     return std::clamp(value, 0.f, 1.f);

@@ -70,6 +70,12 @@ Task<T> WithTimeout(Task<T> task, float seconds) {
     return Detail::Race<TimeoutError>(std::move(task), DelayUnscaled(seconds));
 }
 
+/// Stops `task` and throws TimeoutError if `deadline`, a wait of the caller's own, ends first.
+template <class T>
+Task<T> WithTimeout(Task<T> task, Task<> deadline) {
+    return Detail::Race<TimeoutError>(std::move(task), std::move(deadline));
+}
+
 /// A request to stop, for a task that has to notice it; any other task is stopped by its owner. Copies share the one
 /// request.
 class Cancellation {

@@ -1,9 +1,12 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/scene/Input.h"
 
 namespace Orvane {
 namespace {
@@ -13,8 +16,22 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// The bars beside or above and below a game in a window of another shape.
+constexpr SDL_Color BarColour{8, 9, 24, 255};
+
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.Width()),
+            static_cast<int>(rect.Height())};
+}
+
+void ClearWithBars(SDL_Renderer* renderer) {
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, BarColour.r, BarColour.g, BarColour.b, BarColour.a);
+    SDL_RenderClear(renderer);
 }
 
 }  // namespace
@@ -40,13 +57,19 @@ Vec2 Display::Size() const {
     return Vec2(std::max(width, 1), std::max(height, 1));
 }
 
+SDL_Rect Display::Area() const {
+    return ToSdl(Screen::Letterbox(Size()));
+}
+
 void Display::Show(const Frame& frame) {
     if (_accelerated) {
         DrawOnCard(frame);
     } else {
         Prepare(_backdrop, frame.width, frame.height, SDL_TEXTUREACCESS_STREAMING);
         SDL_UpdateTexture(_backdrop.get(), nullptr, Rasterise(frame).pixels.data(), frame.width * sizeof(Pixel));
-        SDL_RenderCopy(_renderer.get(), _backdrop.get(), nullptr, nullptr);
+        ClearWithBars(_renderer.get());
+        const SDL_Rect area = Area();
+        SDL_RenderCopy(_renderer.get(), _backdrop.get(), nullptr, &area);
     }
     SDL_RenderPresent(_renderer.get());
 }
@@ -73,20 +96,25 @@ bool Display::Prepare(Texture& texture, int width, int height, int access) {
 void Display::UploadAtlas() {
     const auto pages = Atlas::Get().Pages();
     _pages.resize(pages.size());
+    long uploaded = 0;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         Atlas::Page& page = pages[index];
         PixelRect changed = std::exchange(page.changed, {});
-        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC) &&
-            !page.bitmap.pixels.empty())
-            changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC)) {
+            FrameProfile::Note("new atlas page");
+            if (!page.bitmap.pixels.empty()) changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        }
         for (const Atlas::Patch& patch : std::exchange(page.patches, {})) {
             const SDL_Rect area = ToSdl(patch.place);
             SDL_UpdateTexture(_pages[index].get(), &area, patch.pixels.pixels.data(), area.w * sizeof(Pixel));
+            uploaded += long{area.w} * area.h;
         }
         if (changed.IsEmpty()) continue;
         const SDL_Rect area = ToSdl(changed);
         SDL_UpdateTexture(_pages[index].get(), &area, &page.bitmap.At(area.x, area.y), Atlas::PageSize * sizeof(Pixel));
+        uploaded += long{area.w} * area.h;
     }
+    if (uploaded > 0) FrameProfile::Note(fmt::format("{} kpx uploaded", uploaded / 1000));
 }
 
 void Display::DrawOnCard(const Frame& frame) {
@@ -95,17 +123,26 @@ void Display::DrawOnCard(const Frame& frame) {
 
     // The window itself cannot be copied from, so a frame that takes copies is drawn into a texture first.
     _copies.resize(frame.copyNames.size());
-    if (!_copies.empty()) {
+    const SDL_Rect area = Area();
+    if (_copies.empty()) {
+        ClearWithBars(renderer);
+        SDL_RenderSetViewport(renderer, &area);
+    } else {
         Prepare(_backdrop, frame.width, frame.height, SDL_TEXTUREACCESS_TARGET);
         SDL_SetRenderTarget(renderer, _backdrop.get());
     }
+    // A clear would ignore the viewport, and so paint the bars too.
+    const SDL_Rect whole{0, 0, frame.width, frame.height};
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, 255);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, &whole);
     for (const Batch& batch : frame.batches) DrawBatch(frame, batch);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (!_copies.empty()) {
+    if (_copies.empty()) {
+        SDL_RenderSetViewport(renderer, nullptr);
+    } else {
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, _backdrop.get(), nullptr, nullptr);
+        ClearWithBars(renderer);
+        SDL_RenderCopy(renderer, _backdrop.get(), nullptr, &area);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/Frame.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -19,6 +20,8 @@ public:
 
     /// In pixels, of which a high-density screen has more than the window has points.
     Vec2 Size() const;
+    /// Where in the window the game is drawn (Screen::Letterbox), from its top left corner.
+    SDL_Rect Area() const;
     void Show(const Frame& frame);
     /// For when the device has lost them.
     void ForgetTextures();

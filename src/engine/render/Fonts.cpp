@@ -7,6 +7,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -181,10 +182,12 @@ Fonts& Fonts::Get() {
     return Global<Fonts>();
 }
 
-Glyph Fonts::Find(char32_t character, Font font, bool bold) {
+Glyph Fonts::Find(char32_t character, Font font, bool bold, bool ownText) {
     const std::uint64_t key = std::uint64_t{character} << 8 | static_cast<unsigned>(font) << 1 | bold;
     auto known = _glyphs.find(key);
     if (known == _glyphs.end()) known = _glyphs.emplace(key, Search(character, font, bold)).first;
+    if (known->second.missing && ownText && _reported.insert(character).second)
+        Log::Fault(fmt::format("No font has the character U+{:04X}", static_cast<std::uint32_t>(character)));
     return known->second;
 }
 
@@ -195,8 +198,7 @@ Glyph Fonts::Search(char32_t character, Font font, bool bold) {
     for (const FaceId face : {first, main, Sans, CjkFace(font), Symbols, Pictographs})
         if (_faces[face]->Has(character)) return {character, face, _faces[face]->Advance(character)};
 
-    Log::Fault(fmt::format("No font has the character U+{:04X}", static_cast<std::uint32_t>(character)));
-    return {U'?', main, _faces[main]->Advance(U'?')};
+    return {U'?', main, _faces[main]->Advance(U'?'), true};
 }
 
 float Fonts::Kerning(const Glyph& left, const Glyph& right) {
@@ -225,6 +227,7 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
         _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);
     if (!added) return known->second;
 
+    FrameProfile::CountGlyph();
     const float size = std::round(SizeOfStep(step));
     const float radius = outlineStep / OutlineSteps * size;
     Ink ink = Crop(_faces[glyph.face]->Render(glyph.character, static_cast<int>(size)),

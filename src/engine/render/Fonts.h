@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -15,6 +16,8 @@ struct Glyph {
     char32_t character = 0;
     std::uint8_t face = 0;
     float advance = 0;
+    /// No face has the character that was asked for, and this is a question mark in its place.
+    bool missing = false;
 };
 
 /// A glyph in the atlas, and its rectangle round the pen's place on the baseline, in font sizes.
@@ -31,8 +34,9 @@ public:
     ~Fonts();
     static Fonts& Get();
 
-    /// A character that no face has is logged as a fault, once, and stands as a question mark.
-    Glyph Find(char32_t character, Font font, bool bold);
+    /// A character that no face has stands as a question mark. In the game's own texts that is a fault, logged once;
+    /// in what players type (`ownText` false) it is ordinary input.
+    Glyph Find(char32_t character, Font font, bool bold, bool ownText = true);
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(const Glyph& left, const Glyph& right);
     /// Sharp enough for a font size of `pixels`, and grown all round by `outline` font sizes. Empty for a blank.
@@ -47,6 +51,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, float> _kernings;
     std::unordered_map<std::uint64_t, GlyphPicture> _pictures;
+    std::unordered_set<char32_t> _reported;
     int _atlasGeneration = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Rasteriser.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "engine/render/Atlas.h"
 
@@ -85,6 +86,9 @@ Bitmap Rasterise(const Frame& frame) {
         }
         const Bitmap& texture =
             batch.kind == Batch::Kind::Atlas ? Atlas::Get().Pages()[batch.texture].bitmap : copies[batch.texture];
+        // With a graphics card holding the pages, their pixels are not here to be drawn from.
+        if (texture.pixels.empty() && batch.indexCount > 0)
+            throw std::logic_error("The frame cannot be drawn here while a graphics card holds the pictures");
         const auto corner = [&](int index) {
             return frame.vertices[batch.firstVertex + frame.indices[batch.firstIndex + index]];
         };

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -156,6 +157,7 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
     }
 
     const auto start = std::chrono::steady_clock::now();
+    FrameProfile::CountPicture();
     const bool large = library._frameBudget && wantedSide * wantedSide > LargePixels;
     const int made = rushed || large ? step - RoughSteps : step;
     art.rasters.push_back({made, grey, atlas.Add(Render(art.file, SizedSvg(art, SizeOfStep(made)), grey))});

@@ -37,7 +37,7 @@ void ParseField(std::string_view text, Alignment& value) {
 }
 
 ORVANE_COMPONENT(Text, Graphic, _text, _key, fontSize, align, wrap, shrink, minFontSize, lineHeight, outlineWidth,
-                 outline, rich, font)
+                 outline, rich, font, playersText)
 
 Text::Text() : _layout(std::make_unique<TextLayout>()) {}
 
@@ -124,8 +124,8 @@ void Text::Draw(Painter& painter, const Rect& rect) const {
 }
 
 TextLayout& Text::Measured() const {
-    _layout->Measure(
-        GetText(), {fontSize, lineHeight, outline ? outlineWidth : 0, font.value_or(Translation::CurrentFont()), rich});
+    _layout->Measure(GetText(), {fontSize, lineHeight, outline ? outlineWidth : 0,
+                                 font.value_or(Translation::CurrentFont()), rich, playersText});
     return *_layout;
 }
 

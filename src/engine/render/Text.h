@@ -42,6 +42,9 @@ public:
     bool rich = true;
     /// The language's font unless one is set.
     std::optional<Font> font;
+    /// What a player typed, or another player's name. A character that no face has is then ordinary input, drawn as a
+    /// question mark; in the game's own texts it is a fault.
+    bool playersText = false;
 
     /// With its tags; for a key, in the present language.
     const std::string& GetText() const;

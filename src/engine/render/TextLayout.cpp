@@ -53,7 +53,8 @@ void TextLayout::Measure(const std::string& text, const Style& style) {
     _letters.clear();
     for (const auto& [code, look] : _parsed.characters) {
         Letter letter{.style = look, .blank = TakesNoRoom(code) || Strings::IsWhiteSpace(code)};
-        if (!TakesNoRoom(code)) letter.glyph = fonts.Find(code == U'\t' ? U' ' : code, style.font, look.bold);
+        if (!TakesNoRoom(code))
+            letter.glyph = fonts.Find(code == U'\t' ? U' ' : code, style.font, look.bold, !style.playersText);
         letter.advance = letter.glyph.advance * look.scale;
         if (!_letters.empty())
             _letters.back().advance += fonts.Kerning(_letters.back().glyph, letter.glyph) * look.scale;

@@ -20,6 +20,8 @@ public:
         float outline = 0;
         Font font = Font::Latin;
         bool rich = false;
+        /// Typed by players: a character that no face has is no fault.
+        bool playersText = false;
         bool operator==(const Style&) const = default;
     };
     struct Box {

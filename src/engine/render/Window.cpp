@@ -18,12 +18,17 @@
 #include "engine/scene/Input.h"
 
 namespace Orvane {
+
+bool ShowMessageBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr float ShareOfDesktop = 0.9f;
-constexpr int SmallestWidth = 270, SmallestHeight = 360;
+/// The smallest window in which the game can still be played, in the desktop's points; less on a smaller desktop.
+constexpr float SmallestWidth = 360, SmallestHeight = 640;
 constexpr float IconSide = 256;
 constexpr auto MinimisedNap = 100ms;
 
@@ -98,13 +103,30 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Sprite icon)
     : _window(Open(title), SDL_DestroyWindow), _display(std::make_unique<Display>(*_window)), _icon(icon) {
-    SDL_SetWindowMinimumSize(_window.get(), SmallestWidth, SmallestHeight);
+    SetSmallestSize();
     SpriteLibrary::Get().SetFrameBudget(RasterBudget);
     SDL_ShowWindow(_window.get());
     UpdateScreenSize();
 }
 
 Window::~Window() = default;
+
+void Window::KeepSmallestSize() {
+    // A window manager keeps to the smallest size by itself; without one, a window can still be made smaller.
+    int width = 0, height = 0, smallestWidth = 0, smallestHeight = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    SDL_GetWindowMinimumSize(_window.get(), &smallestWidth, &smallestHeight);
+    if (width < smallestWidth || height < smallestHeight)
+        SDL_SetWindowSize(_window.get(), std::max(width, smallestWidth), std::max(height, smallestHeight));
+}
+
+void Window::SetSmallestSize() {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(_window.get()), 0), &desktop);
+    const float scale = std::min({1.f, desktop.w / SmallestWidth, desktop.h / SmallestHeight});
+    SDL_SetWindowMinimumSize(_window.get(), static_cast<int>(SmallestWidth * scale),
+                             static_cast<int>(SmallestHeight * scale));
+}
 
 void Window::Run() {
     Pacer pacer;
@@ -115,12 +137,16 @@ void Window::Run() {
         PollEvents();
         for (; frames > 0 && !FrameLoop::IsQuitRequested(); --frames) FrameLoop::Step();
         if (_minimised) continue;
-        _display->Show(Renderer::Get().BuildFrame());
+        Present();
         if (std::exchange(shown, true)) continue;
         if (const auto seconds = SecondsSinceLaunch())
             Log::Info(fmt::format("The first frame was shown {:.2f} s after launch", *seconds));
         SetIcon();
     }
+}
+
+void Window::Present() {
+    _display->Show(Renderer::Get().BuildFrame());
 }
 
 void Window::SetIcon() {
@@ -139,9 +165,14 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_QUIT: return FrameLoop::RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
         case SDL_RENDER_DEVICE_RESET: return _display->ForgetTextures();
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPress(ToScreen(event.button.x, event.button.y));
+        case SDL_MOUSEBUTTONDOWN: {
+            // A touch screen reaches the game as a mouse too, marked as such.
+            const bool touch = event.button.which == SDL_TOUCH_MOUSEID;
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::FeedPress(ToScreen(event.button.x, event.button.y),
+                                 touch ? Input::PointerDevice::Touch : Input::PointerDevice::Mouse);
             return;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::FeedRelease(ToScreen(event.button.x, event.button.y));
             return;
@@ -158,8 +189,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowEvent(int kind) {
     switch (kind) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return UpdateScreenSize();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: KeepSmallestSize(); return UpdateScreenSize();
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: SetSmallestSize(); return UpdateScreenSize();
         // Without a window manager there is no minimising, but the window can still be taken off the screen.
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -188,7 +219,7 @@ void Window::HandleKey(int key, bool repeated) {
 }
 
 void Window::UpdateScreenSize() {
-    Screen::SetSize(_display->Size());
+    Screen::SetSize(Screen::Letterbox(_display->Size()).Size());
 }
 
 void Window::UpdateTextInput() {
@@ -206,7 +237,12 @@ void Window::UpdateTextInput() {
 Vec2 Window::ToScreen(int windowX, int windowY) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(_window.get(), &width, &height);
-    return Screen::Size() * Vec2{(windowX + 0.5f) / width, 1 - (windowY + 0.5f) / height};
+    const Vec2 pixels = _display->Size();
+    const Vec2 point{(windowX + 0.5f) * pixels.x / std::max(width, 1),
+                     (windowY + 0.5f) * pixels.y / std::max(height, 1)};
+    // Screen positions count from the game's bottom left corner, which the bars may have moved in.
+    const Rect area = Screen::Letterbox(pixels);
+    return {point.x - area.min.x, area.max.y - point.y};
 }
 
 }  // namespace Orvane

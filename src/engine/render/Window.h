@@ -19,6 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Shows a message in the desktop's own box, with no window of the game's, until the player closes it. False when there
+/// is no desktop to show it on.
+bool ShowMessageBox(const std::string& title, const std::string& message);
+
 /// The game's window on the desktop. It keeps Screen up to date, feeds Input and runs the frame loop in real time.
 class Window {
 public:
@@ -36,6 +40,8 @@ public:
     void Run();
     /// Hands everything that the player has done to the engine.
     void PollEvents();
+    /// Draws the frame that has just been stepped, for a host that steps the loop itself.
+    void Present();
 
 private:
     /// SDL's video subsystem, for as long as this lives.
@@ -48,6 +54,9 @@ private:
     void HandleWindowEvent(int kind);
     void HandleKey(int key, bool repeated);
     void SetIcon();
+    /// Keeps the window large enough to play in, or as large as the desktop allows.
+    void SetSmallestSize();
+    void KeepSmallestSize();
     void UpdateScreenSize();
     void UpdateTextInput();
     Vec2 ToScreen(int windowX, int windowY) const;

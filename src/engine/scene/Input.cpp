@@ -1,5 +1,6 @@
 #include "engine/scene/Input.h"
 
+#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct InputState : Object {
     struct PointerEvent {
         Action action;
         Vec2 position;
+        Input::PointerDevice device = Input::PointerDevice::Touch;
     };
     struct Keys {
         float wheel = 0;
@@ -38,6 +40,7 @@ struct InputState : Object {
             pressed = event.action == Action::Press && !held;
             released = event.action == Action::Release && held;
             held = (held || pressed) && !released;
+            if (pressed) device = event.device;
         }
     }
 
@@ -45,6 +48,7 @@ struct InputState : Object {
     Keys fedKeys;
     Keys keys;
     Vec2 position;
+    Input::PointerDevice device = Input::PointerDevice::Touch;
     bool pressed = false;
     bool held = false;
     bool released = false;
@@ -65,6 +69,16 @@ void Screen::SetSize(Vec2 size) {
     if (std::exchange(Global<ScreenState>().size, size) != size) OnResized().RaiseGuarded();
 }
 
+Rect Screen::Letterbox(Vec2 window) {
+    window = {std::max(std::round(window.x), 1.f), std::max(std::round(window.y), 1.f)};
+    const float shape = window.x / window.y;
+    Vec2 size = window;
+    if (shape < NarrowestShape) size.y = std::max(std::round(window.x / NarrowestShape), 1.f);
+    if (shape > WidestShape) size.x = std::max(std::round(window.y * WidestShape), 1.f);
+    const Vec2 corner{std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)};
+    return {corner, corner + size};
+}
+
 Signal<>& Screen::OnResized() {
     return Global<ScreenState>().onResized;
 }
@@ -83,6 +97,10 @@ bool Input::PointerReleased() {
 
 Vec2 Input::PointerPosition() {
     return State().position;
+}
+
+Input::PointerDevice Input::PointerKind() {
+    return State().device;
 }
 
 float Input::Wheel() {
@@ -109,8 +127,8 @@ void Input::SetWantsText(bool wanted) {
     State().wantsText = wanted;
 }
 
-void Input::FeedPress(Vec2 position) {
-    State().fedPointer.push_back({InputState::Action::Press, position});
+void Input::FeedPress(Vec2 position, PointerDevice device) {
+    State().fedPointer.push_back({InputState::Action::Press, position, device});
 }
 
 void Input::FeedMove(Vec2 position) {

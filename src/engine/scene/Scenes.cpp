@@ -5,6 +5,7 @@
 
 #include "engine/core/Completion.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Template.h"
@@ -19,6 +20,7 @@ struct SceneLoader : Object {
         const std::optional<std::string> taken = std::exchange(requested, std::nullopt);
         if (!taken) return;
         const std::string& name = *taken;
+        FrameProfile::MarkSceneLoad();
         const Completion<> outcome = std::exchange(loaded, {});
         try {
             // Read first, so that a malformed file leaves the old scene standing.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/core/Xml.h"
 #include "engine/scene/NodeBuilder.h"
@@ -62,6 +63,7 @@ std::string Template::Name() const {
 
 Node& Template::Instantiate(Node* parent) const {
     if (!*this) throw AssetError("No template was set");
+    FrameProfile::Note(Name());
     return NodeBuilder::Build(Root(), parent);
 }
 

@@ -55,6 +55,7 @@ void InputField::Blur() {
 void InputField::OnCreate() {
     _label->rich = false;
     _label->wrap = false;
+    _label->playersText = true;
     Pointer::OnAnyPress().Connect(this, [this](const Node* hit) {
         if (!hit || !hit->IsWithin(GetNode())) Blur();
     });
@@ -124,7 +125,10 @@ void InputField::ShowCaret() {
     if (!_focused) return;
     const Node& label = _label->GetNode();
     const std::size_t characters = Strings::ToUtf32(_value.substr(0, _caretAt) + _composition).size();
-    _caret->SetWorldPosition({label.ToWorld({_label->CaretX(characters), 0}).x, _caret->WorldPosition().y});
+    // Only across: the line's height is the template's, and a field that is still popping in must not move it.
+    const float x = _caret->Parent()->ToLocal(label.ToWorld({_label->CaretX(characters), 0})).x;
+    const Vec2 anchored = _caret->AnchoredPosition();
+    _caret->SetAnchoredPosition({anchored.x + x - _caret->LocalPosition().x, anchored.y});
 }
 
 std::size_t InputField::BeforeCaret() const {

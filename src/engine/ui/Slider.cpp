@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/render/Image.h"
 #include "engine/scene/Fields.h"
 
 namespace Orvane {
@@ -49,13 +50,18 @@ void Slider::Show() {
     const auto across = _vertical ? &Vec2::x : &Vec2::y;
     const float fraction = NormalizedValue();
     if (_fill) {
-        // A fill shorter than it is thick would crush its round ends.
+        // A fill shorter than it is thick would crush its round ends, and one as long as it is thick is a blob in the
+        // middle of a short gauge: below that length the round end is cut off, growing from the start of the track.
         const float track = _fill->Parent()->Size().*along;
         const float shortest = track > 0 ? Clamp01((_fill->Size().*across - _fill->SizeDelta().*along) / track) : 0;
         Vec2 reach = _fill->AnchorMax();
         reach.*along = std::max(fraction, shortest);
         _fill->SetAnchors(_fill->AnchorMin(), reach);
         _fill->SetActive(fraction > 0);
+        if (auto* image = _fill->TryGet<Image>()) {
+            image->fillMethod = _vertical ? FillMethod::Bottom : FillMethod::Left;
+            image->fillAmount = fraction < shortest ? fraction / shortest : 1;
+        }
     }
     if (_handle) {
         Vec2 min = _handle->AnchorMin();

@@ -13,12 +13,14 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-/// The one rule for quotes, shared by joining lines and splitting cells. Calls `onSeparator` with the position of each
-/// comma outside quotes, and answers whether `text` ends inside quotes.
-bool ScanQuotes(std::string_view text, bool inQuotes, auto&& onSeparator) {
+/// The rule for quotes within a row. Calls `onSeparator` with the position of each comma outside quotes, and answers
+/// whether `text` ends inside quotes. Inside quotes a backslash and a quote are text, and so is the character after
+/// them, unexamined.
+bool ScanQuotes(std::string_view text, auto&& onSeparator) {
+    bool inQuotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (inQuotes && text.substr(i).starts_with("\\\""))
-            ++i;
+            i += 2;
         else if (text[i] == '"')
             inQuotes = !inQuotes;
         else if (text[i] == ',' && !inQuotes)
@@ -27,8 +29,9 @@ bool ScanQuotes(std::string_view text, bool inQuotes, auto&& onSeparator) {
     return inQuotes;
 }
 
-bool EndsInQuotes(std::string_view text, bool inQuotes) {
-    return ScanQuotes(text, inQuotes, [](std::size_t) {});
+/// A row goes on over the next line while it holds an odd number of quotes, escaped ones too.
+bool IsOdd(std::string_view line) {
+    return std::ranges::count(line, '"') % 2 != 0;
 }
 
 std::vector<std::string> SplitCells(std::string_view row) {
@@ -39,7 +42,7 @@ std::vector<std::string> SplitCells(std::string_view row) {
         cells.emplace_back(row.substr(start, end - start));
         start = end + 1;
     };
-    if (ScanQuotes(row, false, endCell)) throw CsvConvertException("invalid csv file format!");
+    if (ScanQuotes(row, endCell)) throw CsvConvertException("invalid csv file format!");
     endCell(row.size());
     return cells;
 }
@@ -49,11 +52,18 @@ void Unquote(std::string& cell) {
     if (first != std::string::npos) cell = cell.substr(first + 1, cell.rfind('"') - first - 1);
 }
 
-/// Whether `cell`, quotes and all, stays in one piece when it is read: every comma and line break is inside quotes.
+/// Whether `cell`, quotes and all, stays in one piece when it is read: every line break falls where the row's count of
+/// quotes is odd, the count is even at its end, and every comma is inside quotes.
 bool StaysWhole(std::string cell) {
+    bool odd = false;
+    for (const char c : cell) {
+        if (c == '"') odd = !odd;
+        if ((c == '\r' || c == '\n') && !odd) return false;
+    }
+    if (odd) return false;
     std::ranges::replace_if(cell, [](char c) { return c == '\r' || c == '\n'; }, ',');
     bool split = false;
-    return !ScanQuotes(cell, false, [&](std::size_t) { split = true; }) && !split;
+    return !ScanQuotes(cell, [&](std::size_t) { split = true; }) && !split;
 }
 
 }  // namespace
@@ -91,12 +101,11 @@ std::vector<std::string> CsvStream::GetRawRowData() {
 std::string CsvStream::JoinRowLines() {
     const std::size_t first = _linePosition;
     std::string row(_lines.at(first).text);
-    bool inQuotes = EndsInQuotes(row, false);
-    while (inQuotes) {
+    for (bool odd = IsOdd(row); odd;) {
         if (!Read())
             throw CsvConvertException(fmt::format("csv file Parsing failed!. line.{}", first), _lines[first].number);
         const std::string_view line = _lines[_linePosition].text;
-        inQuotes = EndsInQuotes(line, true);
+        odd ^= IsOdd(line);
         row.append("\n").append(line);
     }
     return row;

@@ -13,14 +13,20 @@ std::string ValueType::FullName() const {
         case ValueKind::Boolean: return "Boolean";
         case ValueKind::List: return element().FullName() + "[]";
         case ValueKind::Reference: return referred().FullName();
-        default: return TypeName(*id);
+        default: {
+            // Scopes are joined by points, as the tables' messages name types.
+            std::string name = TypeName(*id);
+            for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+                name.replace(at, 2, ".");
+            return name;
+        }
     }
 }
 
 std::string ValueType::Name() const {
     const std::string name = FullName();
-    const auto scope = name.rfind("::", name.find('<'));
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    const auto scope = name.rfind('.', name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 1);
 }
 
 }  // namespace Orvane::Brel

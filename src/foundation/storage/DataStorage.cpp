@@ -61,6 +61,10 @@ Task<CloudResult<std::shared_ptr<void>>> IDataStorage::Download(bool isImportDat
     if (!Crypto) throw std::logic_error("Crypto");
     const auto [bytes, code] = co_await _cloud->LoadAsync();
     if (code != BrelCloudErrorCode::Success) co_return {.code = code};
+    if (bytes.size() > MaxRecordBytes) {
+        Log::Warning(Format("The cloud copy of {0} holds {1} bytes, more than a record can", FileName(), bytes.size()));
+        co_return {.code = BrelCloudErrorCode::Unknown};
+    }
     try {
         auto value = bytes.empty() ? nullptr : Deserialize(bytes);
         if (isImportData) _value = value;
@@ -74,7 +78,7 @@ std::string IDataStorage::ReadFile() const {
     const Platform::IFiles& files = Files::Get();
     if (!Strings::IsBlank(_directory) && !files.FolderExists(_directory)) throw DirectoryNotFoundError(_directory);
     if (!files.FileExists(FullName())) throw FileNotFoundError(FullName());
-    return files.Read(FullName());
+    return files.Read(FullName(), MaxRecordBytes);
 }
 
 std::shared_ptr<void> IDataStorage::Deserialize(std::string_view bytes) const {

@@ -13,6 +13,10 @@ namespace Orvane::Brel {
 
 class Cryptography;
 
+/// The most that a record's file or cloud copy may hold. A record is a few kilobytes; the largest, a saved endless run,
+/// stays well below this.
+inline constexpr std::size_t MaxRecordBytes = 2 << 20;
+
 /// The message of each is the path.
 class DirectoryNotFoundError : public Platform::FileError {
     using FileError::FileError;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 namespace Orvane::Brel {
 
 namespace {
@@ -24,6 +26,17 @@ std::set<std::string>& KnownNames() {
 }
 
 }  // namespace
+
+void RequireWithin(std::string_view member, std::int64_t value, std::int64_t min, std::int64_t max) {
+    if (value < min || value > max)
+        throw ImplausibleValue(fmt::format("{}: {} is outside {} to {}", member, value, min, max));
+}
+
+void RequireReal(std::string_view member, double value, double min, double max) {
+    // Written so that NaN fails too.
+    if (!(value >= min && value <= max))
+        throw ImplausibleValue(fmt::format("{}: {} is outside {} to {}", member, value, min, max));
+}
 
 bool StoredType::Register(std::string name) {
     return KnownNames().insert(std::move(name)).second;

@@ -19,6 +19,22 @@ protected:
     IDataSource& operator=(const IDataSource&) = default;
 };
 
+/// A record that states which values no play can give has `void Check() const`, which throws ImplausibleValue for
+/// one. A file or cloud copy that holds such a value is damaged: it loads like one that does not parse.
+template <class T>
+concept Checked = requires(const T& value) { value.Check(); };
+
+/// A well-formed record with a value that no play can give.
+class ImplausibleValue : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
+/// Throws ImplausibleValue, naming `member`, unless `min <= value <= max`.
+void RequireWithin(std::string_view member, std::int64_t value, std::int64_t min, std::int64_t max);
+/// As above; NaN is never within.
+void RequireReal(std::string_view member, double value, double min, double max);
+
 /// The type of a storage's value, as a value: it names that type in a save file, writes it and reads it back.
 class StoredType {
 public:
@@ -27,7 +43,12 @@ public:
         static_cast<void>(IsRegistered<T>);
         StoredType type(typeid(T), StoredTypeNameOf<T>());
         type._write = [](const void* value) { return ToJson(*static_cast<const T*>(value), JsonForm::Typed); };
-        type._read = [](const Json& json) -> std::shared_ptr<void> { return FromJson<std::shared_ptr<T>>(json); };
+        type._read = [](const Json& json) -> std::shared_ptr<void> {
+            auto value = FromJson<std::shared_ptr<T>>(json);
+            if constexpr (Checked<T>)
+                if (value) value->Check();
+            return value;
+        };
         if constexpr (std::derived_from<T, IDataSource>)
             type._asSource = [](void* value) -> IDataSource* { return static_cast<T*>(value); };
         return type;

@@ -37,7 +37,9 @@ Loader CreateFromZipBytes(std::string_view bytes, const std::string& password, c
 }  // namespace
 
 Loader CreateFromZipFile(const fs::path& zipFilePath, const std::string& password, const SecurityAgent* securityAgent) {
-    return CreateFromZipBytes(ReadFileBytes(zipFilePath), password, securityAgent);
+    // The shipped archive is a few hundred kilobytes; one copied into the data folder may have been tampered with.
+    constexpr std::uintmax_t ArchiveBytes = 64 << 20;
+    return CreateFromZipBytes(ReadFileBytes(zipFilePath, ArchiveBytes), password, securityAgent);
 }
 
 Loader CreateFromZipStream(std::istream& stream, const std::string& password, const SecurityAgent* securityAgent) {

@@ -49,7 +49,9 @@ void Aiming::Drag() {
     _cancelMark->SetWorldPosition(*_pressedAt);
     if (_history.empty() || _history.back().direction != direction) _history.push_back({direction, Time::Scaled()});
     if (_history.size() > MostSamples) _history.pop_front();
-    if (Input::PointerReleased()) GM::Inst().Balls().StartShoot(SteadyDirection());
+    if (!Input::PointerReleased()) return;
+    // A mouse button lets go where the pointer rests, so the line shown is the shot that was meant.
+    GM::Inst().Balls().StartShoot(Input::PointerKind() == Input::PointerDevice::Mouse ? direction : SteadyDirection());
 }
 
 /// The finger may also be lifted while the game is not looking.
@@ -66,7 +68,7 @@ void Aiming::Cancel() {
 void Aiming::Show(bool shown) {
     const bool pointing = _launchType == Define::LaunchType::Touch;
     _shootGraphic->SetActive(shown);
-    _cancelArea->SetActive(shown && pointing);
+    _cancelArea->SetActive(shown && (pointing || !Managers::Data().IsInfinity));
     _cancelMark->SetActive(shown && !pointing && !Managers::Data().IsInfinity);
 }
 
@@ -83,8 +85,11 @@ Vec2 Aiming::SteadyDirection() const {
 
 Vec2 Aiming::ClampElevation(Vec2 direction) {
     const float lowest = std::tan(static_cast<float>(BoardValue(Define::LaunchMaxAngle_Index)) * DegreesToRadians);
-    const Vec2 unit = direction.Normalized();
-    return unit.y > lowest ? unit : Vec2{unit.x < 0 ? -1.f : 1.f, lowest}.Normalized();
+    const float length = direction.Length();
+    const Vec2 unit = length > 1e-5f ? direction / length : Vec2{};
+    // Below the flattest shot the direction becomes (±1, tan), left as it is: the balls and the preview take its
+    // heading, and the saved pending shot keeps it as it was aimed.
+    return unit.y > lowest ? Vec2{unit.x, std::min(unit.y, 1.f)} : Vec2{unit.x < 0 ? -1.f : 1.f, lowest};
 }
 
 Vec2 Aiming::Preview(Vec2 direction) {
@@ -95,6 +100,7 @@ Vec2 Aiming::Preview(Vec2 direction) {
 
     std::vector<Vec2>& path = (golden ? _goldenLine : _line)->points;
     path.assign(1, Origin());
+    direction = direction.Normalized();
     for (int segments = golden ? BoardValue(Define::GoldenAimLine) : 1; segments > 0; --segments) {
         const std::optional<CastHit> hit = RayCast(path.back(), direction);
         if (!hit) break;
@@ -104,6 +110,14 @@ Vec2 Aiming::Preview(Vec2 direction) {
     }
     _ballPreview->GetNode().SetWorldPosition(path.back());
     return path.back();
+}
+
+void Aiming::PreviewTo(Vec2 end) {
+    _shootGraphic->SetActive(true);
+    _line->SetNodeActive(true);
+    _goldenLine->SetNodeActive(false);
+    _line->points = {Origin(), end};
+    _ballPreview->GetNode().SetWorldPosition(end);
 }
 
 std::optional<CastHit> Aiming::RayCast(Vec2 from, Vec2 direction) const {

@@ -22,6 +22,8 @@ public:
     void Cancel();
     /// Shows the path of a shot without any finger, and answers where it ends.
     Vec2 Preview(Vec2 direction);
+    /// Shows the plain line from the start of a shot to `end`, with the ball there.
+    void PreviewTo(Vec2 end);
     void HidePreview() { Show(false); }
 
     const Collider& TouchArea() const { return *_touchArea; }
@@ -31,7 +33,7 @@ public:
     /// Where that ball starts.
     Vec2 Origin() const;
 
-    /// The unit vector along `direction`, raised to the flattest shot that is allowed.
+    /// The unit vector along `direction`; one flatter than the flattest shot allowed becomes (±1, tan of that angle).
     static Vec2 ClampElevation(Vec2 direction);
 
     void Describe(Fields& fields) override;

@@ -11,7 +11,9 @@
 #include "gameplay/board/GM.h"
 #include "gameplay/shell/Managers.h"
 #include "services/Identifiers.h"
+#include "services/flow/GameService.h"
 #include "services/items/ItemModel.h"
+#include "services/localisation/LocalizationManager.h"
 
 namespace Orvane {
 namespace {
@@ -22,6 +24,13 @@ constexpr std::array ComboSounds{"a_combo_5", "a_combo_10", "a_combo_15", "a_com
 /// The time that a star which has been won takes to fly to its place.
 constexpr float StarDelay = 1;
 
+/// The day of the daily challenge, by the server's clock that chose it.
+std::string ChallengeDay() {
+    const GameSession& session = GameService::Session();
+    const DateTime day = session.ServerTime ? session.ServerTime->GetServerTime() : Clock::UtcNow();
+    return Localize("Bar_Today_Date", day.Day(), day.Month());
+}
+
 Color ComboColor(int combo) {
     const GM& gm = GM::Inst();
     const std::size_t index = combo / CombosPerColor;
@@ -30,8 +39,8 @@ Color ComboColor(int combo) {
 
 }  // namespace
 
-ORVANE_COMPONENT(TopBar, Component, _txtStage, _txtLine, _txtBlock, _txtScore, _txtCombo, _txtCoin, _star, _objStar,
-                 _objCoin, _comboAnim)
+ORVANE_COMPONENT(TopBar, Component, _txtStage, _txtStageCaption, _txtLine, _txtBlock, _txtScore, _txtCombo, _txtCoin,
+                 _star, _objStar, _objCoin, _comboAnim)
 
 void TopBar::OnCreate() {
     _firstPos = GetNode().AnchoredPosition();
@@ -51,7 +60,13 @@ void TopBar::OnStart() {
         gm.OnTextChanged.Connect(this, &TopBar::SetLineText);
         SetLineText();
     } else {
-        _txtStage->SetText(ToString(Managers::Data().Stage));
+        // The daily board is one of the stages, but the player is not at that level: it is the day that counts.
+        if (GameService::Session().PlayGameMode == EGameMode::DailyChallenge) {
+            if (_txtStageCaption) _txtStageCaption->SetKey("Bar_Today");
+            _txtStage->SetText(ChallengeDay());
+        } else {
+            _txtStage->SetText(ToString(Managers::Data().Stage));
+        }
         gm.OnBlockCountChanged.Connect(this, &TopBar::SetBlockText);
         gm.OnAllClear.Connect(this, &TopBar::SetStar);
         SetBlockText();
@@ -62,7 +77,7 @@ void TopBar::OnStart() {
 void TopBar::Update() {
     const std::int64_t coins = ItemModelFactory::CreateOrGet(EItem::Coin_Free)->Amount() +
                                ItemModelFactory::CreateOrGet(EItem::Coin_Cash)->Amount();
-    if (std::exchange(_shownCoins, coins) != coins) _txtCoin->SetText(ToString(coins, "N0"));
+    if (std::exchange(_shownCoins, coins) != coins) _txtCoin->SetText(ToString(coins));  // as the lobby counts them
 }
 
 void TopBar::SetTop(float top) {

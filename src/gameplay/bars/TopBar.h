@@ -29,6 +29,7 @@ private:
     void SetComboText();
 
     Handle<Text> _txtStage, _txtLine, _txtBlock, _txtScore, _txtCombo, _txtCoin;
+    OptionalHandle<Text> _txtStageCaption;
     std::vector<Handle<Node>> _star;
     Handle<Node> _objStar, _objCoin;
     Handle<Animator> _comboAnim;

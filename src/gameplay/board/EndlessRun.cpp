@@ -67,7 +67,8 @@ void EndlessRun::Save(Vec2 shot) {
     // Coins and items that changed hands during the turn are saved with the board that they changed, in one write, so
     // that a resumed run neither loses them nor offers them again.
     const bool items = Prefs::GetInt("SaveItemTurn") > 0;
-    data.SaveCustomStorage(false, items).Detach();
+    data.SaveCustomStorage(false, items ? RecordSet{.types = {Brel::StoredType::Of<UserItemData>()}} : RecordSet{})
+        .Detach();
     if (items) Prefs::SetInt("SaveItemTurn", 0);
 }
 

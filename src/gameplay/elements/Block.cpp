@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/ColorSpace.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
@@ -72,7 +73,16 @@ void Block::DisplayHp(int hp) {
 }
 
 void Block::ShowHp() {
-    _color = HpColor();
+    Paint(HpColor());
+}
+
+void Block::ShowAs(int hp, Color color) {
+    _hp = hp;
+    Paint(color);
+}
+
+void Block::Paint(Color color) {
+    _color = color;
     const Color lip = LipOf(_color);
     for (const auto& part : _tinted) part->color = Extension::ChangeRGB(part->color, _color);
     for (const auto& part : _shaded) part->color = Extension::ChangeRGB(part->color, lip);
@@ -90,8 +100,8 @@ Color Block::ScaleColor(std::span<const Color> colors, int hp, int range) {
     if (range <= MostWithoutBlending) return colors[std::clamp(hp - 1, 0, last)];
     const float step = static_cast<float>(range) / static_cast<float>(last);
     const int index = std::clamp(static_cast<int>(static_cast<float>(hp - 1) / step), 0, last - 1);
-    return Lerp(colors[index], colors[index + 1],
-                Clamp01((static_cast<float>(hp) - step * static_cast<float>(index)) / step));
+    return MixOklch(colors[index], colors[index + 1],
+                    Clamp01((static_cast<float>(hp) - step * static_cast<float>(index)) / step));
 }
 
 void Block::Damage(int value, Vec2, Ball*) {

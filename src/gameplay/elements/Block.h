@@ -40,6 +40,9 @@ public:
     void SetDrain(bool start);
     void SetAnimTrigger(std::string_view trigger) override;
 
+    /// Shows `hp` points in `color`, whatever it has; for a picture of the block.
+    void ShowAs(int hp, Color color);
+
     /// The colour of `hp` points on a scale whose `colors` span `range` points.
     static Color ScaleColor(std::span<const Color> colors, int hp, int range);
 
@@ -61,6 +64,7 @@ protected:
     /// Takes new points: it breaks, or shows and saves them.
     void ChangeHp(int hp);
     virtual void ShowHp();
+    void Paint(Color color);
     /// Shows other points than those that are saved.
     void DisplayHp(int hp);
     void HitSound();

@@ -69,6 +69,8 @@ void Element::SetActive(bool active) {
 void Element::SetMovePos(int count) {
     for (Cell& cell : Pos) cell.y += count;
     Data.PosY = Pos.front().y;
+    // An item that waited below the floor glides back in with the board.
+    if (IsHelp() && isActive && Data.PosY < Define::GameOverRow) ShowBody(true);
     StartRoutine(BlockMoveDown(count));
     if (Data.PosY >= Define::GameOverRow) {
         _coll->SetEnabled(false);
@@ -102,6 +104,12 @@ void Element::Arrive() {
         Destroy(false, true, true);
     else if (Data.PosY <= 0)
         SetActive(false);
+    else if (IsHelp() && Data.PosY >= Define::GameOverRow)
+        ShowBody(false);  // kept for the angel's lift, but not drawn below the floor
+}
+
+void Element::ShowBody(bool show) {
+    for (Node* child : GetNode().Children()) child->SetActive(show);
 }
 
 }  // namespace Orvane

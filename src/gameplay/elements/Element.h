@@ -48,6 +48,8 @@ protected:
 private:
     Task<> BlockMoveDown(int count);
     void Arrive();
+    /// Draws its parts or not, without taking it off the board.
+    void ShowBody(bool show);
     bool IsHelp() const { return Data.BlockType == Define::BlockType::Help; }
 
     Handle<Collider> _coll;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float PadDepth = 2.5f;
 constexpr float DrillSpeed = 100;
+/// Where the drill shows; its body reaches down to the ground from there.
+constexpr float DrillStartY = -20;
 constexpr float DrillSeconds = 1.5f, LaserSeconds = 0.75f;
 constexpr std::size_t Rockets = 3;
 constexpr float RocketInterval = 0.2f, RocketSettle = 0.3f;
@@ -93,7 +95,7 @@ Task<> VerticalEraser::Drill(int column) {
     GM::PlaySound("a_useitem_2_drill");
     const Handle<Node> drill = &_drill.Instantiate();
     RigidBody& body = drill->Get<RigidBody>();
-    body.SetPosition({GetPosition({column, 0}).x, Define::groundY});
+    body.SetPosition({GetPosition({column, 0}).x, DrillStartY});
     body.velocity = {0, DrillSpeed};
     co_await SpendAndHoldPlay(DrillSeconds);
     drill->Destroy();

@@ -12,10 +12,18 @@
 #include "gameplay/shell/OldSaveMigration.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
+#include "services/records/PlayerRecords.h"
 #include "services/records/RecordRecovery.h"
-#include "services/records/SaveQueue.h"
 
 namespace Orvane {
+
+void CustomData::Check() const {
+    using namespace RecordBounds;
+    Brel::RequireWithin("legacyTopPoint", legacyTopPoint, 0, Count);
+    Brel::RequireWithin("stageCount", stageCount, 0, Count);
+    Brel::RequireWithin("infinityFirstCount", infinityFirstCount, 0, Count);
+    Brel::RequireWithin("infinityContinueCount", infinityContinueCount, 0, Count);
+}
 namespace {
 
 constexpr int SavesBetweenCloudPushes = 30;
@@ -71,12 +79,21 @@ void FollowAccountLinks(DataManager& data) {
     });
 }
 
+/// Whatever save writes the record takes the fields of `data` as they are then. Before anything has been loaded or set
+/// up there is only a blank with which to overwrite it, so the record keeps what it holds.
+void CopyFieldsOnSave(DataManager& data) {
+    UserDataReader::CopyLiveBeforeSave(Brel::StoredType::Of<CustomData>(), [&data](RecordStorage& record) {
+        if (data.BallId != 0) record.SetValue(Snapshot(data));
+    });
+}
+
 }  // namespace
 
 Task<> DataManager::LoadCustomStorage() {
     const auto storage = co_await GameService::LoadOrCreateDataStorage<CustomData>();
     Apply(PlayerRecord<CustomData>(), *this);
     FollowAccountLinks(*this);
+    CopyFieldsOnSave(*this);
     while (BallId == 0) {
         // Whoever has been set up before has had a record, and only that player may give it up.
         const bool isNew = Prefs::GetInt(OldSaveMigration::StateKey) == 0;
@@ -89,24 +106,31 @@ Task<> DataManager::LoadCustomStorage() {
     }
 }
 
-Task<bool> DataManager::SaveCustomStorage(bool cloud, bool withItems) {
-    return Uninterrupted(WriteRecord(cloud, withItems));
+Task<bool> DataManager::SaveCustomStorage(bool cloud, RecordSet with) {
+    return Uninterrupted(WriteRecord(cloud, std::move(with)));
 }
 
-Task<bool> DataManager::WriteRecord(bool cloud, bool withItems) {
+Task<bool> DataManager::WriteRecord(bool cloud, RecordSet with) {
     // Nothing has been loaded, so there is only a blank with which to overwrite the record.
     if (BallId == 0) co_return false;
 
     const bool push = ++_savesSinceCloudPush > SavesBetweenCloudPushes || cloud;
     if (push) _savesSinceCloudPush = 0;
 
-    co_await GameService::LoadOrCreateDataStorage<CustomData>();
-    // Looked up in its turn, since an account link ahead of it in the queue replaces both storage and fields.
-    const bool written = co_await SaveQueue::Get().Add([this, withItems] {
-        const auto storage = DataStorageManager::Instance().FindStorage<CustomData>();
-        storage->SetValue(Snapshot(*this));
-        return withItems ? UserDataReader::SaveItemsWith(storage) : storage->SaveFromFileAsync();
-    });
+    // The write is queued before anything else runs, so that it goes with the change that asked for it, unless the
+    // storage has yet to be made. The storage and the fields are looked up in its turn, since an account link ahead of
+    // it in the queue replaces both.
+    if (!DataStorageManager::Instance().FindStorage<CustomData>()) {
+        try {
+            co_await GameService::LoadOrCreateDataStorage<CustomData>();
+        } catch (const std::exception&) {
+            Log::Exception();
+            co_return false;
+        }
+    }
+    CopyFieldsOnSave(*this);
+    with.types.push_back(Brel::StoredType::Of<CustomData>());
+    const bool written = co_await GameService::SaveRecords(std::move(with));
     if (written && push) co_await DataStorageManager::Instance().SaveFromCloudAsync<CustomData>();
     co_return written;
 }

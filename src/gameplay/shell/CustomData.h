@@ -19,6 +19,9 @@ struct CustomData : Brel::IDataSource {
     int infinityFirstCount = 0;
     int infinityContinueCount = 0;
 
+    /// Throws Brel::ImplausibleValue for a score or count that no play gives.
+    void Check() const;
+
     static constexpr std::string_view StoredTypeName = "DataManager+CustomData, Orvane";
     ORVANE_DESCRIBE(CustomData, notFirstCard, selectBall, legacyTopPoint, passReward, CollectionReward, legacySaveData,
                     stageCount, infinityFirstCount, infinityContinueCount)

@@ -12,6 +12,7 @@
 #include "engine/core/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "services/records/SaveQueue.h"
 
 namespace Orvane {
 
@@ -58,8 +59,8 @@ public:
     /// Fills the fields above. Without any record it sets a new player up, or asks one who should have had a record.
     Task<> LoadCustomStorage();
     /// Writes them, and pushes them to the cloud when asked to and every so often. It runs to its end whether or not it
-    /// is awaited, and answers whether the file was written. `withItems` writes the item record in the same breath.
-    Task<bool> SaveCustomStorage(bool cloud, bool withItems = false);
+    /// is awaited, and answers whether the file was written. The records in `with` are written in the same breath.
+    Task<bool> SaveCustomStorage(bool cloud, RecordSet with = {});
 
     // A ball's looks; empty where it has none. -1 is the invincible ball.
 
@@ -99,7 +100,7 @@ public:
     static void Quit();
 
 private:
-    Task<bool> WriteRecord(bool cloud, bool withItems);
+    Task<bool> WriteRecord(bool cloud, RecordSet with);
 
     int _star = 0;
     int _savesSinceCloudPush = 0;

@@ -23,7 +23,7 @@ public:
     virtual Task<> ShowLostData() = 0;
     /// Offers two saved runs by their lines; true for the old one.
     virtual Task<bool> ChooseOldRun(int oldLine, int currentLine) = 0;
-    /// Starts the reward popup for items that have been granted already.
+    /// Starts the reward popup for items that are about to be granted: it judges what the player holds before.
     virtual void ShowRestoredItems(std::vector<ItemData> items) = 0;
 
     /// The pause popup, whose give-up button runs `giveUp`. Answers the popup's result: false when the player

@@ -102,6 +102,8 @@ OldSaveFile ReadTables(const Database& file) {
         "select top_point, coin, now_character, now_stage, ball_count, ball_position from UserTable where ID = 1");
     if (users.empty()) throw std::runtime_error("Old save: there is no player in it");
     const Row& user = users.front();
+    // Scores and coins only ever grew from 0 in the old game, so a negative one is damage, not progress to carry over.
+    if (user[0] < 0 || user[1] < 0) throw std::runtime_error("Old save: its score or coin count is below 0");
 
     OldSaveFile save{.topScore = user[0],
                      .coins = user[1],
@@ -124,6 +126,12 @@ std::filesystem::path OldSaveFile::Location() {
 
 std::optional<OldSaveFile> OldSaveFile::Read() {
     if (!Service<Platform::IFiles>::Get().FileExists(Location())) return {};
+    // The old game kept a few rows in it. A far larger file is none of its, and is not opened.
+    constexpr std::uintmax_t OldSaveBytes = 16 << 20;
+    if (std::error_code error; std::filesystem::file_size(Location(), error) > OldSaveBytes || error) {
+        Log::Warning("The old save file is too large to be one, and is left alone");
+        return {};
+    }
     try {
         // Opened for writing, so that SQLite can roll back what the old game left half done.
         return ReadTables(Database(SQLITE_OPEN_READWRITE));

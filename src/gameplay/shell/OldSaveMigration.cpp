@@ -24,10 +24,14 @@ void MarkHandled() {
 }
 
 /// The old file is given up only once everything is safely in the new records; otherwise the next start tries again.
+/// The mark that it has been handled is written with them, so that a cut cannot keep the one without the other.
 Task<> Commit(bool fromOldFile) {
-    const bool recordsSaved = co_await GameService::SaveAllData();
-    if (!recordsSaved || !co_await Managers::Data().SaveCustomStorage(false)) co_return;
-    MarkHandled();
+    const int state = Prefs::GetInt(StateKey);
+    Prefs::SetInt(StateKey, Handled);
+    if (!co_await Managers::Data().SaveCustomStorage(false, {.all = true, .preferences = true})) {
+        Prefs::SetInt(StateKey, state);
+        co_return;
+    }
     Managers::Data().SaveCustomStorage(true).Detach();  // Nobody is kept waiting for the cloud.
     if (fromOldFile) OldSaveFile::DropBallTable();
 }
@@ -93,12 +97,14 @@ Task<bool> Restore() {
     data.BestScore = std::max(data.BestScore, save->topScore);
     if (grantNoAds) BuffModelFactory::CreateOrGet(EBuff::RemoveAds);
 
-    std::vector<ItemData> items = ItemsToRestore(*save);
-    RewardHelper::GetReward(items, {.isLevelConvertOn = false});
-    // The popup shows no amount beside a single item.
-    for (ItemData& item : items)
+    const std::vector<ItemData> items = ItemsToRestore(*save);
+    // The popup shows no amount beside a single item. It opens before the grant, which would otherwise make each
+    // restored ball look like one already owned, to be paid out as coins that nobody gets.
+    std::vector<ItemData> shown = items;
+    for (ItemData& item : shown)
         if (item.itemValue == 1) item.itemValue = 0;
-    popups.ShowRestoredItems(std::move(items));
+    popups.ShowRestoredItems(std::move(shown));
+    RewardHelper::GetReward(items, {.isLevelConvertOn = false});
     co_await Commit(true);
     co_return true;
 }

@@ -1,6 +1,7 @@
 #include "gameplay/tutorial/ShootTutorial.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
 #include "engine/tween/Animator.h"
@@ -16,6 +17,8 @@ namespace Orvane {
 namespace {
 
 constexpr float ShowDelay = 3;
+/// The hint's line is cast by a ball of its own, from this far above the launch point.
+constexpr float HintRadius = 2.16f, HintLift = 4;
 /// After this line, each new one starts the wait.
 constexpr int LastCarefreeLine = 3;
 
@@ -39,7 +42,7 @@ void ShootTutorial::Update() {
     GM& gm = GM::Inst();
     const bool inArea = Utils::IsMouseInArea(Aim().TouchArea());
     if (gm.IsFiring() || (Input::PointerHeld() && inArea && gm.CanPlay && Time::Scale() != 0)) return QuitFinger();
-    if (_isAiming) Aim().Preview(Direction());
+    if (_isAiming) Aim().PreviewTo(LineEnd());
 
     if (Input::PointerReleased() && !inArea && !_idleSeconds && gm.CheckShootable()) _idleSeconds = 0;
     if (!_idleSeconds) return;
@@ -64,15 +67,22 @@ void ShootTutorial::QuitFinger() {
 void ShootTutorial::OnCue(const std::string& cue) {
     _isAiming = cue == "Press";
     if (_isAiming) return;
-    const Vec2 target = Aim().Preview(Direction());
+    const Vec2 target = LineEnd();
     Aim().HidePreview();
     _ball->SetWorldPosition(Aim().Origin());
     Tweens::Move(*_ball, target, 1);
 }
 
-Vec2 ShootTutorial::Direction() const {
-    const Vec2 finger = _finger->WorldPosition();
-    return Aiming::ClampElevation(_isSlingshot ? GetNode().WorldPosition() - finger : finger - Aim().Origin());
+/// The hint's own cast, a little above the launch point: where a shot toward the finger, or against the pull, first
+/// meets a wall or a block.
+Vec2 ShootTutorial::LineEnd() const {
+    const Vec2 finger = _finger->WorldPosition(), launch = GM::Inst().Balls().FirstBallPos();
+    const Vec2 toward = _isSlingshot ? GetNode().WorldPosition() - finger : finger - launch;
+    const Vec2 direction = toward.Length() > 1e-5f ? toward.Normalized() : Vec2{};
+    const LayerMask mask =
+        GM::Inst().IsInvincibleBall() ? LayerMask{Layer::Wall} : LayerMask{Layer::Wall, Layer::Block};
+    const auto hit = Physics::CircleCast(launch + Vec2{0, HintLift}, HintRadius, direction, 10000, mask);
+    return hit ? hit->centroid : launch;
 }
 
 }  // namespace Orvane

@@ -9,7 +9,7 @@ namespace Orvane {
 
 class Animator;
 
-/// The aiming hint: a finger that shows the gesture with the real aiming line. It plays when its node is switched on,
+/// The aiming hint: a finger that shows the gesture with an aiming line. It plays when its node is switched on,
 /// goes at the first press, and comes back whenever the player seems lost.
 class ShootTutorial : public Component {
 public:
@@ -22,7 +22,7 @@ private:
     void StartFinger();
     void QuitFinger();
     void OnCue(const std::string& cue);
-    Vec2 Direction() const;
+    Vec2 LineEnd() const;
 
     Handle<Animator> _showGroup;
     Handle<Node> _finger, _ball;

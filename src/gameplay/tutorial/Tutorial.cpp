@@ -62,11 +62,10 @@ void Tutorial::Update() {
 Task<> Tutorial::Teach(TutorialData lesson) {
     GM& gm = GM::Inst();
     gm.IsTutorial = true;
+    // The lesson is there as soon as the opening rows have come; the board may still be settling under it.
     if (lesson.Key == AllClearLesson) {
         const TimeStop stop;
         co_await Say(lesson.Local, true);
-    } else {
-        co_await WaitUntil([&gm] { return gm.CanPlay && !gm.IsBlockMoving; });
     }
 
     if (lesson.Key == ShootLesson) {
@@ -132,7 +131,8 @@ bool Tutorial::ShowBlockPunch(BlockInfo kind) {
 
 void Tutorial::Frame(const Element& element) {
     Node& frame = _frame.Instantiate(_frames.Get());
-    frame.SetWorldPosition(element.GetNode().WorldPosition());
+    // Over the cell that the block is moving into.
+    frame.SetWorldPosition(GetPosition(element.Data.Anchor(), element.Pos.size() > 1));
     // The frame is laid out in world units.
     frame.SetScale(1 / Distance(_frames->ToWorld({1, 0}), _frames->WorldPosition()));
     Node& outline = *frame.Find("outline");

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/board/ElementManager.h"
 #include "gameplay/board/GM.h"
+#include "gameplay/elements/Block.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/tutorial/Portrait.h"
 #include "platform/Preferences.h"
@@ -18,10 +19,26 @@ using Define::SpecialBlock;
 
 namespace {
 
+const Block* FirstOf(SpecialBlock kind) {
+    for (const Element* element : GM::Inst().Grid().lElement())
+        if (element->Data.Is(kind))
+            if (const auto* block = dynamic_cast<const Block*>(element)) return block;
+    return nullptr;
+}
+
+/// The first block of the kind, as it will look: a double block that is still counting its points up shows all of
+/// them in the colour beyond the scale, and a lock takes the colour of its key.
 void Portray(SpecialBlock kind, Node& place) {
-    const auto& elements = GM::Inst().Grid().lElement();
-    const auto block = std::ranges::find_if(elements, [=](const Element* element) { return element->Data.Is(kind); });
-    if (block != elements.end()) MakePortrait(**block, place).SetScale(kind == SpecialBlock::Big ? 0.6f : 1);
+    const Block* block = FirstOf(kind);
+    if (!block) return;
+    const auto dress = [kind, block](Element& copy) {
+        auto& picture = static_cast<Block&>(copy);
+        const Color beyond = GM::Inst().HpColors();
+        if (kind == SpecialBlock::Double && block->GetColor() != beyond) picture.ShowAs(block->HP() * 2, beyond);
+        if (kind == SpecialBlock::LockKey)
+            if (const Block* key = FirstOf(SpecialBlock::Key)) picture.ShowAs(block->HP(), key->GetColor());
+    };
+    MakePortrait(*block, place, dress).SetScale(kind == SpecialBlock::Big ? 0.6f : 1);
 }
 
 }  // namespace

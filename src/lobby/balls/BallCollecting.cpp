@@ -1,6 +1,7 @@
 #include "lobby/balls/BallCollecting.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "gameplay/board/CollectionBuffs.h"
@@ -30,7 +31,9 @@ int TotalCount() {
 }
 
 std::string ShareText(int owned, int all) {
-    return Format("({0}%)", all > 0 ? owned * 100 / all : 0);
+    // In single precision, as the share has always been shown: 53 of 100 is "(52%)".
+    const float share = all > 0 ? static_cast<float>(owned) / static_cast<float>(all) * 100.f : 0.f;
+    return Format("({0}%)", static_cast<int>(std::floor(share)));
 }
 
 bool IsAchieved(const BallCollectionData& collection) {

@@ -12,7 +12,7 @@ namespace Orvane::UI::BallCollecting {
 bool Owns(int ballId);
 int OwnedCount();
 int TotalCount();
-/// The owned share in whole hundredths, as "(33%)".
+/// The owned share in whole hundredths, cut down from single precision, as "(33%)".
 std::string ShareText(int owned, int all);
 
 bool IsAchieved(const BallCollectionData& collection);

@@ -80,6 +80,7 @@ void BallCollectionItem::SetStat() {
 
 void BallCollectionItem::OnClickBtn() {
     Managers::Data().CollectionReward.insert(_id);
+    Managers::Data().SaveCustomStorage(false).Detach();
     SetStat();
 }
 

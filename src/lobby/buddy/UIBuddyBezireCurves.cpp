@@ -50,7 +50,7 @@ Task<> UIBuddyBezireCurves::Fly(Vec2 start, Vec2 end) {
     }
 
     star->Destroy();
-    SoundManager::Instance().PlayEffect(_feddGoalSoundString, SoundManager::ThrottleSeconds);
+    SoundManager::Instance().PlayEffect(_feddGoalSoundString);
     UIBuddyHelper::Vibrate();
     onArrival.Raise();
 }

@@ -24,33 +24,62 @@ bool IsPlaying(const Handle<Animator>& animator, std::string_view state) {
 }  // namespace
 
 ORVANE_COMPONENT(UIBuddyEmoji, Component, _emojiSprite, _bubble, _emojiActiveSoundString)
-ORVANE_COMPONENT(UIBuddyBody, Component, emoji, mouth, _buddyAnimator)
+ORVANE_COMPONENT(UIBuddyBody, Component, emoji, mouth, head, _buddyAnimator, _buddyTextBoxObj)
 ORVANE_COMPONENT(UIBuddyObjController, Component, _buddyObjs, _buddyTypeRepeatValue, _buddyObjRepeatValue)
 
 void UIBuddyEmoji::Restart() {
-    StopAllRoutines();
-    StartRoutine(Idle(EmojiInterval));
+    StopRoutine(_pendingRestart);
+    _isStopEmoji = false;
+    _pendingRestart = StartRoutine(RestartAfterPause());
+}
+
+Task<> UIBuddyEmoji::RestartAfterPause() {
+    co_await Delay(EmojiInterval);
+    if (!_isStopEmoji && !IsRoutineRunning(_idleLoop)) StartIdleEmoji();
 }
 
 void UIBuddyEmoji::SwitchOff() {
-    StopAllRoutines();
+    _isStopEmoji = true;
+    StopRoutine(_idleLoop);
+    StopRoutine(_pendingRestart);
     _bubble->Stop();
 }
 
-void UIBuddyEmoji::ActiveGrowthEmoji() {
-    StopAllRoutines();
-    if (const BuddyInfoData* row = UIBuddyHelper::CurrentRow()) Pop(row->Icon_Growth);
-    StartRoutine(Idle(GrowthEmojiSeconds));
+/// A loop that runs already, or the growth emoji, goes on undisturbed.
+void UIBuddyEmoji::StartIdleEmoji() {
+    _isStopEmoji = false;
+    if (IsRoutineRunning(_idleLoop) || _isActiveGrowthEmoji) return;
+    _bubble->Stop();
+    _idleLoop = StartRoutine(IdleLoop());
 }
 
-Task<> UIBuddyEmoji::Idle(float firstPause) {
-    for (co_await Delay(firstPause);; co_await Delay(EmojiInterval)) {
+void UIBuddyEmoji::ActiveGrowthEmoji() {
+    _isActiveGrowthEmoji = true;
+    StopRoutine(_idleLoop);
+    if (const BuddyInfoData* row = UIBuddyHelper::CurrentRow()) Pop(row->Icon_Growth);
+    StopRoutine(_growth);
+    _growth = StartRoutine(AfterGrowthEmoji());
+}
+
+Task<> UIBuddyEmoji::AfterGrowthEmoji() {
+    co_await Delay(GrowthEmojiSeconds);
+    _isActiveGrowthEmoji = false;
+    StartIdleEmoji();
+}
+
+/// Never the same emoji twice in a row: a draw of the last one is drawn again on the next frame.
+Task<> UIBuddyEmoji::IdleLoop() {
+    for (;;) {
         const BuddyInfoData* row = UIBuddyHelper::CurrentRow();
         const int count = row ? static_cast<int>(row->Icon_Idle.size()) : 0;
-        if (count < 2) continue;
-        // Any but the last one.
-        _prevEmojiIndex = (_prevEmojiIndex + _chance.Range(1, count)) % count;
-        Pop(row->Icon_Idle[_prevEmojiIndex]);
+        const int index = count > 0 ? _chance.Range(0, count) : _prevEmojiIndex;
+        if (index == _prevEmojiIndex) {
+            co_await NextFrame();
+            continue;
+        }
+        _prevEmojiIndex = index;
+        Pop(row->Icon_Idle[index]);
+        co_await Delay(EmojiInterval);
     }
 }
 
@@ -58,6 +87,23 @@ void UIBuddyEmoji::Pop(std::string_view emoji) {
     if (const Sprite sprite = Sprite::Find(emoji)) _emojiSprite->sprite = sprite;
     _bubble->Play("Pop");
     SoundManager::Instance().PlayEffect(_emojiActiveSoundString);
+}
+
+/// The greeting, each time the form is shown: at rest, with the speech box when the level has something to say.
+void UIBuddyBody::OnEnable() {
+    _buddyAnimator->Play("Buddy_Idle");
+    if (!_buddyTextBoxObj) return;
+    _buddyTextBoxObj->SetActive(false);
+    const BuddyInfoData* row = UIBuddyHelper::CurrentRow();
+    if (!row || row->Icon_Idle.empty()) return;
+    const std::string& said = row->Icon_Idle[Random::Range(0, static_cast<int>(row->Icon_Idle.size()))];
+    _buddyTextBoxObj->SetActive(!said.empty());
+}
+
+void UIBuddyBody::PlaceEmoji() {
+    const float scale = GetNode().Scale().x;
+    const Vec2 headSize = head->Size(), headAt = head->LocalPosition();
+    emoji->GetNode().SetLocalPosition({headSize.x * 0.5f / scale, headSize.y * 0.7f / scale + 0.7f * headAt.y});
 }
 
 void UIBuddyBody::ActiveYum() {
@@ -97,6 +143,7 @@ void UIBuddyObjController::GenerateBuddyObj() {
     const int index = FormIndex(UIBuddyHelper::GetUserBuddyLevel(), static_cast<int>(_buddyObjs.size()),
                                 _buddyTypeRepeatValue, _buddyObjRepeatValue);
     _body = &_buddyObjs[index].Instantiate<UIBuddyBody>(&GetNode());
+    _body->PlaceEmoji();
 }
 
 Task<> UIBuddyObjController::RefreshBuddyObjController() {

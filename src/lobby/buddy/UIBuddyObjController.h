@@ -16,7 +16,7 @@ namespace Orvane::UI {
 /// The speech bubble over the mascot's head. It is silent until it is started.
 class UIBuddyEmoji : public Component {
 public:
-    /// After a pause, shows one of the level's idle emojis every few seconds.
+    /// After a pause, shows one of the level's idle emojis every few seconds, unless they show already.
     void Restart();
     void SwitchOff();
     /// Shows the level's growth emoji, and then the idle ones.
@@ -25,13 +25,19 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    Task<> Idle(float firstPause);
+    Task<> RestartAfterPause();
+    void StartIdleEmoji();
+    Task<> IdleLoop();
+    Task<> AfterGrowthEmoji();
     void Pop(std::string_view emoji);
 
     Handle<Image> _emojiSprite;
     Handle<Animator> _bubble;
     std::string _emojiActiveSoundString;
     int _prevEmojiIndex = 0;
+    bool _isStopEmoji = true;
+    bool _isActiveGrowthEmoji = false;
+    TaskId _idleLoop{}, _pendingRestart{}, _growth{};
     RandomSource _chance{Random::Source()};
 };
 
@@ -40,6 +46,8 @@ class UIBuddyBody : public Component {
 public:
     Handle<UIBuddyEmoji> emoji;
     Handle<Node> mouth;
+    /// Its size is that of the head.
+    Handle<Node> head;
 
     void ActiveYum();
     // These two end at once when the body goes out of play.
@@ -48,10 +56,16 @@ public:
     /// Bursts out as the new form.
     Task<> ActiveGrowUpDone();
 
+    /// Over the head, by the head's size: the same place on screen for every size of form.
+    void PlaceEmoji();
+
     void Describe(Fields& fields) override;
 
 private:
+    void OnEnable() override;
+
     Handle<Animator> _buddyAnimator;
+    OptionalHandle<Node> _buddyTextBoxObj;
 };
 
 /// Shows the form that goes with the mascot's level.

@@ -47,9 +47,11 @@ void CardmatchBanner::ShowGauge() {
     const std::int64_t games = stars / _cost, rest = stars % _cost;
     _txtStar->SetText(Format("{0}/{1}", rest, _cost));
     _slider->SetNormalizedValue(static_cast<float>(rest) / static_cast<float>(_cost));
+    // A badge promises a game that can be played now; below the level that opens the game there is none.
+    const bool playable = games > 0 && !UI_CardMatching::IsLocked();
     _txtTag->SetText(ToString(games));
-    _txtTag->GetNode().Parent()->SetActive(games > 0);
-    _img->color = games > 0 ? Color{} : Unaffordable;
+    _txtTag->GetNode().Parent()->SetActive(playable);
+    _img->color = playable ? Color{} : Unaffordable;
 }
 
 void CardmatchBanner::GetStar() {

@@ -133,7 +133,7 @@ Task<> UI_CardMatching::Turn(Handle<UI_Card> card) {
 }
 
 Task<> UI_CardMatching::Win(int grade) {
-    if (!std::exchange(Managers::Data().NotFirstCard, true)) Managers::Data().SaveCustomStorage(true).Detach();
+    const bool first = !std::exchange(Managers::Data().NotFirstCard, true);
     Play("b_card_match");
     for (const auto& card : _match[grade]) card->ShowMatch();
     _grid->EndGame();
@@ -143,8 +143,11 @@ Task<> UI_CardMatching::Win(int grade) {
     popup->SettingRewardItems(_listRewards[grade]);
     popup->StartReward();
     RewardHelper::GetReward(_listRewards[grade]);
-    GameService::SaveItemDataOnly().Detach();
-    GameService::SaveBuffDataOnly().Detach();
+    // With the end of the first game, which is dealt otherwise, so that a cut cannot leave that game to be won again.
+    Managers::Data()
+        .SaveCustomStorage(first,
+                           {.types = {Brel::StoredType::Of<UserItemData>(), Brel::StoredType::Of<UserBuffData>()}})
+        .Detach();
     CloseCardGame();
 }
 

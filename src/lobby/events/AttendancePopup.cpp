@@ -15,13 +15,12 @@
 #include "services/screens/SystemPopupController.h"
 #include "services/screens/ToastMessage.h"
 #include "services/screens/TouchBlock.h"
-#include "services/sound/SoundPlayer.h"
 #include "services/tables/GameDataCenter.h"
 #include "widgets/items/ItemIconController.h"
 
 namespace Orvane::UI {
 
-ORVANE_COMPONENT(UIDailyRewardSlotView, Component, itemIcon, btnReward, soundClaim, _textDay, _anim)
+ORVANE_COMPONENT(UIDailyRewardSlotView, Component, itemIcon, btnReward, _textDay, _anim)
 ORVANE_COMPONENT(UIDailyRewardPopupView, PopupView, listDailyRewardSlot)
 
 AttendanceWeek AttendanceWeek::For(int dailyCount, bool isDue) {
@@ -80,8 +79,7 @@ Task<> UIDailyRewardPopupController::OnClickDailyReward(Handle<UIDailyRewardSlot
     if (!DailyRewardUtils::IsCanDailyReward()) co_return;
     auto& record = PlayerRecord<UserDailyRewardData>();
     const DailyRewardData* row = Tables().DailyReward.GetData(record.dailyCount % AttendanceWeek::CycleDays);
-    if (!row)
-        co_return SystemPopupController::Alert(Localize("Table error"), "", Localize("Common_OK"), false).Detach();
+    if (!row) co_return SystemPopupController::Alert(Localize("Table error"), "", "Ok", false).Detach();
 
     TouchBlock block;
     const int boxId = Tables().BoxInfo.GetData(row->RewardBoxId) ? row->RewardBoxId : NoBox;
@@ -93,7 +91,6 @@ Task<> UIDailyRewardPopupController::OnClickDailyReward(Handle<UIDailyRewardSlot
     EventLogManager::Instance().LogItemTrace("daily_reward");
     record.lastRewardedDateTime = DailyRewardUtils::GetUserLocalTime();
     record.dailyCount = record.dailyCount + 1;
-    slot->soundClaim->PlaySound();
     co_await GameService::SaveAllData();
     block.Release();
     if (boxId != NoBox) co_await RevealBox(boxId, std::move(shown));

@@ -6,7 +6,6 @@
 
 namespace Orvane {
 class Animator;
-class SoundPlayer;
 }  // namespace Orvane
 
 namespace Orvane::UI {
@@ -33,7 +32,6 @@ class UIDailyRewardSlotView : public Component {
 public:
     Handle<ItemIconView> itemIcon;
     Handle<Button> btnReward;
-    Handle<SoundPlayer> soundClaim;
 
     void SetDay(int day);
     void ChangeState(DailyRewardState state);

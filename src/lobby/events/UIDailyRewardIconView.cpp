@@ -23,7 +23,9 @@ void UIDailyRewardIconView::OnCreate() {
     _isUnlocked = DailyRewardUtils::IsCanLimitLevel();
     _objLimitLevel->SetActive(!_isUnlocked);
     _objRedDot->SetActive(false);
-    _textLimitLevel->SetText(Localize("DailyReward_Level_Lock", CommonStaticValue::GetLevelUnlockDailyReward()));
+    SubscribeLocalizedText(*_textLimitLevel, [] {
+        return Localize("DailyReward_Level_Lock", CommonStaticValue::GetLevelUnlockDailyReward());
+    });
     if (!_isUnlocked) return;
     EventLogManager::Instance().AFEventUnlockDailyReward();
     // No reward is ever due without a record.

@@ -84,6 +84,7 @@ void UIWeeklyChallengeController::Initialize(EventIconView& view) {
         return Localize("Common_UnlockLevel_Info", CommonStaticValue::GetLevelUnlockWeeklyChallenge());
     });
     RefreshUI();
+    AddSubscription(LocalizationManager::OnChange(&view, [this] { RefreshGauge(); }));
     AddSubscription(_challengeView->CheckConnect.Connect(&view, [this] { return CheckConnect(); }));
     _challengeView->CheckConnect.Raise();
 }

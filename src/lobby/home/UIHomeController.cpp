@@ -160,9 +160,7 @@ Task<> UIHomeController::SerialWinRewardCheck() {
     if (!row) throw std::runtime_error(Format("SerialWinReward[{0}]", id));
     std::vector<ItemData> shown = GrantForReveal(BoxRewardUtils::GetBoxRewardItem(row->BoxId));
     GameService::UserData().serialWinRewarded = true;
-    GameService::SaveItemDataOnly().Detach();
-    GameService::SaveBuffDataOnly().Detach();
-    GameService::SaveUserDataOnly().Detach();
+    GameService::SaveTogether<UserItemData, UserBuffData, UserData>().Detach();
     block.Release();
     co_await RevealBox(row->BoxId, std::move(shown));
 

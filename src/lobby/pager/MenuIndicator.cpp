@@ -47,6 +47,7 @@ void MenuIndicatorView::Initialize(const LobbyUIData& row, int level, bool hasPa
 }
 
 void MenuIndicatorView::SetFocus(bool focus, bool immediately) {
+    _focused = focus;
     _btnClick->SetInteractable(!focus);
     _buttonAnim->Play(focus ? "Selected" : "Normal", immediately ? 1 : 0);
     Tweens::Kill(*_share);
@@ -58,6 +59,10 @@ void MenuIndicatorView::SetFocus(bool focus, bool immediately) {
             _share->flex = flex;
         }).Unscaled();
     }
+}
+
+void MenuIndicatorView::OnEnable() {
+    if (_focused) _buttonAnim->Play("Selected", 1);
 }
 
 void MenuIndicatorView::OnClick() {

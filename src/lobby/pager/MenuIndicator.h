@@ -42,6 +42,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// An animator that has been switched off forgets its pose: hiding the bar would cost the tab its look.
+    void OnEnable() override;
     void OnClick();
 
     Handle<Button> _btnClick;
@@ -55,6 +57,7 @@ private:
     int _index = 0;
     int _level = 0;
     bool _hasPage = false;
+    bool _focused = false;
 };
 
 }  // namespace Orvane::UI

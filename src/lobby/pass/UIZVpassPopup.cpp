@@ -128,9 +128,11 @@ void UIZVpassPopupController::AllReceive() {
 }
 
 void UIZVpassPopupController::FinishClaim(bool cloud) {
-    GameService::SaveItemDataOnly().Detach();
-    GameService::SaveBuffDataOnly().Detach();
-    Managers::Data().SaveCustomStorage(cloud).Detach();
+    // The claimed steps live in the shell's record, the rewards in the items and buffs.
+    Managers::Data()
+        .SaveCustomStorage(cloud,
+                           {.types = {Brel::StoredType::Of<UserItemData>(), Brel::StoredType::Of<UserBuffData>()}})
+        .Detach();
     RefreshClaimAll();
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/rankings/UILeaderboardView.h"
 
 #include "engine/core/Format.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -10,13 +11,14 @@
 namespace Orvane::UI {
 
 ORVANE_COMPONENT(UILeaderBoardListSlotView, Component, _textRank, _textName, _textScore, _arrObjBg1st, _arrObjBg2nd,
-                 _arrObjBg3rd, _objBgPlayer)
+                 _arrObjBg3rd, _objBgPlayer, _imgIcon)
 ORVANE_COMPONENT(UILeaderboardView, PopupView, userLeaderboard, btnScoreTab, btnStarTab, _recyclableScrollRect,
-                 _objLeaderboardInfo, _objOfflineMode, _objListPanel, _objEmpty, _objScoreTab, _objStarTab)
+                 _objLeaderboardInfo, _objOfflineMode, _objListPanel, _objEmpty, _objScoreTab, _objStarTab, _tabIcons)
 
 void UILeaderBoardListSlotView::Show(const RankData& row) {
     SetRanking(row.rank);
     _textRank->SetText(ToString(row.rank));
+    _textName->playersText = true;
     _textName->SetText(row.nickName);
     _textScore->SetText(ToString(row.score));
     _objBgPlayer->SetActive(row.playerId == GameService::Session().PlayerId);
@@ -28,6 +30,10 @@ void UILeaderBoardListSlotView::ShowOwn(std::optional<int> rank, int score, int 
           .playerId = GameService::Session().PlayerId,
           .score = score});
     if (!rank) _textRank->SetText(score == 0 ? "-" : Format("{0}+", length));
+}
+
+void UILeaderBoardListSlotView::SetIcon(const Sprite& icon) {
+    if (_imgIcon) _imgIcon->sprite = icon;
 }
 
 void UILeaderBoardListSlotView::SetRanking(int rank) {
@@ -51,7 +57,10 @@ void UILeaderboardView::ShowRows(std::vector<RankData> rows) {
 }
 
 void UILeaderboardView::SetCell(Node& cell, int index) {
-    if (auto* slot = cell.TryGet<UILeaderBoardListSlotView>()) slot->Show(_rows.at(index));
+    auto* slot = cell.TryGet<UILeaderBoardListSlotView>();
+    if (!slot) return;
+    slot->Show(_rows.at(index));
+    if (_tabIcons.size() == 2) slot->SetIcon(_tabIcons[_onScoreTab ? 0 : 1]);
 }
 
 void UILeaderboardView::SetVisibleOfflineMode(bool offline) {
@@ -68,6 +77,8 @@ bool UILeaderboardView::CheckOnline() {
 void UILeaderboardView::SetOnScoreTab(bool onScoreTab) {
     if (_objScoreTab) _objScoreTab->SetActive(onScoreTab);
     if (_objStarTab) _objStarTab->SetActive(!onScoreTab);
+    _onScoreTab = onScoreTab;
+    if (_tabIcons.size() == 2) userLeaderboard->SetIcon(_tabIcons[onScoreTab ? 0 : 1]);
 }
 
 void UILeaderboardView::CheckLeaderboardInfo() {

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "analytics/backend/FirebaseFunctionManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RecyclableList.h"
 #include "services/screens/PopupView.h"
+
+namespace Orvane {
+class Image;
+}  // namespace Orvane
 
 namespace Orvane::UI {
 
@@ -15,6 +20,8 @@ public:
     void Show(const RankData& row);
     /// The player's own row. Without a rank it says that the player is beyond the list's `length`, or has no score.
     void ShowOwn(std::optional<int> rank, int score, int length);
+    /// The mark beside the score, which says what is counted.
+    void SetIcon(const Sprite& icon);
 
     void Describe(Fields& fields) override;
 
@@ -24,6 +31,7 @@ private:
     Handle<Text> _textRank, _textName, _textScore;
     std::vector<Handle<Node>> _arrObjBg1st, _arrObjBg2nd, _arrObjBg3rd;
     Handle<Node> _objBgPlayer;
+    OptionalHandle<Image> _imgIcon;
 };
 
 /// What every ranking shows: the list, the player's own row, and a panel that takes their place while offline.
@@ -53,6 +61,9 @@ private:
     Handle<RecyclableList> _recyclableScrollRect;
     Handle<Node> _objLeaderboardInfo, _objOfflineMode, _objListPanel, _objEmpty;
     OptionalHandle<Node> _objScoreTab, _objStarTab;
+    /// With tabs, the rows' marks of the score tab and of the star tab.
+    std::vector<Sprite> _tabIcons;
+    bool _onScoreTab = true;
     std::vector<RankData> _rows;
 };
 

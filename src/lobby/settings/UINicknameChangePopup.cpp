@@ -42,12 +42,15 @@ void UINicknameChangePopupController::Initialize(PopupView& view) {
     GetView<UINicknameChangePopupView>().inputFieldNickName->onValueChanged.Connect(
         this, &UINicknameChangePopupController::OnInputTextValueChanged);
     RefreshUI();
+    // The popup is there to be typed into: the caret waits in the field from the start.
+    GetView<UINicknameChangePopupView>().inputFieldNickName->Focus();
 }
 
 void UINicknameChangePopupController::RefreshUI() {
     auto& view = GetView<UINicknameChangePopupView>();
     view.inputFieldNickName->SetValueWithoutNotify("");
     OnInputTextValueChanged("");
+    view.textPlaceholder->playersText = true;
     view.textPlaceholder->SetText(Nickname());
     ModelFactory::CreateOrGet<UserDataModel>()->UserNickName.SetValue(Nickname());
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/identity/BrelUUID.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "lobby/settings/ExternalLinks.h"
 #include "lobby/settings/UILanguageChangePopup.h"
@@ -61,7 +60,9 @@ void UISettingPopupController::Initialize(PopupView& popupView) {
     PopupController::Initialize(popupView);
     auto& view = GetView<UISettingPopupView>();
     view.textVersion->SetText("v" + Device().Info().appVersion);
-    view.textPlayerId->SetText("PlayerId: " + Brel::BrelUUID::GetUniqueId());
+    // The id that names the player's folder, saves and support mails: the device's, or the one the game made for want
+    // of it.
+    view.textPlayerId->SetText("PlayerId: " + GameService::Session().PlayerId);
     Subscribe();
     Refresh();
 }
@@ -94,7 +95,7 @@ void UISettingPopupController::Subscribe() {
     view.btnPrivacyPolicy->onClick.Connect(this, ShowPrivacy);
     view.btnHelp->onClick.Connect(this, ExternalLinks::OpenSupportMail);
     view.btnPlayerId->onClick.Connect(this, [] {
-        Device().CopyToClipboard(Brel::BrelUUID::GetUniqueId());
+        Device().CopyToClipboard(GameService::Session().PlayerId);
         ToastMessage::Message(Localize("Common_Toast_Copy"));
     });
 }

@@ -1,5 +1,6 @@
 #include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -51,7 +52,8 @@ Task<> UIRemoveAdsDoublePackIcon::CheckPopup() {
 
 bool DoubleAdPackUtils::TakeDueOffer() {
     if (OwnsPack()) return false;
-    const int total = GameService::UserInfo::StageLevel() + GameService::UserInfo::InfinityStageLevel() - 1;
+    const int total =
+        SaturatingAdd(GameService::UserInfo::StageLevel(), GameService::UserInfo::InfinityStageLevel() - 1);
     const int previous = std::exchange(Global<SeenTotalLevel>().value, total);
     const int beyond = total - CommonStaticValue::GetLevelUnlockAdDoublePack();
     if (previous == 0 || previous == total || beyond < 0) return false;

@@ -30,9 +30,11 @@ Task<> Give(std::shared_ptr<RewardRevealController> popup, std::vector<ItemData>
     popup->SettingRewardItems(items);
     popup->StartReward();
     RewardHelper::GetReward(items);
-    GameService::SaveItemDataOnly().Detach();
-    GameService::SaveBuffDataOnly().Detach();
+    // The mark is kept in the preferences, which are written with the rewards.
     Prefs::SetInt(givenKey, 1);
+    GameService::SaveRecords(
+        {.types = {Brel::StoredType::Of<UserItemData>(), Brel::StoredType::Of<UserBuffData>()}, .preferences = true})
+        .Detach();
     co_await popup->AwaitResult();
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/widgets/NextBlock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -44,6 +45,17 @@ std::optional<NextBlock::Window> NextBlock::FindWindow(std::vector<Debut> debuts
     return std::nullopt;
 }
 
+float NextBlock::PlayerPlace(float progress, const std::vector<float>& markers, float clearance) {
+    float place = progress;
+    for (const float marker : markers) {
+        if (std::abs(place - marker) >= clearance) continue;
+        // The end of the track has no room beyond it, nor its start before it.
+        const bool after = marker < 1 && (progress > marker || marker - clearance < 0);
+        place = after ? marker + clearance : marker - clearance;
+    }
+    return std::clamp(place, 0.f, 1.f);
+}
+
 void NextBlock::OnStart() {
     std::vector<Debut> debuts;
     for (const auto& row : BoardTables().SpecialBlock.Values()) debuts.push_back({row.Id, row.FirstAppearStage});
@@ -51,14 +63,20 @@ void NextBlock::OnStart() {
     const std::optional<Window> window = FindWindow(std::move(debuts), level);
     if (!window) return SetNodeActive(false);
 
+    std::vector<float> markers{1};
     _middleMarker->SetActive(window->middle.has_value());
     if (window->middle) {
         ShowMarker(*_middleMarker, *window->middle, window->middle->level < level);
-        PlaceAlong(*_middleMarker, window->Progress(window->middle->level));
+        markers.push_back(window->Progress(window->middle->level));
+        PlaceAlong(*_middleMarker, markers.back());
     }
     ShowMarker(*_endMarker, window->end, false);
-    _slider->SetNormalizedValue(window->Progress(level));
-    PlaceAlong(*_playerMarker, window->Progress(level));
+    // The player's marker rides the end of the gauge, and is never drawn over a block's.
+    const float track = GetNode().Size().x;
+    const float clearance = track > 0 ? (_endMarker->Size().x + _playerMarker->Size().x) / 2 / track : 0;
+    const float place = PlayerPlace(window->Progress(level), markers, clearance);
+    _slider->SetNormalizedValue(place);
+    PlaceAlong(*_playerMarker, place);
     _textPlayerLevel->SetText(ToString(level));
 }
 

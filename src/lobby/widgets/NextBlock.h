@@ -32,6 +32,9 @@ public:
     };
 
     static std::optional<Window> FindWindow(std::vector<Debut> debuts, int level);
+    /// Where along the track the player's marker goes: at `progress`, unless that would put it on one of the block
+    /// markers, when it keeps `clearance` from it, on the side where the player is, and stays on the track.
+    static float PlayerPlace(float progress, const std::vector<float>& markers, float clearance);
 
     void Describe(Fields& fields) override;
 

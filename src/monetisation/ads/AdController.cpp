@@ -63,12 +63,15 @@ Task<bool> AdController::ShowRewardVideo(std::string placement) {
     Brel::IAdMediation& advertisements = Brel::AdManager::Instance();
     if (!advertisements.CanShowRewardVideo()) co_return false;
 
+    _isAppOpenEnable = false;
     const Completion<bool> outcome;
     advertisements.ShowRewardVideo(EventParams(std::move(placement)), [outcome](bool rewarded) {
         Brel::BrelAdDebug::Log("received rewarded: " + ToString(rewarded));
         outcome.TrySetResult(rewarded);
     });
-    co_return co_await outcome.Wait();
+    const bool rewarded = co_await outcome.Wait();
+    _isAppOpenEnable = true;
+    co_return rewarded;
 }
 
 void AdvertisementSettings::AdvertisementSetting() {

@@ -26,6 +26,13 @@ public:
     Task<bool> ShowRewardVideo(std::string placement) override;
     /// The game flow's own requests are declined.
     Task<bool> ShowInterstitial(std::string) override { co_return false; }
+
+    /// Off while a rewarded advertisement or the store's sheet is up.
+    void SetActiveAppOpen(bool active) { _isAppOpenEnable = active; }
+    bool IsAppOpenEnable() const { return _isAppOpenEnable; }
+
+private:
+    bool _isAppOpenEnable = true;
 };
 
 namespace AdvertisementSettings {

@@ -27,9 +27,9 @@ void AdEventParams::InsertAdditionalParams(const Json& additionalParams) const {
 void AdEventLogger::SendAdEventLog(std::string_view eventName, std::string_view adType,
                                    const AdEventParams& adEventParams) {
     if (adType.empty()) throw std::invalid_argument("ad_type is required!");
-    Json parameters = Json::Object({{"ad_type", adType}});
-    if (!adEventParams.placement.empty()) parameters["placement"] = adEventParams.placement;
-    if (!adEventParams.tier.empty()) parameters["tier"] = adEventParams.tier;
+    Json parameters = Json::Object({{std::string(ParameterName_AdType), adType}});
+    if (!adEventParams.placement.empty()) parameters[ParameterName_Placement] = adEventParams.placement;
+    if (!adEventParams.tier.empty()) parameters[ParameterName_Tier] = adEventParams.tier;
     AddAll(parameters, *adEventParams.extraParams);
     EventLogManager::Send(eventName, parameters);
 }

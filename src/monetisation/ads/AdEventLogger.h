@@ -30,6 +30,10 @@ inline constexpr std::string_view EventName_Click = "ad_click";
 inline constexpr std::string_view EventName_Show = "ad_show";
 inline constexpr std::string_view EventName_Completed = "ad_completed";
 inline constexpr std::string_view EventName_Failed = "ad_failed";
+inline constexpr std::string_view ParameterName_Tier = "tier";
+inline constexpr std::string_view ParameterName_Placement = "placement";
+inline constexpr std::string_view ParameterName_AdType = "ad_type";
+inline constexpr std::string_view ParameterName_ErrorCode = "error_code";
 
 /// Throws std::invalid_argument for an empty type, and for an extra parameter that repeats a standard one.
 void SendAdEventLog(std::string_view eventName, std::string_view adType, const AdEventParams& adEventParams = {});

@@ -23,7 +23,7 @@ Json ConvertAdInfoToExtraParams(const AdInfo& ad) {
 }
 
 Json ErrorParams(const AdError& error) {
-    return Json::Object({{"error_code", error.code}});
+    return Json::Object({{std::string(ParameterName_ErrorCode), error.code}});
 }
 
 template <class Info, class Handler>
@@ -123,12 +123,18 @@ void MaxMediation::Load(Unit& unit, ResultCallback loadCallback) {
     _network.Load(unit.format, unit.id);
 }
 
-void MaxMediation::Reload(Unit& unit, bool successLoad) {
+void MaxMediation::Reload(const Unit& unit, bool successLoad) {
+    if (&unit == &_banner) return ReloadBanner(successLoad);
+    if (&unit == &_interstitial) return ReloadInterstitial(successLoad);
+    ReloadRewardVideo(successLoad);
+}
+
+void MaxMediation::BackOff(Unit& unit, bool successLoad, BrelAdDebug::Caller caller) {
     if (successLoad) {
         unit.reloadDelayMs = MinReloadDelayMs;
         return;
     }
-    BrelAdDebug::Log("ReloadDelayMs: " + ToString(unit.reloadDelayMs));
+    BrelAdDebug::Log("ReloadDelayMs: " + ToString(unit.reloadDelayMs), BrelAdDebug::DefaultTag, caller);
     ActionManager::Instance().EnqueueWithDelay(unit.reloadDelayMs, [this, &unit] { Load(unit, {}); });
     unit.reloadDelayMs = std::min(LimitReloadDelayMs, 2 * unit.reloadDelayMs);
 }

@@ -3,6 +3,7 @@
 #include "foundation/config/ZombieObject.h"
 #include "monetisation/ads/AdCallbacks.h"
 #include "monetisation/ads/AdManager.h"
+#include "monetisation/ads/AdUtils.h"
 
 namespace Orvane::Brel {
 
@@ -73,7 +74,12 @@ private:
     void WatchLoads(Unit& unit, AdCallbacks::FormatEvents& callbacks);
     void WatchShowings(Unit& unit, AdCallbacks::FullScreenEvents& callbacks);
     void Load(Unit& unit, ResultCallback loadCallback);
-    void Reload(Unit& unit, bool successLoad);
+    void Reload(const Unit& unit, bool successLoad);
+    void ReloadBanner(bool successLoad) { BackOff(_banner, successLoad); }
+    void ReloadInterstitial(bool successLoad) { BackOff(_interstitial, successLoad); }
+    void ReloadRewardVideo(bool successLoad) { BackOff(_rewardVideo, successLoad); }
+    /// Its log line names the caller.
+    void BackOff(Unit& unit, bool successLoad, BrelAdDebug::Caller caller = BrelAdDebug::Caller::current());
     bool IsReady(const Unit& unit) const { return _network.IsReady(unit.format, unit.id); }
     void Show(Unit& unit, AdCallbacks::FullScreenEvents& callbacks, const AdEventParams& params, ResultCallback onEnd);
     void ReportShowing(Unit& unit, const AdEventParams& params);

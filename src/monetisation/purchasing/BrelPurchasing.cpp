@@ -1,6 +1,8 @@
 #include "monetisation/purchasing/BrelPurchasing.h"
 
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 #include "monetisation/purchasing/BrelPurchasingExceptions.h"
 #include "monetisation/purchasing/StoreOperations.h"
 #include "platform/Device.h"
@@ -9,6 +11,22 @@ namespace Orvane::Brel::BrelPurchasing {
 namespace {
 
 using namespace Platform;
+
+/// The store is given as long to answer as the other outside services are. The time in which its sheet waits for the
+/// player does not count.
+constexpr double StoreAnswerSeconds = 15;
+constexpr std::string_view Silent = "The store did not answer in time.";
+
+Task<> StoreDeadline() {
+    double left = StoreAnswerSeconds, last = Time::Unscaled();
+    while (left > 0) {
+        co_await NextFrame();
+        const double now = Time::Unscaled();
+        const IStoreController* store = BrelPurchasingContext::Get().storeController;
+        if (!store || !store->IsAwaitingPlayer()) left -= now - last;
+        last = now;
+    }
+}
 
 IStoreController& Store() {
     return BrelPurchasingContext::Get().Store();
@@ -28,13 +46,23 @@ void ValidateInitialized() {
 Task<InitializeResult> RunInitialize(std::vector<StoreProductDefinition> definitions) {
     InitializeController controller;
     if (definitions.empty()) throw BrelPurchasingProductDefinitionsAreEmptyException();
-    co_return co_await controller.WaitUntilInitialized(std::move(definitions));
+    try {
+        co_return co_await WithTimeout(controller.WaitUntilInitialized(std::move(definitions)), StoreDeadline());
+    } catch (const TimeoutError&) {
+        Log::Error(std::string(Silent));
+    }
+    co_return {InitializationFailureReason::PurchasingUnavailable, std::string(Silent)};
 }
 
 Task<PendingPurchasesResult> ScanPending() {
     ValidateInitialized();
     PendingController controller;
-    co_return co_await controller.GetPendingPurchases();
+    try {
+        co_return co_await WithTimeout(controller.GetPendingPurchases(), StoreDeadline());
+    } catch (const TimeoutError&) {
+        Log::Error(std::string(Silent));
+    }
+    co_return {{InitializationFailureReason::PurchasingUnavailable, std::string(Silent)}};
 }
 
 Task<PurchaseResult> RunPurchase(std::string productId) {
@@ -42,11 +70,16 @@ Task<PurchaseResult> RunPurchase(std::string productId) {
     ValidateInitialized();
     PurchaseController controller;
     try {
-        co_return co_await controller.InitiatePurchase(productId);
+        co_return co_await WithTimeout(controller.InitiatePurchase(productId), StoreDeadline());
     } catch (const BrelPurchasingException& error) {
         Log::Exception();
         co_return {productId, error.Product, std::current_exception(), {}, error.what()};
+    } catch (const TimeoutError&) {
+        // Should the store still take the payment, it delivers the purchase with no one waiting, and it stays pending.
+        Log::Error(std::string(Silent));
     }
+    co_return {
+        .ProductId = productId, .FailureReason = PurchaseFailureReason::Unknown, .ErrorMessage = std::string(Silent)};
 }
 
 Task<RestoreTransactionsResult> RestoreFromReceipts() {
@@ -63,7 +96,12 @@ Task<RestoreTransactionsResult> RestoreFromReceipts() {
 Task<RestoreTransactionsResult> RestoreFromDeliveries() {
     ValidateInitialized();
     RestoreController controller;
-    co_return co_await controller.RestoreTransactionsAsync();
+    try {
+        co_return co_await WithTimeout(controller.RestoreTransactionsAsync(), StoreDeadline());
+    } catch (const TimeoutError&) {
+        Log::Error(std::string(Silent));
+    }
+    co_return {.ErrorMessage = std::string(Silent)};
 }
 
 }  // namespace
@@ -78,6 +116,14 @@ Task<InitializeResult> Initialize(const std::vector<BrelProductDefinition>& prod
 
 bool IsInitialized() {
     return BrelPurchasingContext::Get().storeController != nullptr;
+}
+
+bool IsBusy() {
+    return BrelPurchasingContext::Get().running != nullptr;
+}
+
+void OnUnawaitedDelivery(std::function<void()> handler) {
+    BrelPurchasingContext::Get().onUnawaitedDelivery = std::move(handler);
 }
 
 Task<PendingPurchasesResult> GetPendingPurchases() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Describe.h"
 #include "engine/core/Task.h"
 #include "monetisation/purchasing/BrelProduct.h"
@@ -46,12 +48,18 @@ struct RestoreTransactionsResult {
 
 /// The purchase module: the store's callbacks as tasks, one operation at a time, each of which runs to its end. The
 /// store keeps every delivered purchase until ConfirmPurchase. Misuse ends in one of BrelPurchasingExceptions.h, and
-/// a platform without a store in std::logic_error.
+/// a platform without a store in std::logic_error. An operation that the store leaves unanswered for as long as other
+/// outside services are given fails; time in which the store's sheet waits for the player does not count.
 namespace BrelPurchasing {
 
 /// May be called again.
 Task<InitializeResult> Initialize(const std::vector<BrelProductDefinition>& productDefinitions);
 bool IsInitialized();
+/// Whether an operation is running.
+bool IsBusy();
+/// `handler` is called when the store delivers a purchase while no operation runs, as a purchase paid for after its
+/// wait ran out is. It is called inside the store's call; the purchase stays pending.
+void OnUnawaitedDelivery(std::function<void()> handler);
 /// The purchases that have been paid for and never confirmed.
 Task<PendingPurchasesResult> GetPendingPurchases();
 Task<PurchaseResult> Purchase(std::string productId);

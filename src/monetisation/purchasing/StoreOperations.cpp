@@ -45,7 +45,10 @@ void BrelPurchasingContext::OnInitializeFailed(InitializationFailureReason reaso
 }
 
 PurchaseProcessing BrelPurchasingContext::ProcessPurchase(const StoreProduct& product) {
-    if (running) running->OnDelivered(product);
+    if (running)
+        running->OnDelivered(product);
+    else if (onUnawaitedDelivery)
+        onUnawaitedDelivery();
     return PurchaseProcessing::Pending;
 }
 

@@ -21,6 +21,7 @@ public:
     Platform::IStoreController* storeController = nullptr;
     Platform::IStoreExtensions* extensions = nullptr;
     StoreOperation* running = nullptr;
+    std::function<void()> onUnawaitedDelivery;
 
 private:
     void OnInitialized(Platform::IStoreController* controller, Platform::IStoreExtensions* provider) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "services/Identifiers.h"
+#include "services/common/EnumExtensions.h"
 #include "services/items/ItemData.h"
 
 namespace Orvane {
@@ -14,7 +15,7 @@ struct BrelProduct;
 /// The outcome of buying one product of the shop table.
 struct BuyResponse {
     static BuyResponse Fail(GameErrorCode errorCode) { return {errorCode}; }
-    bool Success() const { return errorCode == GameErrorCode::SUCCESS; }
+    bool Success() const { return EnumExtensions::Ok(errorCode); }
 
     GameErrorCode errorCode = GameErrorCode::SUCCESS;
     std::vector<ItemData> listRewardItems{};

@@ -48,6 +48,33 @@ Task<> DeliverPending() {
     }
 }
 
+/// A purchase that the store delivers with nobody waiting, such as one paid for after the game gave up waiting, is
+/// handed over as a pending one as soon as the store is free.
+struct UnawaitedDeliveries {
+    Task<> running;
+    bool more = false;
+};
+
+Task<> DeliverUnawaited() {
+    co_await NextFrame();
+    UnawaitedDeliveries& deliveries = Global<UnawaitedDeliveries>();
+    do {
+        deliveries.more = false;
+        co_await WaitUntil([] { return !BrelPurchasing::IsBusy(); });
+        try {
+            co_await DeliverPending();
+        } catch (const std::exception&) {
+            Log::Exception();
+        }
+    } while (deliveries.more);
+}
+
+void OnUnawaitedDelivery() {
+    UnawaitedDeliveries& deliveries = Global<UnawaitedDeliveries>();
+    deliveries.more = true;
+    if (deliveries.running.IsDone()) deliveries.running = DeliverUnawaited();
+}
+
 void ReportRevenue(const ShopProductListData& row, const Brel::BrelProductMetadata& price) {
     constexpr int NetPercent = 70;
     EventLogManager::Send("af_purchase",
@@ -88,6 +115,7 @@ Task<> IAPController::Initialize() {
         co_await WaitUntil([] { return TableLoader<GameDataCenter>::Table() != nullptr; });
         if (!(co_await BrelPurchasing::Initialize(StoreProducts())).Success()) co_return;
         co_await WaitUntil(UserDataReader::IsInitialized);
+        BrelPurchasing::OnUnawaitedDelivery(OnUnawaitedDelivery);
         co_await DeliverPending();
     } catch (const std::exception&) {
         Log::Exception();
@@ -98,8 +126,15 @@ Task<BuyResponse> IAPController::BuyProduct(int productId) {
     const ShopProductListData& row = Tables().ShopProductList.At(productId);
     const Brel::PurchaseResult result = co_await BrelPurchasing::Purchase(row.GoogleProductId);
     if (result.Success()) {
-        ReportRevenue(row, result.Product->metadata);
-        co_return {.listRewardItems = ToItems(IAPUtils::RowOf(*result.Product).RewardItem), .product = result.Product};
+        try {
+            BuyResponse response{.listRewardItems = ToItems(IAPUtils::RowOf(*result.Product).RewardItem),
+                                 .product = result.Product};
+            ReportRevenue(row, result.Product->metadata);
+            co_return response;
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            throw;
+        }
     }
     const std::string reason = result.FailureReason ? ToString(*result.FailureReason) : std::string();
     Log::Info("상품 구매실패 reason : " + reason);
@@ -139,7 +174,8 @@ std::string IAPController::GetCurrencySymbolFromISOCode(std::string_view code) {
 
 std::string IAPController::ConvertDecimalClipping(std::int64_t priceMicros) {
     const std::int64_t cents = priceMicros / MicrosPerCent;
-    if (cents > std::numeric_limits<std::int32_t>::max()) throw std::overflow_error("The price is too large.");
+    if (cents > std::numeric_limits<std::int32_t>::max() || cents < std::numeric_limits<std::int32_t>::min())
+        throw std::overflow_error("The price is too large.");
     return cents % 100 > 0 ? TwoDecimals(priceMicros) : ToString(cents / 100, "N0");
 }
 

@@ -1,6 +1,7 @@
 #include "monetisation/shop/ShopController.h"
 
 #include "analytics/events/EventLogManager.h"
+#include "engine/core/Log.h"
 #include "monetisation/ads/AdController.h"
 #include "monetisation/shop/Deliveries.h"
 #include "monetisation/shop/IAPController.h"
@@ -21,17 +22,36 @@ BuyResponse Refuse(const ShopProductListData& row, GameErrorCode reason) {
     return BuyResponse::Fail(reason);
 }
 
-Task<BuyResponse> BuyInStore(ShopProductListData row) {
-    Prefs::SetInt(ShopController::PurchasingKey, 1);
-    const TouchBlock block;
+/// The store's part of a purchase, with the screen locked and covered until the store has answered.
+Task<BuyResponse> InAppPurchase(const ShopProductListData& row) {
+    const std::shared_ptr<AdController> advertisements = AdController::Get();
+    advertisements->SetActiveAppOpen(false);
+    TouchBlock block;
     BuyResponse response;
+    std::exception_ptr failure;
     {
         const LoadingScope cover(LoadingAlpha::Translucent);
-        response = co_await IAPController::BuyProduct(row.Id);
-        if (response.Success()) response.listRewardItems = co_await Deliveries::Deliver(response.product);
+        try {
+            response = co_await IAPController::BuyProduct(row.Id);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            failure = std::current_exception();
+        }
     }
     co_await LoadingController::Get().AwaitStopLoadingProcessing();
-    co_return response.Success() ? response : Refuse(row, response.errorCode);
+    advertisements->SetActiveAppOpen(true);
+    block.Release();
+    if (failure) std::rethrow_exception(failure);
+    co_return response;
+}
+
+Task<BuyResponse> BuyInStore(ShopProductListData row) {
+    Prefs::SetInt(ShopController::PurchasingKey, 1);
+    BuyResponse response = co_await InAppPurchase(row);
+    if (!response.Success()) co_return Refuse(row, response.errorCode);
+    const TouchBlock block;
+    response.listRewardItems = co_await Deliveries::Deliver(response.product);
+    co_return response;
 }
 
 Task<BuyResponse> BuyForCoins(ShopProductListData row, int price) {

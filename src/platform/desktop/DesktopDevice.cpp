@@ -58,7 +58,9 @@ DesktopDevice::DesktopDevice(const DesktopOptions& options, IFiles& files, Deskt
 
 std::string DesktopDevice::UniqueId() {
     // A file error is passed on: an empty answer would start a new player and strand the saves of this one.
-    return _switches.Works(Facility::DeviceId) ? StoredIdentifier(_files, "device-id") : std::string();
+    return _switches.Works(Facility::DeviceId)
+               ? StoredIdentifier(_files, "device-id", [this] { return OnlyRecordsOwner(_files); })
+               : std::string();
 }
 
 Reachability DesktopDevice::InternetReachability() const {

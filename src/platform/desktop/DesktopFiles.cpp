@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Json.h"
@@ -20,14 +21,24 @@ namespace {
 
 constexpr std::string_view UnfinishedExtension = ".unfinished";
 constexpr std::string_view JournalName = "commit.journal";
+/// A line for each file of one save, and a save holds a few dozen at most.
+constexpr std::size_t JournalBytes = 64 << 10;
 
 fs::path UnfinishedOf(const fs::path& file) {
     return fs::path(file) += UnfinishedExtension;
 }
 
+FileProblem ProblemOf(std::error_code error) {
+    using enum std::errc;
+    if (error == no_space_on_device || error.value() == EDQUOT) return FileProblem::NoSpace;
+    if (error == permission_denied || error == operation_not_permitted || error == read_only_file_system)
+        return FileProblem::NotPermitted;
+    return FileProblem::Other;
+}
+
 [[noreturn]] void Throw(std::string_view action, const fs::path& path,
                         std::error_code error = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()), ProblemOf(error));
 }
 
 fs::path MakeFolder(const fs::path& folder) {
@@ -35,6 +46,12 @@ fs::path MakeFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error) Throw("create", folder, error);
     return folder;
+}
+
+/// Without "." and "..", and without a trailing separator, so that names inside it compare as they should.
+fs::path Normal(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
 }
 
 void WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
@@ -57,12 +74,13 @@ FileDescriptor::~FileDescriptor() {
 }
 
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
-    : _dataFolder(fs::absolute(MakeFolder(dataFolder))),
+    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))),
       _lock(_dataFolder / "lock", O_RDWR | O_CREAT),
       _syncWrites(syncWrites),
       _switches(switches) {
     if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) throw DataFolderInUse("Another running game is using " + _dataFolder.string());
+        if (errno == EWOULDBLOCK)
+            throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
         Throw("lock", _dataFolder);
     }
     if (!FileExists(_dataFolder / JournalName)) return;
@@ -94,13 +112,33 @@ std::vector<fs::path> DesktopFiles::List(const fs::path& folder) const {
     return files;
 }
 
-std::string DesktopFiles::Read(const fs::path& file) const {
+std::vector<fs::path> DesktopFiles::ListFolders(const fs::path& folder) const {
+    std::vector<fs::path> folders;
+    if (!FolderExists(folder)) return folders;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (FolderExists(entry->path())) folders.push_back(*entry);
+    if (error) Throw("list", folder, error);
+    std::ranges::sort(folders);
+    return folders;
+}
+
+std::string DesktopFiles::Read(const fs::path& file, std::size_t maxBytes) const {
     const FileDescriptor source(file, O_RDONLY);
+    const auto tooLarge = [&] {
+        return FileTooLarge(fmt::format("Cannot read {}: it holds more than {} bytes", file.string(), maxBytes));
+    };
+    struct stat status{};
+    if (fstat(source.Get(), &status) != 0) Throw("read", file);
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge();
     std::string bytes;
     std::array<char, 1 << 16> buffer;
+    // The size can change under the reader, and not every file tells it: the limit holds for what is read, too.
     while (const ssize_t count = read(source.Get(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) Throw("read", file);
-        if (count > 0) bytes.append(buffer.data(), count);
+        if (count <= 0) continue;
+        if (bytes.size() + count > maxBytes) throw tooLarge();
+        bytes.append(buffer.data(), count);
     }
     return bytes;
 }
@@ -131,31 +169,86 @@ void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
     }
     // A group that could not be put in place whole goes first, or not at all: a new journal would forget it.
     if (FileExists(_dataFolder / JournalName)) Commit();
-    bool listed = false;
+    // A name that no file can take fails the save before anything changes.
     std::string journal;
+    for (const FileContent& each : files) {
+        journal += JournalNameOf(each.file) + '\n';
+        std::error_code ignored;
+        if (fs::is_directory(fs::symlink_status(each.file, ignored)))
+            Throw("replace", each.file, std::make_error_code(std::errc::is_a_directory));
+    }
+    bool listed = false;
     const ScopeExit tidy([&] {
         if (!listed)
             for (const FileContent& each : files) unlink(UnfinishedOf(each.file).c_str());
     });
-    for (const FileContent& each : files) {
-        WriteBeside(each.file, each.bytes);
-        journal += fs::absolute(each.file).string() + '\n';
-    }
+    for (const FileContent& each : files) WriteBeside(each.file, each.bytes);
     // From here on the new contents win, now or at the next start.
     Write(_dataFolder / JournalName, journal);
     listed = true;
     Commit();
 }
 
+std::string DesktopFiles::JournalNameOf(const fs::path& file) const {
+    const fs::path relative = fs::absolute(file).lexically_normal().lexically_relative(_dataFolder);
+    if (relative.empty() || *relative.begin() == "..")
+        Throw("write", file, std::make_error_code(std::errc::permission_denied));
+    return relative.string();
+}
+
+std::optional<fs::path> DesktopFiles::JournalFileOf(std::string_view line) const {
+    const fs::path listed = fs::path(line).lexically_normal();
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(_dataFolder, error);
+    if (error) return std::nullopt;
+    fs::path relative = listed;
+    if (listed.is_absolute()) {
+        relative = listed.lexically_relative(_dataFolder);
+        // An older game may have reached the same folder by another way.
+        if (relative.empty() || *relative.begin() == "..")
+            relative = fs::weakly_canonical(listed.parent_path(), error).lexically_relative(root) / listed.filename();
+    }
+    if (line.empty() || error || relative.empty() || relative.is_absolute() || *relative.begin() == ".." ||
+        relative == ".")
+        return std::nullopt;
+    // The folders on the way must not lead out either: a record folder may have been swapped for a link.
+    const fs::path folder = fs::weakly_canonical(_dataFolder / relative.parent_path(), error);
+    if (error) return std::nullopt;
+    const fs::path inside = folder.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    return _dataFolder / relative;
+}
+
 void DesktopFiles::Commit() {
     const fs::path journal = _dataFolder / JournalName;
-    const std::string listed = Read(journal);
+    std::string listed;
+    try {
+        listed = Read(journal, JournalBytes);
+    } catch (const FileTooLarge&) {
+        // No save writes such a journal, so none of it can be trusted.
+        Log::Exception();
+    }
     std::vector<fs::path> folders;
     for (std::size_t start = 0, end; (end = listed.find('\n', start)) != listed.npos; start = end + 1) {
-        const fs::path file = listed.substr(start, end - start);
-        if (!FileExists(UnfinishedOf(file))) continue;
-        Move(UnfinishedOf(file), file);
-        if (std::ranges::count(folders, file.parent_path()) == 0) folders.push_back(file.parent_path());
+        const std::string_view line = std::string_view(listed).substr(start, end - start);
+        const std::optional<fs::path> file = JournalFileOf(line);
+        if (!file) {
+            Log::Warning(fmt::format("The save journal names a file outside {}, which is refused: {}",
+                                     _dataFolder.string(), line));
+            continue;
+        }
+        const fs::path unfinished = UnfinishedOf(*file);
+        if (!FileExists(unfinished)) continue;
+        std::error_code ignored;
+        if (fs::is_directory(fs::symlink_status(*file, ignored))) {
+            // Nothing will ever take that name, so its content is given up rather than kept pending.
+            Log::Error(
+                fmt::format("Cannot replace {}: it is no longer a file. Its new content is dropped", file->string()));
+            unlink(unfinished.c_str());
+            continue;
+        }
+        Move(unfinished, *file);
+        if (std::ranges::count(folders, file->parent_path()) == 0) folders.push_back(file->parent_path());
     }
     if (_syncWrites)
         for (const fs::path& folder : folders) fsync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Get());
@@ -177,10 +270,11 @@ void DesktopFiles::CheckWritable(const fs::path& file) const {
         Throw("write", file, std::make_error_code(std::errc::io_error));
 }
 
-void LoadOrSetAside(IFiles& files, const fs::path& file, const std::function<void(const Json&)>& read) {
+void LoadOrSetAside(IFiles& files, const fs::path& file, std::size_t maxBytes,
+                    const std::function<void(const Json&)>& read) {
     if (!files.FileExists(file)) return;
     try {
-        return read(Json::Parse(files.Read(file)));
+        return read(Json::Parse(files.Read(file, maxBytes)));
     } catch (const std::runtime_error& error) {
         Log::Warning(fmt::format("Setting {} aside: {}", file.string(), error.what()));
     }

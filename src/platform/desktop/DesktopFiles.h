@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/Files.h"
 
@@ -38,7 +39,8 @@ public:
     bool FileExists(const std::filesystem::path& file) const override;
     bool FolderExists(const std::filesystem::path& folder) const override;
     std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;
-    std::string Read(const std::filesystem::path& file) const override;
+    std::vector<std::filesystem::path> ListFolders(const std::filesystem::path& folder) const override;
+    std::string Read(const std::filesystem::path& file, std::size_t maxBytes) const override;
     void Write(const std::filesystem::path& file, std::string_view bytes) override;
     void WriteTogether(std::span<const FileContent> files) override;
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
@@ -49,7 +51,14 @@ private:
     /// Writes `bytes` beside `file`, under the name that List never shows, and answers that name.
     std::filesystem::path WriteBeside(const std::filesystem::path& file, std::string_view bytes) const;
     /// Puts in place the files that the journal lists and that are still beside their names, then drops the journal.
+    /// A listed name that leaves the data folder is refused, and one that is no longer a file's is given up: either is
+    /// logged, and its new content dropped, so that one bad name cannot hold every later save up.
     void Commit();
+    /// The name of `file` in the journal: relative to the data folder. Throws FileError for one outside it.
+    std::string JournalNameOf(const std::filesystem::path& file) const;
+    /// The file that a journal line names, or nothing when it leaves the data folder. Journals from before the names
+    /// were relative hold absolute ones.
+    std::optional<std::filesystem::path> JournalFileOf(std::string_view line) const;
 
     std::filesystem::path _dataFolder;
     FileDescriptor _lock;
@@ -57,8 +66,9 @@ private:
     const Switchboard& _switches;
 };
 
-/// Hands the JSON in `file` to `read`, if the file exists. One that cannot be read, or that `read` rejects by throwing,
-/// is set aside as "<name>.damaged", so that the game starts and nothing is overwritten.
-void LoadOrSetAside(IFiles& files, const std::filesystem::path& file, const std::function<void(const Json&)>& read);
+/// Hands the JSON in `file` to `read`, if the file exists. One that cannot be read, holds more than `maxBytes`, or that
+/// `read` rejects by throwing, is set aside as "<name>.damaged", so that the game starts and nothing is overwritten.
+void LoadOrSetAside(IFiles& files, const std::filesystem::path& file, std::size_t maxBytes,
+                    const std::function<void(const Json&)>& read);
 
 }  // namespace Orvane::Platform

@@ -25,7 +25,8 @@ DesktopNotifications::DesktopNotifications(IFiles& files, DesktopSession& sessio
       _path(files.DataFolder() / "notifications.json"),
       _scheduled(switches.records.scheduledNotifications) {
     _scheduled.clear();
-    LoadOrSetAside(_files, _path, [this](const Json& file) {
+    constexpr std::size_t ScheduleBytes = 1 << 20;
+    LoadOrSetAside(_files, _path, ScheduleBytes, [this](const Json& file) {
         _lastInheritedId = _lastId = file.At("lastId").AsInt();
         _scheduled = FromJson<std::vector<Notification>>(file.At("scheduled"));
     });

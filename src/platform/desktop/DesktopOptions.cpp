@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "platform/Files.h"
@@ -38,10 +39,12 @@ Locale EnvironmentLocale() {
 }
 
 void ApplySettings(const fs::path& file, DesktopOptions& options) {
-    const std::ifstream stream(file);
-    if (!stream) return;
+    // A handful of addresses and names.
+    constexpr std::uintmax_t SettingsBytes = 64 << 10;
+    std::error_code missing;
+    if (!fs::is_regular_file(file, missing)) return;
     try {
-        const Json settings = Json::Parse((std::ostringstream() << stream.rdbuf()).str());
+        const Json settings = Json::Parse(ReadFileBytes(file, SettingsBytes));
         DesktopOptions changed = options;
         for (const auto& [name, value] : settings.Members()) {
             const std::string& text = value.AsString();
@@ -57,7 +60,7 @@ void ApplySettings(const fs::path& file, DesktopOptions& options) {
                 throw JsonError("there is no setting called " + name);
         }
         options = std::move(changed);
-    } catch (const JsonError& error) {
+    } catch (const std::runtime_error& error) {
         Log::Error("Ignoring " + file.string() + ": " + error.what());
     }
 }

@@ -47,9 +47,20 @@ struct DesktopPlatform::Services {
     LocalReview review{switches};
 };
 
+std::unique_ptr<DesktopPlatform::Services> DesktopPlatform::StartServices(DesktopOptions options,
+                                                                          std::shared_ptr<Switchboard> switchboard) {
+    const std::filesystem::path folder = std::filesystem::absolute(options.dataFolder);
+    try {
+        return std::make_unique<DesktopPlatform::Services>(
+            std::move(options), switchboard ? std::move(switchboard) : std::make_shared<Switchboard>());
+    } catch (const FileError& error) {
+        if (error.Problem() == FileProblem::NotPermitted) throw DataFolderUnwritable(folder, error.what());
+        throw;
+    }
+}
+
 DesktopPlatform::DesktopPlatform(DesktopOptions options, std::shared_ptr<Switchboard> switchboard)
-    : _services(std::make_unique<Services>(std::move(options),
-                                           switchboard ? std::move(switchboard) : std::make_shared<Switchboard>())) {
+    : _services(StartServices(std::move(options), std::move(switchboard))) {
     Service<IFiles>::Provide(_services->files);
     Service<ICrashReporter>::Provide(_services->crashLog);
     Service<IPreferences>::Provide(_services->preferences);

@@ -10,10 +10,28 @@
 
 namespace Orvane::Platform {
 
-/// Another running game has the data folder.
-class DataFolderInUse : public std::runtime_error {
+/// The data folder cannot serve the game. The message says why, in a developer's words.
+class DataFolderRefused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    DataFolderRefused(std::filesystem::path folder, const std::string& message)
+        : std::runtime_error(message), _folder(std::move(folder)) {}
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+};
+
+/// Another running game has the data folder.
+class DataFolderInUse : public DataFolderRefused {
+public:
+    using DataFolderRefused::DataFolderRefused;
+};
+
+/// The game may not write in the data folder, or cannot make it.
+class DataFolderUnwritable : public DataFolderRefused {
+public:
+    using DataFolderRefused::DataFolderRefused;
 };
 
 /// The defaults suit a test: English, and nothing touches the desktop or the network.
@@ -44,8 +62,8 @@ struct DesktopOptions {
 /// Make it before anything else uses the engine, and keep it until after FrameLoop::Shutdown.
 class DesktopPlatform {
 public:
-    /// Throws DataFolderInUse, or FileError for a folder that cannot be used. A switchboard that is passed in carries
-    /// its settings and records over a restart.
+    /// Throws DataFolderInUse, DataFolderUnwritable, or FileError for a folder that cannot be used otherwise. A
+    /// switchboard that is passed in carries its settings and records over a restart.
     explicit DesktopPlatform(DesktopOptions options, std::shared_ptr<Switchboard> switchboard = nullptr);
     ~DesktopPlatform();
 
@@ -58,6 +76,8 @@ public:
 
 private:
     struct Services;
+    static std::unique_ptr<Services> StartServices(DesktopOptions options, std::shared_ptr<Switchboard> switchboard);
+
     std::unique_ptr<Services> _services;
 };
 

@@ -16,7 +16,8 @@ constexpr int StreamError = 1;
 
 EmbeddedRemoteConfig::EmbeddedRemoteConfig(BackendDatabase& database, IFiles& files, Switchboard& switches)
     : _database(database), _files(files), _switches(switches), _path(files.DataFolder() / "remote-config.json") {
-    LoadOrSetAside(_files, _path, [this](const Json& file) { _active = FromJson<Values>(file); });
+    constexpr std::size_t ConfigBytes = 1 << 20;
+    LoadOrSetAside(_files, _path, ConfigBytes, [this](const Json& file) { _active = FromJson<Values>(file); });
 }
 
 Task<> EmbeddedRemoteConfig::SetDefaults(Values defaults) {

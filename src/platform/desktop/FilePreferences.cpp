@@ -77,14 +77,23 @@ void FilePreferences::CountDown() {
     if (_framesUntilSave && --*_framesUntilSave <= 0) Save();
 }
 
-void FilePreferences::Save() {
-    if (!_framesUntilSave) return;
+std::string FilePreferences::Content() const {
     Json file = Json::Object();
     for (const std::string_view section : Sections) file[section] = Json::Object();
     for (const auto& [key, value] : _values)
         file[Sections[value.index()]][key] = std::visit([](const auto& held) { return Json(held); }, value);
+    return file.Dump(1);
+}
+
+std::optional<FileContent> FilePreferences::Unsaved() const {
+    if (!_framesUntilSave) return std::nullopt;
+    return FileContent{_path, Content()};
+}
+
+void FilePreferences::Save() {
+    if (!_framesUntilSave) return;
     try {
-        _files.Write(_path, file.Dump(1));
+        _files.Write(_path, Content());
         _framesUntilSave.reset();
     } catch (const FileError&) {
         Log::Exception();
@@ -93,7 +102,9 @@ void FilePreferences::Save() {
 }
 
 void FilePreferences::Load() {
-    LoadOrSetAside(_files, _path, [this](const Json& file) {
+    // Settings, counters and the cached policy documents, which are the bulk of it.
+    constexpr std::size_t PreferencesBytes = 4 << 20;
+    LoadOrSetAside(_files, _path, PreferencesBytes, [this](const Json& file) {
         decltype(_values) values;
         for (const auto& [key, value] : file.At(Sections[0]).Members()) values[key] = value.AsInt();
         for (const auto& [key, value] : file.At(Sections[1]).Members()) values[key] = value.AsFloat();

@@ -28,6 +28,8 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Save() override;
+    std::optional<FileContent> Unsaved() const override;
+    void Saved() override { _framesUntilSave.reset(); }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -38,6 +40,7 @@ private:
     void NoteChange();
     void CountDown();
     void Load();
+    std::string Content() const;
 
     IFiles& _files;
     std::filesystem::path _path;

@@ -92,9 +92,12 @@ Task<std::optional<LocalStore::Refusal>> LocalStore::Sell(StoreProduct product) 
     _selling = true;
     const ScopeExit done([this] { _selling = false; });
     bool accepted = _switches.panelAnswer == PanelAnswer::Accept;
-    if (_switches.panelAnswer == PanelAnswer::Player)
+    if (_switches.panelAnswer == PanelAnswer::Player) {
+        _askingPlayer = true;
+        const ScopeExit asked([this] { _askingPlayer = false; });
         accepted =
             co_await Panels::OfferPurchase(product.metadata.localizedTitle, product.metadata.localizedPriceString);
+    }
     if (!accepted) co_return Refusal{UserCancelled, "The purchase was cancelled."};
     if (!co_await _switches.Reach(Facility::Payment)) co_return Refusal{PaymentDeclined, "The payment was declined."};
 

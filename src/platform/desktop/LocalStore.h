@@ -28,6 +28,7 @@ private:
     const std::vector<StoreProduct>& Products() const override { return _products; }
     void InitiatePurchase(std::string_view productId) override;
     void ConfirmPendingPurchase(const StoreProduct& product) override;
+    bool IsAwaitingPlayer() const override { return _askingPlayer; }
     void RestoreTransactions(RestoreCallback done) override;
 
     Task<> Connect(std::vector<StoreProductDefinition> definitions);
@@ -51,6 +52,7 @@ private:
     IStoreListener* _listener = nullptr;
     std::vector<StoreProduct> _products;
     bool _selling = false;
+    bool _askingPlayer = false;
 };
 
 }  // namespace Orvane::Platform

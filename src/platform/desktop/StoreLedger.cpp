@@ -10,7 +10,9 @@
 namespace Orvane::Platform {
 
 StoreLedger::StoreLedger(IFiles& files) : _files(files), _path(files.DataFolder() / "store-ledger.json") {
-    LoadOrSetAside(_files, _path,
+    // Every purchase ever made on this desktop, at a few hundred bytes each.
+    constexpr std::size_t LedgerBytes = 4 << 20;
+    LoadOrSetAside(_files, _path, LedgerBytes,
                    [this](const Json& file) { _purchases = FromJson<std::vector<StorePurchase>>(file); });
 }
 

@@ -55,8 +55,7 @@ Task<> StartRewardAction() {
     TouchBlock block;
     Record().rewardIndex = reached;
     RewardHelper::GetReward(items, {.isLevelConvertOn = false});
-    co_await WhenAll(DataStorageManager::Instance().StartSaveAsync<UserDailyChallengeData>(),
-                     UserDataReader::SaveItemOnly(), UserDataReader::SaveBuffOnly());
+    co_await GameService::SaveTogether<UserDailyChallengeData, UserItemData, UserBuffData>();
 
     const auto box = PopupController::CreatePopup<UIRewardBoxPopupController>();
     block.Release();

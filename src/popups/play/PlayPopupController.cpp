@@ -1,5 +1,7 @@
 #include "popups/play/PlayPopupController.h"
 
+#include <algorithm>
+
 #include "engine/core/Service.h"
 #include "popups/play/CustomPlayController.h"
 #include "services/flow/GameService.h"
@@ -29,7 +31,14 @@ Task<bool> PlayPopupController::AwaitPlay(std::shared_ptr<PlayPopupController> p
 }
 
 std::shared_ptr<PlayPopupController> PlayPopupProvider::CreatePlayPopup() {
-    return PopupController::CreatePopup<CustomPlayController>();
+    // The play-entry popups that the game has: any but the plain boost selection wins over it.
+    PopupController::Register<CustomPlayController>();
+    PopupController::Register<UIPlaySelectBoostPopupController>();
+    const std::type_index candidates[] = {typeid(CustomPlayController), typeid(UIPlaySelectBoostPopupController)};
+    const std::type_index fallback = typeid(UIPlaySelectBoostPopupController);
+    const auto chosen = std::ranges::find_if(candidates, [&](std::type_index type) { return type != fallback; });
+    return std::dynamic_pointer_cast<PlayPopupController>(
+        PopupController::CreatePopup(chosen == std::end(candidates) ? fallback : *chosen, true));
 }
 
 }  // namespace Orvane::UI

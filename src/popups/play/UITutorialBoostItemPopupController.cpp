@@ -2,6 +2,7 @@
 
 #include "engine/core/Wait.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "services/localisation/LocalizationManager.h"
 #include "widgets/text/MessageBox.h"
@@ -25,6 +26,8 @@ void UITutorialBoostItemPopupController::CopyObject(const Node& originObject, bo
     view.transContent->SetWorldPosition(originObject.WorldPosition());
     view.transContent->SetSize(originObject.Size());
     Node& copy = originObject.Clone(&*view.transContent);
+    // A picture of the toggle: none of its effects play on the copy.
+    for (Animator* effect : copy.FindAllInChildren<Animator>()) effect->DestroyComponent();
     copy.SetSiblingIndex(0);
     copy.SetWorldPosition(originObject.WorldPosition());
     view.objFinger->SetActive(createFinger);

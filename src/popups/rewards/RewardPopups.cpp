@@ -93,7 +93,8 @@ void ScrollingRewardController::BeforeIcon(int index) {
     const int count = static_cast<int>(_listItemIconController.size());
     if (count <= IconsInView || index < IconsInView - IconsPerRow || index % IconsPerRow != 0) return;
     const float shown = static_cast<float>(index + IconsPerRow) / static_cast<float>(count);
-    GetView<UIRewardPopupView>().sr->SetNormalizedPosition({0, Clamp01(1 - shown)});
+    // Past the last row this goes below 0; the list itself stops at its end.
+    GetView<UIRewardPopupView>().sr->SetNormalizedPosition({0, 1 - shown});
 }
 
 Task<> ScrollingRewardController::AfterIcons() {

@@ -1,5 +1,7 @@
 #include "popups/shop/ExtraHeartPopupController.h"
 
+#include <cmath>
+
 #include "analytics/events/EventLogManager.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Text.h"
@@ -72,9 +74,18 @@ Task<> ExtraHeartPopupController::OnClickBuyHeartEvent() {
         Format("\nErrorCode:{0} ({1})", static_cast<int>(response.errorCode), EnumName(response.errorCode)));
 }
 
+namespace {
+
+/// Unlimited hearts count as running while a whole second of them is left.
+bool UnlimitedHeartsRun() {
+    const auto buff = BuffModelFactory::TryGetCacheBuffModel(EBuff::InfinityHeart);
+    return buff && std::trunc((buff->RemainTime.Value().DateTime() - Clock::UtcNow()).TotalSeconds()) >= 1;
+}
+
+}  // namespace
+
 Task<> ExtraHeartPopupController::OnClickUseExtraHeart(Handle<Node> slot) {
-    if (BuffUtils::CheckValid(EBuff::InfinityHeart))
-        co_return ToastMessage::Message(Localize("Heart_Msg_UsingHeartBuff"));
+    if (UnlimitedHeartsRun()) co_return ToastMessage::Message(Localize("Heart_Msg_UsingHeartBuff"));
     if (ItemController::Amount(EItem::Heart) >= Tables().ItemList.At(EItem::Heart).MaxValue) {
         co_await SystemPopupController::Alert(Localize("Heart_Msg_MaxHeart"), "", Localize("Common_Confirm"));
         co_return;

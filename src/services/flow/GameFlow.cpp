@@ -126,10 +126,11 @@ Task<GameOverResult> Lose(GameFailType failType, bool isContinuable, std::vector
 
     const GameResultData result{failType == GameFailType::Stop ? GameResultType::GiveUp : GameResultType::Fail};
     co_await ShowGameEndAdvertisement();
-    if (co_await Screens().OfferRetry()) {
+    const auto& processor = Session().resultProcessor;
+    const bool offersRetry = !processor || processor->OffersRetry();
+    if (offersRetry && co_await Screens().OfferRetry()) {
         OnGameEnd(result, GameEndAction::Retry, false);
-        const bool wasDaily = Session().PlayGameMode == EGameMode::DailyChallenge;
-        co_await PlayGame(wasDaily ? EGameMode::DailyChallenge : EGameMode::Main);
+        co_await PlayGame(EGameMode::Main);
         Report(&IGameEvents::LogPlayGame, 0, GameEndAction::Retry);
     } else {
         OnGameEnd(result, GameEndAction::Lobby, false);

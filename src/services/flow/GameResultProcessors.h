@@ -19,6 +19,8 @@ public:
     /// Asks whether to give up; true when the game has been ended.
     virtual Task<bool> GameGiveUp(std::vector<ItemData> listGetEventItems, std::string giveUpMessage,
                                   int starCount) = 0;
+    /// Whether a lost game offers another one at once.
+    virtual bool OffersRetry() const { return true; }
 };
 
 /// What stages and infinity levels have in common.
@@ -51,6 +53,8 @@ public:
     }
     Task<> GameClear(GameResultData resultData) override;
     Task<bool> GameGiveUp(std::vector<ItemData> listGetEventItems, std::string giveUpMessage, int starCount) override;
+    /// The next game of the day is the challenge's own to give, and it costs an advertisement.
+    bool OffersRetry() const override { return false; }
 };
 
 /// Shows an interstitial if one is due.

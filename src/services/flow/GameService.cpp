@@ -77,23 +77,27 @@ void GameService::ResultItemBuffCheck(std::vector<ItemData>& listGetReserveItems
 }
 
 Task<bool> GameService::SaveAllData() {
-    return SaveQueue::Get().Add(UserDataReader::SaveAllData);
+    return SaveQueue::Get().Add(RecordSet{.all = true});
 }
 
 Task<bool> GameService::SaveItemDataOnly() {
-    return SaveQueue::Get().Add(UserDataReader::SaveItemOnly);
+    return SaveTogether<UserItemData>();
 }
 
 Task<bool> GameService::SaveBuffDataOnly() {
-    return SaveQueue::Get().Add(UserDataReader::SaveBuffOnly);
+    return SaveTogether<UserBuffData>();
 }
 
 Task<bool> GameService::SaveUserDataOnly() {
-    return SaveQueue::Get().Add(UserDataReader::SaveUserOnly);
+    return SaveTogether<Orvane::UserData>();
 }
 
 Task<bool> GameService::SaveEventLogData() {
-    return SaveQueue::Get().Add(UserDataReader::SaveEventLogData);
+    return SaveTogether<UserEventLogData>();
+}
+
+Task<bool> GameService::SaveRecords(RecordSet records) {
+    return SaveQueue::Get().Add(std::move(records));
 }
 
 void GameService::AddSaveQueue(std::function<Task<>()> job) {

@@ -110,6 +110,13 @@ void ResultItemBuffCheck(std::vector<ItemData>& listGetReserveItems);
 
 /// Each queues its save at once and ends when the queue is empty, with whether its own save succeeded.
 Task<bool> SaveAllData();
+/// One write of these records, all or none: whatever grants something and marks it granted changes both and calls
+/// this in one go, naming every record that the change touched, so that a crash cannot keep the one without the other.
+Task<bool> SaveRecords(RecordSet records);
+template <class... Records>
+Task<bool> SaveTogether() {
+    return SaveRecords({.types = {Brel::StoredType::Of<Records>()...}});
+}
 Task<bool> SaveItemDataOnly();
 Task<bool> SaveBuffDataOnly();
 Task<bool> SaveUserDataOnly();

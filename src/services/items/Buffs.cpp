@@ -1,5 +1,6 @@
 #include "services/items/Buffs.h"
 
+#include "engine/core/Math.h"
 #include "services/items/ModelCache.h"
 #include "services/records/PlayerRecords.h"
 #include "services/tables/GameDataCenter.h"
@@ -26,14 +27,16 @@ void BuffModelFactory::Reset() {
 
 void BuffContainer::ChangeData(const BuffData& data) {
     const auto model = BuffModelFactory::CreateOrGet(data.BuffId);
-    model->BuffValue.SetValue(model->BuffValue.Value() + data.BuffValue);
+    model->BuffValue.SetValue(SaturatingAdd<std::int64_t>(model->BuffValue.Value(), data.BuffValue));
     model->RemainTime.SetValue(DateTime(data.RemainTime));
 }
 
 void BuffContainer::AddBuffRemainTime(int buffId, std::int64_t buffTime) {
     const auto model = BuffModelFactory::CreateOrGet(buffId);
     const DateTime from = std::max(model->RemainTime.Value().DateTime(), Clock::UtcNow());
-    model->RemainTime.SetValue(from.AddSeconds(static_cast<double>(buffTime)));
+    // However much is stored and granted, the end stays a date.
+    const std::int64_t secondsLeft = (DateTime::MaxTicks - from.Ticks()) / TimeSpan::TicksPerSecond;
+    model->RemainTime.SetValue(from.AddSeconds(static_cast<double>(std::min(buffTime, secondsLeft))));
 }
 
 bool BuffUtils::CheckValid(int buffId) {

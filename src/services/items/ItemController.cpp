@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "platform/Preferences.h"
@@ -19,7 +20,7 @@ struct CountUps {
 };
 
 void Add(ItemModel& model, std::int64_t amount) {
-    model.ItemValue.SetValue(model.ItemValue.Value() + amount);
+    model.ItemValue.SetValue(SaturatingAdd<std::int64_t>(model.ItemValue.Value(), amount));
 }
 
 void Spend(int itemId, std::int64_t amount) {
@@ -104,7 +105,7 @@ std::vector<ItemData> ItemController::ChangeItem(const ItemData& itemData, Grant
                          target->itemValue * amount));
         applied = GrantConverted(*target, std::exchange(amount, 0));
     }
-    if (const std::int64_t excess = model->Amount() + amount - row->MaxValue; excess > 0) {
+    if (const std::int64_t excess = SaturatingAdd<std::int64_t>(model->Amount(), amount) - row->MaxValue; excess > 0) {
         amount -= excess;
         if (const auto target = ItemDataUtils::CheckConvertItem(itemId))
             Append(applied, GrantConverted(*target, excess));

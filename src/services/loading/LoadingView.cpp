@@ -1,5 +1,6 @@
 #include "services/loading/LoadingView.h"
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Canvas.h"
@@ -47,6 +48,8 @@ Task<> LoadingView::FadeIn() {
     Task<> cover = FadeTo(1, FadeInSeconds);
     if (ILoadingView* panel = PanelAnimation()) co_await Logged(panel->FadeIn());
     co_await std::move(cover);
+    // From here until the fade out, nothing but the cover shows.
+    FrameProfile::SetCovered(_selected && _selected->loadingType == LoadingAlpha::Block);
     if (fade == _fade) _isProcessingFade = false;
 }
 
@@ -54,6 +57,7 @@ Task<> LoadingView::FadeOut() {
     co_await AwaitProcessing();
     _isProcessingFade = true;
     const int fade = ++_fade;
+    FrameProfile::SetCovered(false);
     if (ILoadingView* panel = PanelAnimation()) co_await Logged(panel->FadeOut());
     co_await FadeTo(0, FadeOutSeconds);
     if (fade == _fade) _isProcessingFade = false;

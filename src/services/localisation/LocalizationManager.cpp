@@ -112,7 +112,11 @@ SystemLanguage LocalizationManager::GetLanguageCode(std::string_view code) {
 }
 
 SystemLanguage LocalizationManager::DeviceLanguage() {
-    const auto& [language, region] = Service<Platform::IDevice>::Get().Info().locale;
+    return LanguageOf(Service<Platform::IDevice>::Get().Info().locale);
+}
+
+SystemLanguage LocalizationManager::LanguageOf(const Platform::Locale& locale) {
+    const auto& [language, region] = locale;
     if (language == "zh" && (region == "TW" || region == "HK" || region == "MO")) return ChineseTraditional;
     const LanguageInfo& info = Lookup(&LanguageInfo::iso, std::string_view(language));
     return info.iso == language ? info.language : Unknown;

@@ -13,6 +13,9 @@ namespace Orvane {
 
 class Text;
 struct LocalizationData;
+namespace Platform {
+struct Locale;
+}
 
 /// The numbers are stored in the preferences.
 enum class SystemLanguage {
@@ -49,6 +52,12 @@ public:
         return Instance()._selectLanguage.Subscribe(owner, std::move(handler));
     }
 
+    /// Runs `handler` after every change of language, not now, for as long as `owner` lives.
+    template <class Owner, class Handler>
+    static Connection OnChange(Owner* owner, Handler handler) {
+        return Instance()._selectLanguage.Changed().Connect(owner, std::move(handler));
+    }
+
     /// Takes the table, and settles which languages are offered and which is selected.
     void SettingLocalizationContainer(Brel::DataContainer<LocalizationData> table);
     /// Selects the stored language or, at the first start, the device's.
@@ -65,6 +74,7 @@ public:
     static std::string GetLanguageCode(SystemLanguage language);
     static SystemLanguage GetLanguageCode(std::string_view code);
     static SystemLanguage DeviceLanguage();
+    static SystemLanguage LanguageOf(const Platform::Locale& locale);
 
     /// The text as it is in the table, with "#c" for its commas.
     std::string GetLocalizationData(std::string_view id) const;

@@ -71,16 +71,16 @@ Task<int> DataStorageManager::LoadAll(Task<> (*load)(Storage), bool isClearStora
     co_return configs.empty() ? -1 : StorageCount();
 }
 
-Task<> DataStorageManager::StartSaveAllAsync() {
+Task<> DataStorageManager::StartSaveAllAsync(std::vector<Platform::FileContent> also) {
     LogMoment("start StartSaveAllAsync");
-    co_await SaveTogether(_storages);
+    co_await SaveTogether(_storages, std::move(also));
     LogMoment("end StartSaveAllAsync");
 }
 
-Task<> DataStorageManager::SaveTogether(std::vector<Storage> storages) {
+Task<> DataStorageManager::SaveTogether(std::vector<Storage> storages, std::vector<Platform::FileContent> also) {
     // A stage's stars and the stage itself, say, live in two records, and a crash must not keep one without the other.
-    std::vector<Platform::FileContent> files;
-    files.reserve(storages.size());
+    std::vector<Platform::FileContent> files = std::move(also);
+    files.reserve(files.size() + storages.size());
     for (const Storage& storage : storages) files.push_back(storage->FileContent());
     Service<Platform::IFiles>::Get().WriteTogether(files);
     co_return;

@@ -34,10 +34,10 @@ public:
     /// changes only when all have loaded, so nobody ever finds or saves a half-loaded record.
     Task<int> LoadConfigWithStorage(bool isClearStorage, Cipher crypto, std::vector<DataStorageConfig> configs);
     Task<int> LoadConfigWithCloud(bool isClearStorage, Cipher crypto, std::vector<DataStorageConfig> configs);
-    /// Writes every file, all or none.
-    Task<> StartSaveAllAsync();
-    /// Writes these files, all or none.
-    static Task<> SaveTogether(std::vector<Storage> storages);
+    /// Writes every file, and `also`, all or none.
+    Task<> StartSaveAllAsync(std::vector<Platform::FileContent> also = {});
+    /// Writes these files, and `also`, all or none.
+    static Task<> SaveTogether(std::vector<Storage> storages, std::vector<Platform::FileContent> also = {});
     /// Uploads every record that may be uploaded. It never fails, and waits seven seconds at most.
     Task<> StartSaveAllCloudAsync();
 

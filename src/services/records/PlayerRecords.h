@@ -11,6 +11,17 @@
 // What is kept of a player: eight records, each in a file of its own. Member names and order are the stored form.
 namespace Orvane {
 
+/// The bounds of what play can give, for the records' checks. Each lies far beyond any player's reach, and sums and
+/// products of a few of them still fit 64 bits.
+namespace RecordBounds {
+/// Stage levels, endless levels, streaks and counts of games or advertisements.
+inline constexpr std::int64_t Count = 100'000'000;
+/// An item's amount, a buff's value, a score.
+inline constexpr std::int64_t Amount = 1'000'000'000'000'000;
+/// Entries of a list: transactions, tutorials, items.
+inline constexpr std::size_t Entries = 100'000;
+}  // namespace RecordBounds
+
 /// "Guest_" and six digits.
 std::string NewGuestName();
 
@@ -24,6 +35,9 @@ struct UserData : Brel::IDataSource {
     Brel::SecureString nickName = NewGuestName();
 
     DateTime SaveDateTime() const { return DateTime(saveDataDateTimeTicks, DateTimeKind::Utc); }
+
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
 
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserData, Orvane";
     ORVANE_DESCRIBE(UserData, saveDataDateTimeTicks, stageLevel, stageInfinityLevel, serialWinCount, serialLoseCount,
@@ -51,6 +65,9 @@ struct UserItemData : Brel::IDataSource {
     /// Store transactions whose goods are in this record, so that one delivered again is not granted twice.
     std::vector<std::string> grantedTransactionIds;
 
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
+
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserItemData, Orvane";
     ORVANE_DESCRIBE(UserItemData, listItems, purchaseDatas, grantedTransactionIds)
 };
@@ -70,6 +87,9 @@ struct UserBuffData : Brel::IDataSource {
     /// As in UserItemData: the two files are not written in one step.
     std::vector<std::string> grantedTransactionIds;
 
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
+
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserBuffData, Orvane";
     ORVANE_DESCRIBE(UserBuffData, listBuffs, grantedTransactionIds)
 };
@@ -77,6 +97,9 @@ struct UserBuffData : Brel::IDataSource {
 struct UserWeeklyChallengeData : Brel::IDataSource {
     Brel::SecureInt ChallengeId = -1;  ///< -1 until a week is known.
     Brel::SecureInt RewardId = 1;      ///< The next reward of the week.
+
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
 
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserWeeklyChallengeData, Orvane";
     ORVANE_DESCRIBE(UserWeeklyChallengeData, ChallengeId, RewardId)
@@ -89,6 +112,9 @@ struct UserDailyChallengeData : Brel::IDataSource {
     Brel::SecureFloat clearTime = std::numeric_limits<float>::max();
     bool isHavePlayToday = false;
 
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
+
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserDailyChallengeData, Orvane";
     ORVANE_DESCRIBE(UserDailyChallengeData, recordDateTime, rewardIndex, score, clearTime, isHavePlayToday)
 };
@@ -96,6 +122,9 @@ struct UserDailyChallengeData : Brel::IDataSource {
 struct UserDailyRewardData : Brel::IDataSource {
     Brel::SecureInt dailyCount;
     Brel::SecureDateTime lastRewardedDateTime = DateTime(1970, 1, 1);
+
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
 
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserDailyRewardData, Orvane";
     ORVANE_DESCRIBE(UserDailyRewardData, dailyCount, lastRewardedDateTime)
@@ -107,6 +136,9 @@ struct UserEventLogData : Brel::IDataSource {
     Brel::SecureInt adShowCount;
     Brel::SecureInt rewardAdCompleteCount;
     Brel::SecureDouble adRevenueAmount;
+
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
 
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserEventLogData, Orvane";
     ORVANE_DESCRIBE(UserEventLogData, userTierBM, userTierBalance, adShowCount, rewardAdCompleteCount, adRevenueAmount)
@@ -121,6 +153,9 @@ struct UserTutorialData : Brel::IDataSource {
     bool IsWatchedTutorial(std::string_view key) const;
     /// Does not save.
     void WatchTutorial(std::string_view key);
+
+    /// Throws Brel::ImplausibleValue for a value that no play gives.
+    void Check() const;
 
     static constexpr std::string_view StoredTypeName = "Orvane.Core.Datas.UserTutorialData, Orvane";
     ORVANE_DESCRIBE(UserTutorialData, hashTutorialData)

@@ -17,6 +17,9 @@ Platform::IFiles& Files() {
     return Service<Platform::IFiles>::Get();
 }
 
+/// A mark holds the name of a cloud folder.
+constexpr std::size_t MarkBytes = 1024;
+
 /// The mark holds the cloud folder that has to answer, or nothing when any will do.
 std::string MarkOf(const RecordStorage& storage) {
     return storage.FullName() + ".unsettled";
@@ -30,7 +33,7 @@ std::string SettledName(const RecordStorage& storage) {
 
 std::string SettledFolder(const RecordStorage& storage) {
     const std::string name = SettledName(storage);
-    return Files().FileExists(name) ? Files().Read(name) : storage.CloudSystem()->Directory();
+    return Files().FileExists(name) ? Files().Read(name, MarkBytes) : storage.CloudSystem()->Directory();
 }
 
 std::string AsideName(const RecordStorage& storage, std::string_view reason) {
@@ -67,7 +70,7 @@ Task<bool> Settle(Storage storage, std::string mark) {
     if (copy.value) {
         // What was played meanwhile gives way to the player's real record, but is not destroyed.
         if (Files().FileExists(storage->FullName()))
-            Files().Write(AsideName(*storage, "replaced"), Files().Read(storage->FullName()));
+            Files().Write(AsideName(*storage, "replaced"), Files().Read(storage->FullName(), Brel::MaxRecordBytes));
         storage->SetValue(copy.value);
         co_await storage->SaveFromFileAsync();
     }
@@ -85,7 +88,7 @@ Task<> LoadLocalFirst(Storage storage) {
             if (!co_await Settle(storage, "")) co_await storage->SaveFromFileAsync();
         } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem(); cloud && !MayUpload(*storage)) {
             if (Files().FileExists(MarkOf(*storage))) {
-                const std::string folder = Files().Read(MarkOf(*storage));
+                const std::string folder = Files().Read(MarkOf(*storage), MarkBytes);
                 if (folder.empty() || folder == cloud->Directory()) co_await Settle(storage, folder);
             } else if (SocialPlatformManager::IsConnected()) {
                 // An account whose copy this record has never met: its copy goes first, as when it is linked.

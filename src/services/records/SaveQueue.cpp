@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "services/localisation/LocalizationManager.h"
+#include "services/records/UserDataReader.h"
 #include "services/screens/ToastMessage.h"
 
 namespace Orvane {
@@ -15,6 +16,13 @@ namespace {
 constexpr double SecondsBetweenReports = 60;
 
 }  // namespace
+
+void RecordSet::Add(const RecordSet& other) {
+    all = all || other.all;
+    preferences = preferences || other.preferences;
+    for (const Brel::StoredType& type : other.types)
+        if (std::ranges::find(types, type) == types.end()) types.push_back(type);
+}
 
 SaveQueue::SaveQueue() {
     FrameLoop::On(Phase::Paused).Connect(this, &SaveQueue::Flush);
@@ -29,8 +37,17 @@ SaveQueue& SaveQueue::Get() {
 }
 
 Task<bool> SaveQueue::Add(Job job) {
+    return Queue({.job = std::move(job)});
+}
+
+Task<bool> SaveQueue::Add(RecordSet records) {
+    return Queue({.records = std::move(records)});
+}
+
+Task<bool> SaveQueue::Queue(Entry entry) {
     const Completion<bool> succeeded;
-    _queueSave.push_back({std::move(job), succeeded});
+    entry.succeeded.push_back(succeeded);
+    _queueSave.push_back(std::move(entry));
     if (_isRunningSaveLoop) {
         Log::Info("Already save running");
     } else {
@@ -50,27 +67,52 @@ Task<> SaveQueue::RunLoop() {
     Log::Info("Finish loop");
 }
 
-Task<> SaveQueue::RunNext() {
-    const Entry entry = std::move(_queueSave.front());
+SaveQueue::Entry SaveQueue::TakeNext() {
+    Entry entry = std::move(_queueSave.front());
     _queueSave.pop_front();
+    if (!entry.records) return entry;
+    while (!_queueSave.empty() && _queueSave.front().records) {
+        entry.records->Add(*_queueSave.front().records);
+        std::ranges::move(_queueSave.front().succeeded, std::back_inserter(entry.succeeded));
+        _queueSave.pop_front();
+    }
+    // A write that failed left its records behind the running game, and a later write of only some of them would
+    // keep a reward without its mark. So they go with the next write until one succeeds.
+    entry.records->Add(_unwritten);
+    entry.job = [records = *entry.records] { return UserDataReader::SaveRecords(records); };
+    return entry;
+}
+
+Task<> SaveQueue::RunNext() {
+    const Entry entry = TakeNext();
     _isInJob = true;
+    bool succeeded = true;
     try {
         co_await entry.job();
-        entry.succeeded.TrySetResult(true);
+        if (entry.records) _unwritten = {};
+    } catch (const Platform::FileError& error) {
+        Log::Exception();
+        ReportFailure(error.Problem());
+        succeeded = false;
+        if (entry.records) _unwritten = *entry.records;
     } catch (...) {
         Log::Exception();
-        ReportFailure();
-        entry.succeeded.TrySetResult(false);
+        ReportFailure(Platform::FileProblem::Other);
+        succeeded = false;
+        if (entry.records) _unwritten = *entry.records;
     }
+    for (const Completion<bool>& each : entry.succeeded) each.TrySetResult(succeeded);
     _isInJob = false;
 }
 
-void SaveQueue::ReportFailure() {
+void SaveQueue::ReportFailure(Platform::FileProblem problem) {
     const double now = Time::Unscaled();
     if (_lastReported && now - *_lastReported < SecondsBetweenReports) return;
     _lastReported = now;
     try {
-        ToastMessage::Message(Localize("Toast_Save_Failed"));
+        // The free space is what usually runs out; a folder that the game may not write in needs another remedy.
+        ToastMessage::Message(
+            Localize(problem == Platform::FileProblem::NotPermitted ? "Toast_Save_Denied" : "Toast_Save_Failed"));
     } catch (...) {
         // Without the screens (a test, or a fault at start-up) the log has said it.
         Log::Exception();

@@ -1,11 +1,16 @@
 #include "services/records/UserDataReader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "platform/AdNetwork.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
@@ -31,8 +36,14 @@ struct ExtraRecord {
     RecordMaker make;
 };
 
+struct LiveCopy {
+    StoredType type;
+    std::function<void(RecordStorage&)> copy;
+};
+
 struct ReaderState : Object {
     std::shared_ptr<Cryptography> crypto;
+    std::vector<LiveCopy> liveCopies;
     std::string directoryPath;
     std::vector<ExtraRecord> extras;
     Signal<> onRecordsReplaced;
@@ -45,6 +56,45 @@ struct ReaderState : Object {
 
 ReaderState& State() {
     return Global<ReaderState>();
+}
+
+Platform::IFiles& Files() {
+    return Service<Platform::IFiles>::Get();
+}
+
+/// Beside the records, the player id whose digest names their folder: the folder cannot be traced back to it.
+constexpr std::size_t OwnerBytes = 256;
+
+std::filesystem::path OwnerFile(const std::filesystem::path& folder) {
+    return folder / Platform::RecordsOwnerName;
+}
+
+/// The id that `folder` belongs to, when its owner file names one whose digest is the folder's name.
+std::optional<std::string> OwnerOf(const std::filesystem::path& folder) {
+    try {
+        if (!Files().FileExists(OwnerFile(folder))) return std::nullopt;
+        std::string owner = Strings::Trim(Files().Read(OwnerFile(folder), OwnerBytes));
+        if (!owner.empty() && Cryptography::GetSHA256(owner) == folder.filename().string()) return owner;
+    } catch (const Platform::FileError& error) {
+        Log::Warning(error.what());
+    }
+    return std::nullopt;
+}
+
+void NoteOwner(const std::string& userId) {
+    const std::filesystem::path folder = Files().DataFolder() / State().directoryPath;
+    if (OwnerOf(folder) == userId) return;
+    try {
+        Files().Write(OwnerFile(folder), userId + "\n");
+    } catch (const Platform::FileError&) {
+        Log::Exception();
+    }
+}
+
+bool IsPlayerFolder(const std::filesystem::path& folder) {
+    const std::string name = folder.filename().string();
+    return name.size() == 64 &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
 }
 
 DataStorageManager& Storages() {
@@ -170,6 +220,7 @@ void SubscribeEventLog() {
 Task<bool> LoadAtStart(std::string userId) {
     ReaderState& state = State();
     state.directoryPath = Cryptography::GetSHA256(userId);
+    NoteOwner(userId);
     state.crypto = std::make_shared<Cryptography>();
     const bool read =
         co_await Succeeds(IgnoreResult(Storages().LoadConfigWithStorage(true, state.crypto, RecordConfigs())));
@@ -242,7 +293,42 @@ void StampUser() {
     PlayerRecord<UserData>().saveDataDateTimeTicks = Clock::UtcNow().Ticks();
 }
 
+/// Brings the record of `type` up to date with the running game.
+void Refresh(const StoredType& type) {
+    if (type.Is<UserData>()) StampUser();
+    if (type.Is<UserItemData>()) SyncItems();
+    if (type.Is<UserBuffData>()) SyncBuffs();
+    for (const LiveCopy& live : State().liveCopies)
+        if (live.type == type)
+            if (const auto storage = Storages().FindStorage(type)) live.copy(*storage);
+}
+
+void RefreshAll() {
+    StampUser();
+    SyncItems();
+    SyncBuffs();
+    for (const LiveCopy& live : State().liveCopies)
+        if (const auto storage = Storages().FindStorage(live.type)) live.copy(*storage);
+}
+
 }  // namespace
+
+std::string RecoverPlayerId(std::string userId) {
+    const std::filesystem::path root = Files().DataFolder();
+    if (!userId.empty() && Files().FolderExists(root / Cryptography::GetSHA256(userId))) return userId;
+    try {
+        std::vector<std::filesystem::path> players;
+        std::ranges::copy_if(Files().ListFolders(root), std::back_inserter(players), IsPlayerFolder);
+        if (players.size() != 1) return userId;
+        if (std::optional<std::string> owner = OwnerOf(players.front())) {
+            Log::Warning(Format("The id \"{0}\" has no records; they are those of {1}", userId, *owner));
+            return *owner;
+        }
+    } catch (const Platform::FileError&) {
+        Log::Exception();
+    }
+    return userId;
+}
 
 Task<bool> InitializeOnLoad(std::string userId) {
     if (State().initialized) co_return true;
@@ -265,35 +351,32 @@ bool IsInitialized() {
     return State().initialized;
 }
 
+void CopyLiveBeforeSave(StoredType type, std::function<void(RecordStorage&)> copy) {
+    std::erase_if(State().liveCopies, [&](const LiveCopy& live) { return live.type == type; });
+    State().liveCopies.push_back({std::move(type), std::move(copy)});
+}
+
+Task<> SaveRecords(RecordSet records) {
+    std::vector<Platform::FileContent> preferences;
+    if (records.preferences)
+        if (auto unsaved = Prefs::Unsaved()) preferences.push_back(std::move(*unsaved));
+    const bool withPreferences = !preferences.empty();
+    if (records.all) {
+        RefreshAll();
+        co_await Storages().StartSaveAllAsync(std::move(preferences));
+    } else {
+        std::vector<DataStorageManager::Storage> storages;
+        for (const StoredType& type : records.types) {
+            Refresh(type);
+            if (auto storage = Storages().FindStorage(type)) storages.push_back(std::move(storage));
+        }
+        co_await DataStorageManager::SaveTogether(std::move(storages), std::move(preferences));
+    }
+    if (withPreferences) Prefs::Saved();
+}
+
 Task<> SaveAllData() {
-    StampUser();
-    SyncItems();
-    SyncBuffs();
-    co_await Storages().StartSaveAllAsync();
-}
-
-Task<> SaveItemOnly() {
-    SyncItems();
-    co_await Storages().StartSaveAsync<UserItemData>();
-}
-
-Task<> SaveItemsWith(std::shared_ptr<RecordStorage> other) {
-    SyncItems();
-    co_await DataStorageManager::SaveTogether({Storages().FindStorage<UserItemData>(), std::move(other)});
-}
-
-Task<> SaveBuffOnly() {
-    SyncBuffs();
-    co_await Storages().StartSaveAsync<UserBuffData>();
-}
-
-Task<> SaveUserOnly() {
-    StampUser();
-    co_await Storages().StartSaveAsync<UserData>();
-}
-
-Task<> SaveEventLogData() {
-    return Storages().StartSaveAsync<UserEventLogData>();
+    return SaveRecords({.all = true});
 }
 
 DataStorageConfig CreateStorageConfig(const StoredType& type, std::string_view name) {

@@ -2,10 +2,16 @@
 
 #include "engine/core/Signal.h"
 #include "services/records/DataStorageManager.h"
+#include "services/records/SaveQueue.h"
 
 /// Loads the player's records into the running game, and writes the running game back into them.
 namespace Orvane::UserDataReader {
 
+/// The id whose records to load for a device that reports `userId`, which may be empty: that id itself, unless its
+/// folder is missing and the data folder holds the records of exactly one player, who is then that player. A device
+/// whose identity, or the player id kept in its preferences, was lost thus goes on as the player who has played on it,
+/// instead of starting anew beside their records.
+std::string RecoverPlayerId(std::string userId);
 /// The load at start-up; a second call does nothing. False for an empty id, or when a step failed: the others have
 /// run all the same, and a record whose step failed is left as it is stored.
 Task<bool> InitializeOnLoad(std::string userId);
@@ -19,13 +25,12 @@ bool IsInitialized();
 bool IsInventoryLoaded();
 
 /// The jobs behind GameService's saves, which are the way to run them.
+/// Brings each record of the set up to date with the running game, then writes them all or none.
+Task<> SaveRecords(RecordSet records);
+/// Before a save writes the record of `type`, `copy` puts the running game's state into its storage, as the item and
+/// buff models are copied into theirs. One per type; a later call replaces it.
+void CopyLiveBeforeSave(Brel::StoredType type, std::function<void(RecordStorage&)> copy);
 Task<> SaveAllData();
-Task<> SaveItemOnly();
-/// Writes the item record together with `other`, so that a crash keeps both or neither.
-Task<> SaveItemsWith(std::shared_ptr<RecordStorage> other);
-Task<> SaveBuffOnly();
-Task<> SaveUserOnly();
-Task<> SaveEventLogData();
 
 /// File and cloud names are digests of `name`, of the player id and of the signed-in account.
 DataStorageConfig CreateStorageConfig(const Brel::StoredType& type, std::string_view name);

@@ -11,7 +11,7 @@ namespace Orvane {
 /// The public time service.
 namespace TimeService {
 
-/// The present in UTC; none when the service does not answer, or not with a time.
+/// The present in UTC; none when the service does not answer, or not with a time that can be the present.
 Task<std::optional<DateTime>> RequestUtcNow();
 
 }  // namespace TimeService
@@ -25,7 +25,8 @@ bool IsCanDailyReward();
 bool IsSerialDailyReward();
 /// The local time as it was last fetched; the smallest date while offline or before the first answer.
 DateTime GetUserLocalTime();
-/// Fetches the time in the background, at most once a day.
+/// Fetches the time in the background, at most once a day. After a request that fails, the next waits, each time twice
+/// as long.
 void TryGetServerTime();
 
 }  // namespace DailyRewardUtils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Completion.h"
@@ -38,5 +39,11 @@ private:
 
     std::vector<ScopedConnection> _listDisposable;
 };
+
+/// Hands `connection` to `container` to hold, in the same expression that makes it.
+inline void AddTo(ScopedConnection connection, Controller* container) {
+    if (!container) throw std::invalid_argument("container");
+    container->AddSubscription(std::move(connection));
+}
 
 }  // namespace Orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -8,6 +9,8 @@
 #include "services/screens/Controller.h"
 
 namespace Orvane {
+
+class PopupController;
 
 namespace Detail {
 
@@ -44,6 +47,18 @@ public:
     }
     /// Forgets the shared controllers.
     static void Reset() { Detail::InstanceCache<ControllerFactory>::Clear(); }
+
+    /// Lets Create(type) make a `T`, for a controller whose type is chosen while the game runs.
+    template <std::derived_from<Controller> T>
+    static void Register() {
+        Makers()[typeid(T)] = [] { return std::static_pointer_cast<Controller>(std::make_shared<T>()); };
+    }
+    /// A new controller of a registered type, ready as Create<T>() leaves one. Null when the type is not a popup
+    /// controller, or was never registered.
+    static std::shared_ptr<PopupController> Create(std::type_index type);
+
+private:
+    static std::map<std::type_index, std::function<std::shared_ptr<Controller>()>>& Makers();
 };
 
 /// Marks a plain object of observable values.

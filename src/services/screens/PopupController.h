@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "services/screens/PopupView.h"
 
 namespace Orvane {
+
+class Canvas;
 
 /// The base of every popup. Open one with CreatePopup and await its one answer: true when the player confirmed, false
 /// for the cancel button, the background and the back key.
@@ -25,6 +28,19 @@ public:
         static_cast<PopupController&>(*controller).Open(view);
         return controller;
     }
+
+    /// The same for a type chosen while the game runs, which ControllerFactory::Register has made known. Throws
+    /// std::invalid_argument when the type is not a registered popup controller.
+    template <std::derived_from<PopupController> T>
+    static void Register() {
+        ControllerFactory::Register<T>();
+        Paths()[typeid(T)] = T::PrefabPath;
+    }
+    static std::shared_ptr<PopupController> CreatePopup(std::type_index type, bool enableBackGround = true);
+
+    /// While `cover` lies over every scene, as the splash and the title do at start-up, popups open above it: under
+    /// it, a question would wait for an answer that no tap can give. Once it has gone, they are back in their place.
+    static void OpenAbove(Canvas& cover);
 
     /// False at once if the popup has already closed. A popup that goes with its scene gives no answer: its waiters
     /// are cancelled.
@@ -52,7 +68,8 @@ protected:
     Handle<PopupView> _popupView;
 
 private:
-    static PopupView& CreateView(std::string_view path, const std::type_info& type, bool enableBackGround);
+    static PopupView& CreateView(std::string_view path, std::type_index type, bool enableBackGround);
+    static std::map<std::type_index, std::string_view>& Paths();
     void Open(PopupView& view);
     static Task<> Close(Handle<PopupView> view, Completion<bool> answer, bool result);
 

@@ -17,6 +17,22 @@ bool IsWeeklyItem(int itemId) {
     return itemId == EItem::WeeklyChallengePoint || itemId == EBuff::WeeklyChallengePointDouble;
 }
 
+/// A duration is seconds, written in its largest whole unit, and `format` is not used.
+void WriteValue(ItemIconView& view, bool isDuration, std::int64_t value, std::string_view format) {
+    std::string unitFormat;
+    if (isDuration) {
+        unitFormat = LocalizationManager::Localization(value >= Hour     ? "Time_Hours"
+                                                       : value >= Minute ? "Time_Minutes"
+                                                                         : "Time_Seconds");
+        format = unitFormat;
+        value /= value >= Hour ? Hour : value >= Minute ? Minute : 1;
+    }
+    view.itemValueFormat = format;
+    view.SetItemValue(value);
+    if (auto* indicator = dynamic_cast<UIItemIndicatorView*>(&view))
+        indicator->SetBuffLeftTime(Format(Strings::Contains(format, "{0}") ? format : "{0}", value));
+}
+
 }  // namespace
 
 Sprite ItemSprite(int itemId) {
@@ -57,18 +73,11 @@ void ItemIconController::SetItem(int itemId) {
 }
 
 void ItemIconController::SetValue(std::int64_t value, std::string_view format) {
-    std::string unitFormat;
-    if (_visibleType != ItemIconVisibleType::Default) {
-        unitFormat = LocalizationManager::Localization(value >= Hour     ? "Time_Hours"
-                                                       : value >= Minute ? "Time_Minutes"
-                                                                         : "Time_Seconds");
-        format = unitFormat;
-        value /= value >= Hour ? Hour : value >= Minute ? Minute : 1;
-    }
-    _view->itemValueFormat = format;
-    _view->SetItemValue(value);
-    if (auto* indicator = dynamic_cast<UIItemIndicatorView*>(_view.Get()))
-        indicator->SetBuffLeftTime(Format(Strings::Contains(format, "{0}") ? format : "{0}", value));
+    const bool isDuration = _visibleType != ItemIconVisibleType::Default;
+    WriteValue(*_view, isDuration, value, format);
+    // Its unit is a word of the language.
+    _view->RewriteOnLanguageChange(
+        isDuration ? std::function<void()>([&view = *_view, value] { WriteValue(view, true, value, {}); }) : nullptr);
 }
 
 void ItemIconController::SetItem(const ItemData& data, std::string_view format) {

@@ -8,6 +8,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Animator.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/sound/SoundPlayer.h"
 
 namespace Orvane::UI {
@@ -62,6 +63,10 @@ void ItemIconView::SetItemIcon(Sprite sprite) {
         // Without a picture an image would be a plain rectangle.
         image->SetAlpha(sprite ? 1 : 0);
     }
+}
+
+void ItemIconView::RewriteOnLanguageChange(std::function<void()> rewrite) {
+    _rewrite = rewrite ? LocalizationManager::OnChange(this, std::move(rewrite)) : ScopedConnection();
 }
 
 void ItemIconView::SetItemValue(std::int64_t value) {

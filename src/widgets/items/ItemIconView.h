@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     void SetItemId(int itemId);
     void SetItemIcon(Sprite sprite);
     void SetItemValue(std::int64_t value);
+    /// Runs `rewrite` after every change of language, in place of the one given before; none for a value that holds
+    /// no word.
+    void RewriteOnLanguageChange(std::function<void()> rewrite);
     void SetVisibleContent(bool visible) { SetActiveIfPresent(_objContent, visible); }
     void SetVisibleDefaultType(bool visible) { SetActiveIfPresent(_objDefault, visible); }
     void SetVisibleBuffType(bool visible) { SetActiveIfPresent(_objUnlimited, visible); }
@@ -63,6 +67,7 @@ protected:
     void OnCreate() override;
 
     std::vector<Handle<Text>> _textItemCount;
+    ScopedConnection _rewrite;
 
 private:
     void OnDestroy() override { OnDestroyEvent.Raise(); }

@@ -1,5 +1,6 @@
 #include "widgets/items/UIItemIndicatorController.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Fields.h"
 #include "services/common/TimeExtensions.h"
@@ -28,6 +29,7 @@ void UIItemIndicatorController::Subscribe() {
     _indicatorView->OnClickToggleEvent.Connect(this, &UIItemIndicatorController::OnClickButtonEvent);
     _model->ItemValue.Changed().Connect(this, &UIItemIndicatorController::RefreshUI);
     _model->RemainChargeTime.Changed().Connect(this, &UIItemIndicatorController::RefreshUI);
+    LocalizationManager::OnChange(this, &UIItemIndicatorController::RefreshUI);
     _indicatorView->onFrame.Connect(this, &UIItemIndicatorController::CountDownCharge);
     RefreshItemIcon();
     if (const auto* row = Tables().ItemInfinityBuff.GetData(_itemId))
@@ -73,7 +75,8 @@ void UIItemIndicatorCoinController::Subscribe() {
 }
 
 void UIItemIndicatorCoinController::RefreshUI() {
-    _indicatorView->SetItemValue(ItemController::Amount(EItem::Coin_Free) + ItemController::Amount(EItem::Coin_Cash));
+    _indicatorView->SetItemValue(SaturatingAdd<std::int64_t>(ItemController::Amount(EItem::Coin_Free),
+                                                             ItemController::Amount(EItem::Coin_Cash)));
 }
 
 void UIItemIndicatorCoinController::OnClickButtonEvent() {

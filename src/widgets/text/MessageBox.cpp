@@ -20,7 +20,9 @@ void MessageBox::SetMessage(std::string message) {
     Tweens::Kill(*_textMessage);
     _textMessage->SetText("");
     const float seconds = static_cast<float>(Strings::Utf16Length(_currMessage)) * SecondsPerCharacter;
-    Tweens::Type(*_textMessage, _currMessage, seconds).SetEase(Ease::Linear);
+    Tweens::Type(*_textMessage, _currMessage, seconds).SetEase(Ease::Linear).OnUpdate([this] {
+        OnValueChange(_textMessage->GetText());
+    });
 }
 
 bool MessageBox::Skip() {
@@ -34,8 +36,8 @@ void MessageBox::SetVisibleNextIcon(bool visible) {
     if (_objNextIcon) _objNextIcon->SetActive(visible);
 }
 
-void MessageBox::LateUpdate() {
-    const std::string& shown = _textMessage->GetText();
+/// A step of the typing ticks when more of the message has appeared; showing it whole at once does not.
+void MessageBox::OnValueChange(const std::string& shown) {
     if (shown.empty() || shown == _prevStr) return;
     _prevStr = shown;
     if (_soundText) _soundText->PlaySound();

@@ -22,8 +22,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    /// Ticks whenever more of the message has appeared.
-    void LateUpdate() override;
+    void OnValueChange(const std::string& shown);
 
     Handle<Text> _textMessage;
     OptionalHandle<Node> _objNextIcon;

@@ -4,7 +4,10 @@
 #include "analytics/backend/FirebaseFunctionManager.h"
 #include "engine/core/Wait.h"
 #include "platform/Backend.h"
+#include "services/flow/GameService.h"
+#include "services/items/ItemModel.h"
 #include "services/records/PlayerOptions.h"
+#include "services/records/PlayerRecords.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane {
@@ -25,8 +28,60 @@ TEST_F(BackendTest, OnlyAPlayerWithADeviceIdIsRanked) {
                 ElementsAre(FieldsAre(1, StartsWith("Guest_"), PlayerId, 120, 31.5f)));
 }
 
+TEST_F(BackendTest, ARecordSendsItsFieldsAsTextsInTheirOrder) {
+    const auto stars = ItemModelFactory::CreateOrGet(EItem::StarTotalRank);
+    stars->Add((std::int64_t{1} << 32) + 5 - stars->Amount());
+    Await(Functions().RecordLeaderboard());
+    Await(Functions().RecordDailyChallengeLeaderboard(120, 31.5f));
+    Await(Functions().RecordEndlessLeaderboard(42));
+    const std::string player = GameService::Session().PlayerId, nick = GameService::UserData().nickName.Value();
+    std::vector<std::string> bodies;
+    for (const auto& call : Recorded().functionCalls) bodies.push_back(call.function + " " + call.body.Dump());
+    const auto body = [&](const char* function, Json fields) { return std::string(function) + " " + fields.Dump(); };
+    EXPECT_THAT(
+        bodies,
+        ElementsAre(
+            body("onRecordLeaderboard", Json::Object({{"playerId", player}, {"score", "5"}, {"nickName", nick}})),
+            body("onRecordDailyChallenge",
+                 Json::Object({{"playerId", player}, {"score", "120"}, {"clearTime", "31.5"}, {"nickName", nick}})),
+            body("onRecordEndlessLeaderboard",
+                 Json::Object({{"playerId", player}, {"score", "42"}, {"nickName", nick}}))));
+}
+
+TEST_F(BackendTest, ARowThatDoesNotFitIsLeftOutAndTheOthersAreShown) {
+    const auto row = [](Json score) {
+        return Json::Object({{"rank", 1}, {"nickName", "A"}, {"playerId", "a"}, {"score", score}, {"clearTime", 2.5}});
+    };
+    const std::string now = Clock::UtcNow().ToString("o");
+    const Json rows = Json::Array({row(7), row(std::int64_t{1} << 40), row("many"), Json("x"), Json(), row(5)});
+    for (const char* function : {"onGetLeaderboard", "onGetEndlessLeaderboard", "onGetLeaderboardDailyChallenge"})
+        Switches().functionReplies[function] =
+            Json::Object({{"listRankData", rows}, {"remainTime", now}, {"serverTime", now}});
+    for (const auto read : {&FirebaseFunctionManager::GetLeaderboard, &FirebaseFunctionManager::GetEndlessLeaderboard,
+                            &FirebaseFunctionManager::GetLeaderboardDailyChallenge})
+        EXPECT_THAT(Await((Functions().*read)()).listRankData,
+                    ElementsAre(Field(&RankData::score, 7), Field(&RankData::score, 5)));
+}
+
+TEST_F(BackendTest, AWeekThatCannotBeNowGivesWayToTheDevicesWeek) {
+    const std::string now = Clock::UtcNow().ToString("o"), never = "9999-12-31T00:00:00.0000000Z";
+    for (const Json& reply : {Json::Object({{"serverTime", never}, {"weeklyIndex", 3}, {"endTime", never}}),
+                              Json::Object({{"serverTime", now}, {"weeklyIndex", 3}, {"endTime", never}}),
+                              Json::Object({{"serverTime", now}, {"weeklyIndex", std::int64_t{1} << 40}})}) {
+        Switches().functionReplies["onGetWeeklyChallengeDate"] = reply;
+        EXPECT_THAT(Await(Functions().GetWeeklyIndexData()), Optional(FieldsAre(_, 10, DateTime(2026, 3, 9))));
+    }
+    Switches().functionReplies["onGetWeeklyChallengeDate"] =
+        Json::Object({{"serverTime", now}, {"weeklyIndex", 3}, {"endTime", now}});
+    EXPECT_THAT(Await(Functions().GetWeeklyIndexData()), Optional(FieldsAre(_, 3, _)));
+}
+
 TEST_F(BackendTest, AnUnusableReplyIsAnErrorWithItsCode) {
-    for (const Json& reply : {Json(), Json("busy"), Json::Object({{"serverTime", "soon"}})}) {
+    const std::string now = Clock::UtcNow().ToString("o"), never = "9999-12-31T00:00:00.0000000Z";
+    for (const Json& reply : {Json(), Json("busy"), Json::Object({{"serverTime", "soon"}}),
+                              Json::Object({{"serverTime", never}, {"remainTime", now}}),
+                              Json::Object({{"serverTime", now}, {"remainTime", never}}),
+                              Json::Object({{"serverTime", now}, {"remainTime", now}, {"listRankData", 3}})}) {
         Switches().functionReplies["onGetLeaderboard"] = reply;
         EXPECT_THAT([] { Await(Functions().GetLeaderboard()); },
                     Throws<FirebaseFunctionException>(

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "analytics/events/EventLogManager.h"
@@ -35,6 +37,78 @@ protected:
         return parameters;
     }
 };
+
+TEST_F(EventLogManagerTest, EachEventCarriesItsParametersUnderTheirNamesAndInTheirOrder) {
+    StartLogging();
+    GameService::Session().PlayingGame = true;
+    ShopProductListData row;
+    row.BuyType = BuyType::Cash;
+    row.Dollar = "4.99";
+    using Names = std::vector<std::string>;
+    const auto join = [](std::initializer_list<Names> parts) {
+        Names names;
+        for (const Names& part : parts) names.insert(names.end(), part.begin(), part.end());
+        return names;
+    };
+    const Names stamp = {"network_status", "event_sequence"};
+    const Names common = join({{"winning_streak", "stage_difficulty"}, stamp});
+    const Names match = {"game_mode", "infinity_number", "infinity_best_record", "stage_number", "stage_play_type"};
+    const Names counts = {"stage_start_count", "infinity_first_start_count", "infinity_continue_start_count"};
+    struct Case {
+        std::string_view event;
+        std::function<void()> send;
+        Names names;
+    };
+    const Case cases[] = {
+        {"shop_enter", [] { Events().LogShopEnter(1); }, join({{"shop_type"}, stamp})},
+        {"shop_exit", [] { Events().LogShopExit(1); }, join({{"shop_type", "shop_visit_time"}, stamp})},
+        {"shop_buysuccess", [&] { Events().LogShopBuySuccess(row, "GPA.1"); },
+         join({{"is_test", "cost_type", "price", "product_id", "product_name", "order_id", "shop_type"},
+               counts,
+               {"stage_number", "infinity_number", "infinity_best_record"},
+               stamp})},
+        {"shop_buyfail", [&] { Events().LogShopBuyFail(row); },
+         join({{"is_test", "cost_type", "price", "product_id", "product_name"}, stamp})},
+        {"match_start", [] { Events().LogPlayGame(0, 0); },
+         join({{"game_mode", "infinity_number", "infinity_best_record"},
+               counts,
+               {"stage_number", "stage_play_type", "item_use", "item_amount", "control_option", "goldenaim_option"},
+               common})},
+        {"match_continue", [] { Events().LogContinuousGame(1, ItemData(EItem::Coin_Free, 300)); },
+         join({match, {"continue_count", "cost_type", "cost_amount"}, common})},
+        {"match_end", [] { Events().LogEndGame({.gameResultType = GameResultType::Fail}, GameEndAction::Retry); },
+         join({match,
+               {"item_amount", "item_use", "result_type", "continue_count", "losing_streak", "clear_time", "get_star",
+                "after_stop_action"},
+               common})},
+        {"match_stop", [] { Events().LogStopGame(GameEndAction::Lobby); },
+         join({{"stage_number", "stage_play_type", "item_use", "after_stop_action", "winning_streak",
+                "stage_difficulty"},
+               stamp})},
+        {"user_data", [] { Events().LogUserData(); },
+         join({{"stage_number", "stage_play_type", "item_amount", "winning_bonus_level", "user_tier_bm",
+                "user_tier_balance", "ad_show_count", "reward_ad_complete_count", "ad_revenue_amount"},
+               stamp})},
+    };
+    for (const Case& test : cases) {
+        test.send();
+        StepSeconds(1);
+        const Json event = Desktop().StoredEvents().back();
+        ASSERT_EQ(event.At("event_name").AsString(), test.event);
+        Names names;
+        for (const Json& entry : event.At("params").Elements()) names.push_back(entry.At("name").AsString());
+        EXPECT_EQ(names, test.names) << test.event;
+    }
+    // The revenue is narrowed to single precision before it is rounded, which makes 0.12349999999 the float 0.1235.
+    PlayerRecord<UserEventLogData>().adRevenueAmount = 0.12349999999;
+    Events().LogUserData();
+    EXPECT_EQ(Latest("user_data").At("ad_revenue_amount"), "0.124");
+    // The purchase's test flag is a truth value, the failure's a number.
+    Events().LogShopBuySuccess(row);
+    EXPECT_TRUE(Latest("shop_buysuccess").At("is_test").IsBool());
+    Events().LogShopBuyFail(row);
+    EXPECT_TRUE(Latest("shop_buyfail").At("is_test").IsNumber());
+}
 
 TEST_F(EventLogManagerTest, WithoutAGameIdTheCatalogueIsSilentAndTheClientRefuses) {
     WriteAsset("settings/Orvane/GameConfig.json", R"({"gameId": 0})");
@@ -97,6 +171,11 @@ TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosin
     GameService::Session().PlayingGame = true;
     Events().LogPlayGame(0, 1);
     EXPECT_EQ(Latest("match_start").At("stage_start_count"), 1);
+    EXPECT_TRUE(Latest("match_start").At("item_use").IsNull()) << "no boost was chosen";
+    GameService::Session().ActiveBoostItemList = {{1002, 1}};
+    Events().LogPlayGame(0, 1);
+    EXPECT_EQ(Latest("match_start").At("item_use").Dump(), R"([{"item_type":3,"item_id":1002,"item_count":1}])");
+    GameService::Session().ActiveBoostItemList.clear();
     Events().AddUsedItemInGame({EItem::Coin_Free, 3});
     Events().AddUsedItemInGame({EItem::Coin_Free, 4});
 

@@ -1,11 +1,15 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "analytics/events/EventLogManager.h"
 #include "analytics/logging/EventLogStorage.h"
 #include "analytics/logging/EventLoggerManager.h"
+#include "analytics/logging/SequenceStorage.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/JsonMapping.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane::Brel {
@@ -55,6 +59,20 @@ TEST_F(EventLoggingTest, OfflineEventsArriveAfterAReconnectAsTheyWereMade) {
                                          R"({"name":"network_status","value":1},{"name":"event_sequence","value":0}])");
 }
 
+TEST_F(EventLoggingTest, AStoredSequenceThatNoHourReachesStartsAgain) {
+    SequenceStorage sequence;
+    sequence.SetMemoKeyPostfix("ann");
+    const std::string key = "EventLogging.Storage.SequenceStorage.Sequence.ann";
+    sequence.Reset();
+    Prefs::SetInt(key, 41);
+    EXPECT_EQ(sequence.Next(), 41);
+    for (const int stored : {std::numeric_limits<int>::max(), -7}) {
+        Prefs::SetInt(key, stored);
+        EXPECT_EQ(sequence.Next(), 0) << stored;
+        EXPECT_EQ(sequence.Next(), 1) << stored;
+    }
+}
+
 TEST_F(EventLoggingTest, QueuedEventsOutlastAPowerCutAndThoseOnTheirWayOutlastQuitting) {
     SetOnline(false);
     SendGameEvent("offline");
@@ -86,7 +104,7 @@ TEST_F(EventLoggingTest, ARefusedEventIsTriedOnceForEachTriggerAndOnlyWhereItFai
     EXPECT_THAT(QueueFiles(), IsEmpty());
 }
 
-TEST_F(EventLoggingTest, DamagedAndUnreadableFilesHoldUpNoOther) {
+TEST_F(EventLoggingTest, DamagedAndUnreadableFilesEndADrainAndHoldUpNoOther) {
     SetOnline(false);
     for (const char* name : {"damaged", "unreadable", "sound"}) {
         SendGameEvent(name);
@@ -95,9 +113,15 @@ TEST_F(EventLoggingTest, DamagedAndUnreadableFilesHoldUpNoOther) {
     const auto files = QueueFiles();
     WriteFileBytes(files[0], "not an event");
     std::filesystem::remove(files[1]);
+    StepSeconds(40);
     SetOnline(true);
+    EXPECT_THAT(Arrived(), IsEmpty());
+    EXPECT_TRUE(WasLogged("[EventLogging]::WARNING::EventLoggerManager.RunLoadAndSendLoopAsync::"));
+    EXPECT_EQ(QueueFiles().size(), 1u);
     SendGameEvent("trigger");
-    EXPECT_THAT(Arrived(), UnorderedElementsAre("sound", "trigger"));
+    EXPECT_THAT(Arrived(), ElementsAre("trigger"));
+    SendGameEvent("again");
+    EXPECT_THAT(Arrived(), ElementsAre("trigger", "again", "sound"));
     EXPECT_THAT(QueueFiles(), IsEmpty());
 }
 

@@ -3,7 +3,9 @@
 #include "analytics/notifications/BrelNotificationManager.h"
 #include "analytics/notifications/LocalNotificationManager.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
 #include "services/Identifiers.h"
+#include "services/common/Well512.h"
 #include "services/items/ItemModel.h"
 #include "services/records/PlayerOptions.h"
 #include "services/tables/GameDataCenter.h"
@@ -43,6 +45,18 @@ TEST_F(NotificationsTest, APauseSchedulesTheHeartRemindersAndAResumeWithdrawsThe
     EXPECT_THAT(RemindersWith(rules.ChargeMax), ElementsAre(72'000));
     PlayerOptions::NOTIFICATION.Set(false);
     EXPECT_THAT(RemindersWith(0), IsEmpty());
+}
+
+TEST_F(NotificationsTest, APauseDrawsTheFirstHeartsTextWhetherOrNotItIsSent) {
+    // The draws that follow a pause are the same whether the first-heart reminder went out or not.
+    const auto drawAfterPauseWith = [&](int missingHearts) {
+        Random::Seed(7);
+        Restart();
+        LocalNotificationManager::InitNotification();
+        RemindersWith(Tables().ItemResources.At(EItem::Heart).ChargeMax - missingHearts);
+        return Well512::Next();
+    };
+    EXPECT_EQ(drawAfterPauseWith(1), drawAfterPauseWith(3));
 }
 
 TEST_F(NotificationsTest, SendingUnderAListedIdReplacesThatEntry) {

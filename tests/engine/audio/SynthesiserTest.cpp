@@ -4,7 +4,9 @@
 #include <regex>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/audio/WaveFormat.h"
 #include "support/engine/EngineTest.h"
@@ -24,7 +26,8 @@ std::vector<Recipe> AllRecipes() {
 }
 
 std::vector<Recipe> ReadText(const std::string& text) {
-    const auto file = std::filesystem::temp_directory_path() / "synthesiser-test.txt";
+    // Tests run side by side, in this build and in others: each reads a file of its own.
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("synthesiser-test-{}.txt", getpid());
     std::ofstream(file) << text;
     auto recipes = ReadRecipes(file);
     std::filesystem::remove(file);

@@ -22,12 +22,17 @@ protected:
     }
 };
 
-TEST_F(TextTest, EveryScriptHasGlyphsAndAMissingOneIsReportedOnce) {
+TEST_F(TextTest, EveryScriptHasGlyphsAndAMissingOneIsAFaultOnlyInTheGamesOwnTexts) {
     for (const char* words :
          {"Größe İşğ ção œ", "Привет ё", "안녕하세요", "こんにちは 設定", "简体设置", "繁體設定", "★ ∞ × ♥ ✓ …"})
         EXPECT_GT(Make("", words).PreferredWidth(), 100) << words;
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+    // What a player types is drawn with a question mark, as ordinary input.
+    EXPECT_FLOAT_EQ(Make(R"(playersText="true")", "a\U0010FFF0").PreferredWidth(), Make("", "a?").PreferredWidth());
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     Make("", "\U0010FFF0\U0010FFF0").PreferredWidth();
+    Make("", "\U0010FFF0").PreferredWidth();
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("U+10FFF0")));
 }
 

@@ -64,6 +64,25 @@ TEST_F(WindowTest, RunsUntilItIsClosed) {
     EXPECT_GE(frames, 3);
 }
 
+TEST(Letterbox, KeepsThePortraitShapesAndCentresTheRest) {
+    struct Case {
+        Vec2 window;
+        Rect game;
+    };
+    for (const auto& [window, game] : {
+             Case{{1080, 1920}, {{0, 0}, {1080, 1920}}},
+             Case{{1080, 2400}, {{0, 0}, {1080, 2400}}},
+             Case{{1536, 2048}, {{0, 0}, {1536, 2048}}},
+             // Too tall: bars above and below.
+             Case{{350, 1150}, {{0, 186}, {350, 964}}},
+             // Too wide: bars beside.
+             Case{{1600, 900}, {{462, 0}, {1137, 900}}},
+             Case{{0.4f, 0.2f}, {{0, 0}, {1, 1}}},
+         }) {
+        EXPECT_EQ(Screen::Letterbox(window), game) << window.x << " x " << window.y;
+    }
+}
+
 TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
     UseDriver("absent");
     EXPECT_THROW(Window("test"), NoDisplayError);

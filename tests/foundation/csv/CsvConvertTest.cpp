@@ -115,6 +115,14 @@ TEST(CsvConvert, ListsEveryBadCellAndShortRowAtOnce) {
                           "[Values] Int32.TryParse에 실패했습니다. value:[y]\n")));
 }
 
+TEST(CsvConvert, NamesAnEnumerationByItsFullDottedName) {
+    EXPECT_THAT(
+        [] { DeserializeArray<One<Tone>>("Id,Value\n-\n1,blue,"); },
+        ThrowsMessage<CsvInvalidValuesException>(StrEq(
+            "유효하지 않은 값이 존재합니다.\n"
+            "[Value] 알 수 없는 Enum 값입니다. enumType:Orvane.Brel.(anonymous namespace).Tone, value:[blue]\n")));
+}
+
 TEST(CsvConvert, BadCellsOfAnAbortedParseDoNotFailTheNextTable) {
     EXPECT_THROW(DeserializeArray<One<int>>("Id,Value\n-\n1,bad\n2,\"open"), CsvConvertException);
     EXPECT_EQ(Cell<int>("4"), 4);

@@ -28,8 +28,27 @@ TEST(CsvStream, SplitsRowsAndCells) {
     for (const auto& [text, rows] : cases) EXPECT_EQ(ReadRows(text), rows) << text;
 }
 
-TEST(CsvStream, AnEscapedQuoteIsTwoCharactersAndNeverMergesRows) {
-    EXPECT_EQ(ReadRows("1,\"5\\\"\",a\n2,\"6\\\", long\",b"), (Rows{{"1", "5\\\"", "a"}, {"2", "6\\\", long", "b"}}));
+TEST(CsvStream, AnEscapedQuoteCountsTowardTheRowAndTakesTheNextCharacterWithIt) {
+    const std::pair<std::string, Rows> cases[] = {
+        // Three quotes: the row goes on over the next line, which becomes part of its third cell.
+        {R"(1,"5\" nail",a)"
+         "\n"
+         R"("b\" x",c)",
+         {{"1", R"(5\" nail)", R"(b\" x)", "c"}}},
+        // The quote right after the pair is text.
+        {R"(1,"a\"",b)"
+         "\n"
+         R"(c",d)",
+         {{"1", "a\\\"\",b\nc", "d"}}},
+        {R"(1,"a\",b\",c",d)", {{"1", R"(a\",b\",c)", "d"}}},
+    };
+    for (const auto& [text, rows] : cases) EXPECT_EQ(ReadRows(text), rows) << text;
+    try {
+        ReadRows(R"(1,"\"\)");
+        FAIL() << "the pair takes the last backslash, and the quotes stay open";
+    } catch (const CsvConvertException& error) {
+        EXPECT_STREQ(error.what(), "invalid csv file format!");
+    }
 }
 
 TEST(CsvStream, NamesTheRowWhoseQuoteIsNeverClosed) {

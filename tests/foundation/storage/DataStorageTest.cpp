@@ -49,7 +49,7 @@ TEST_F(DataStorageTest, ASaveFileOpensWithTheOpensslCommand) {
         head -c -66 player/file | openssl enc -d -aes-128-cbc -a -A -K $key -iv {2} -out plain)",
                                       DataFolder().string(), password, Strings::ToHex(password));
     ASSERT_EQ(std::system(script.c_str()), 0);
-    EXPECT_EQ(Files().Read(DataFolder() / "plain"), StageSevenText);
+    EXPECT_EQ(Files().Read(DataFolder() / "plain", 1 << 20), StageSevenText);
 }
 
 TEST_F(DataStorageTest, ARecordComesBackThroughItsBaseAndNothingComesBackAsNothing) {
@@ -103,7 +103,7 @@ TEST_F(DataStorageTest, TheCloudCopyIsTheFilesBytes) {
     EXPECT_EQ(Await(storage->SaveFromCloudAsync()), Unknown);
     Await(storage->SaveFromFileAsync());
     EXPECT_EQ(Await(storage->SaveFromCloudAsync()), Success);
-    EXPECT_EQ(Await(Cloud().Download("account/file")), Files().Read(storage->FullName()));
+    EXPECT_EQ(Await(Cloud().Download("account/file")), Files().Read(storage->FullName(), 1 << 20));
 
     storage->Value()->Stage = 1;
     EXPECT_EQ(Await(storage->LoadFromCloudAsync(false)).value->Stage.Value(), 7);

@@ -22,8 +22,9 @@ protected:
     }
 
     /// Presses at the first point of the board, rests at each for its time, and lets go at the last.
-    static void Gesture(const std::vector<std::pair<Vec2, float>>& stops) {
-        Input::FeedPress(Camera::WorldToScreen(stops.front().first));
+    static void Gesture(const std::vector<std::pair<Vec2, float>>& stops,
+                        Input::PointerDevice device = Input::PointerDevice::Touch) {
+        Input::FeedPress(Camera::WorldToScreen(stops.front().first), device);
         StepFrames(2);
         for (const auto& [point, seconds] : stops) {
             Input::FeedMove(Camera::WorldToScreen(point));
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(VolleyTest, PointingFiresWhereTheFingerRestedAndNeverFlatterThanTheLimit) {
+TEST_F(VolleyTest, PointingFiresWhereTheFingerRestedOrWhereTheMouseLetGoAndNeverFlatterThanTheLimit) {
     Start(1);
     const Vec2 origin = Balls().Aim().Origin();
     const Vec2 up = origin + Vec2{0, 40}, right = origin + Vec2{40, 40};
@@ -50,10 +51,29 @@ TEST_F(VolleyTest, PointingFiresWhereTheFingerRestedAndNeverFlatterThanTheLimit)
     EXPECT_EQ(FiredAngle(), 90) << "a slip as the finger lifts";
     Gesture({{up, 1}, {right, 0.6f}});
     EXPECT_EQ(FiredAngle(), 45);
+    Gesture({{up, 1}, {right, 0.1f}}, Input::PointerDevice::Mouse);
+    EXPECT_EQ(FiredAngle(), 45) << "a mouse lets go where the line points";
     Gesture({{origin + Vec2{-30, -1}, 0.1f}});
     EXPECT_EQ(FiredAngle(), 172);
     Gesture({{up, 0.1f}, {{0, -85}, 0.1f}});
     EXPECT_EQ(FiredAngle(), std::nullopt) << "let go below the ground";
+}
+
+TEST_F(VolleyTest, AShotBelowTheFlattestLeavesAtExactlyThatElevationOnThePointersSide) {
+    const float lowest = std::tan(8 * DegreesToRadians);
+    const struct {
+        Vec2 aimed, shot;
+    } cases[] = {{{-30, -1}, {-1, lowest}}, {{0, -5}, {1, lowest}}, {{40, 0}, {1, lowest}}, {{3, 4}, {0.6f, 0.8f}}};
+    for (const auto& [aimed, shot] : cases) {
+        const Vec2 clamped = Aiming::ClampElevation(aimed);
+        EXPECT_NEAR(clamped.x, shot.x, 1e-6f) << aimed.x << ", " << aimed.y;
+        EXPECT_NEAR(clamped.y, shot.y, 1e-6f) << aimed.x << ", " << aimed.y;
+    }
+    Start(1);
+    Gesture({{Balls().Aim().Origin() + Vec2{-30, -1}, 0.1f}});
+    const SaveData run = SaveData::Parse(Managers::Data().LegacySaveData);
+    EXPECT_NEAR(run.ShootAngleX, -1, 1e-6f) << "the pending shot is saved as aimed, not made a unit again";
+    EXPECT_NEAR(run.ShootAngleY, lowest, 1e-6f);
 }
 
 TEST_F(VolleyTest, TheSlingshotFiresAgainstThePullAndATapDoesNothing) {

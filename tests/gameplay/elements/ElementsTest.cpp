@@ -1,5 +1,6 @@
 #include <bit>
 
+#include "engine/core/ColorSpace.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "gameplay/balls/Ball.h"
@@ -59,13 +60,31 @@ protected:
 
 TEST(BlockColorTest, SpansThePointsAndStaysOnTheScale) {
     std::vector<Color> scale;
-    for (int i = 0; i <= 10; ++i) scale.push_back({static_cast<float>(i), 0, 0});
+    for (int i = 0; i <= 10; ++i) scale.push_back(FromOklch({0.3f + 0.05f * static_cast<float>(i), 0.05f, 1}));
     const struct {
         int hp, range;
         float place;
     } cases[] = {{5, 5, 4}, {1, 60, 1 / 6.f}, {6, 60, 1}, {7, 60, 7 / 6.f}, {60, 60, 10}, {90, 60, 10}, {40, 3, 10}};
     for (const auto& [hp, range, place] : cases)
-        EXPECT_NEAR(Block::ScaleColor(scale, hp, range).r, place, 1e-4f) << hp << " of " << range;
+        EXPECT_NEAR(ToOklch(Block::ScaleColor(scale, hp, range)).L, 0.3f + 0.05f * place, 2e-3f)
+            << hp << " of " << range;
+}
+
+TEST(BlockColorTest, ABlendBetweenTwoColoursOfTheScaleIsAsVividAsThey) {
+    // The board's scale: blue, teal, green, gold, orange, red.
+    const std::vector<Color> scale{Color::FromBytes(0x3f, 0x9d, 0xff), Color::FromBytes(0x22, 0xcd, 0xbd),
+                                   Color::FromBytes(0x3c, 0xcb, 0x62), Color::FromBytes(0xff, 0xc6, 0x2e),
+                                   Color::FromBytes(0xff, 0x8a, 0x3d), Color::FromBytes(0xf6, 0x50, 0x7a)};
+    constexpr int Range = 100;
+    for (int hp = 1; hp <= Range; ++hp) {
+        const float place = static_cast<float>(hp) * 5 / Range;
+        const int below = std::min(static_cast<int>(place), 4);
+        const Oklch blend = ToOklch(Block::ScaleColor(scale, hp, Range));
+        const Oklch from = ToOklch(scale[below]), to = ToOklch(scale[below + 1]);
+        EXPECT_GE(blend.C, std::min(from.C, to.C) - 0.01f) << hp << " points are greyer than their neighbours";
+        EXPECT_GE(blend.L, std::min(from.L, to.L) - 0.01f) << hp;
+        EXPECT_LE(blend.L, std::max(from.L, to.L) + 0.01f) << hp;
+    }
 }
 
 TEST_F(ElementsTest, ABlockIsCountedOnceHoweverOftenItIsBroken) {
@@ -102,12 +121,22 @@ TEST_F(ElementsTest, TheBoardRestsEvenIfItsLastMoverIsDestroyedOnTheWay) {
 }
 
 TEST_F(ElementsTest, AnItemPastTheLastRowGoesUnlessTheAngelMayLiftIt) {
+    const auto drawn = [](const Element& element) {
+        return std::ranges::any_of(element.GetNode().ChildView(), [](const auto& child) { return child->IsActive(); });
+    };
     for (const bool angel : {false, true}) {
         GM::Inst().CanUseEngel = angel;
-        const Item& item = Put<Item>(HelpBlock::Coin, {1, 7});
-        MoveRows();
+        const Item& item = Put<Item>(HelpBlock::PlusBall, {1, 6});
+        MoveRows(2);
         EXPECT_EQ(IsOnBoard(item), angel);
         EXPECT_FALSE(GM::Inst().IsGameOver);
+        if (!angel) continue;
+        // Kept for the angel, it waits out of sight below the floor, and comes back with the lifted board.
+        EXPECT_FALSE(drawn(item));
+        Grid().MoveUp(5);
+        StepSeconds(1);
+        EXPECT_TRUE(drawn(item));
+        EXPECT_EQ(item.Data.PosY, 3);
     }
 }
 
@@ -268,11 +297,17 @@ TEST_F(ElementsTest, HealersMendAnotherBlockOrThemselves) {
     EXPECT_EQ(wounded.HP(), 50);
 
     Block& recovery = Put(Kind::Recovery, {2, 1}, 100);
+    const auto gauge = [&] { return recovery.GetNode().Find("objGauge")->LocalPosition().y; };
+    EXPECT_EQ(gauge(), 0);
     Hit(recovery, Below, 30);
+    EXPECT_EQ(gauge(), -4);
     MoveRows();
     EXPECT_EQ(recovery.HP(), 70);
     MoveRows();
     EXPECT_EQ(recovery.HP(), 100);
+    EXPECT_EQ(gauge(), 0);
+    Hit(recovery, Below, 50);
+    EXPECT_EQ(gauge(), -6) << "a half rounds to even";
 }
 
 TEST_F(ElementsTest, ARestoredRushBlockDashesUnlessAnyCellIsInItsWay) {

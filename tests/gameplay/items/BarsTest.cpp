@@ -57,6 +57,20 @@ TEST_F(BarsTest, AnEraserClearsItsLineAndGivesThePlayBack) {
     EXPECT_EQ(SaveData::Parse(Managers::Data().LegacySaveData).SaveDatas.size(), 1);
 }
 
+TEST_F(BarsTest, TheDrillClearsItsColumnDownToTheLowestRow) {
+    Service<IShellPopups>::Provide(shell);
+    ItemModelFactory::CreateOrGet(Define::ItemIdOf(VerticalEraser))->ItemValue.SetValue(1);
+    Prefs::SetInt(Format("First_ActionItem_{0}", static_cast<int>(VerticalEraser)), 1);
+    SaveData run{.Line = BoardValue(Define::InfinityModeActionItem_UnlockLv), .BallCount = 3};
+    for (const Cell cell : {Cell{2, 7}, {2, 6}, {2, 0}, {4, 7}})
+        run.SaveDatas.push_back({.PosX = cell.x, .PosY = cell.y, .Hp = 500, .MaxHp = 500});
+    StartRun(run);
+    StepSeconds(0.5f);
+    Finger::Tap(Slot(VerticalEraser));
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(Blocks(), (std::vector<Cell>{{4, 7}}));
+}
+
 TEST_F(BarsTest, WithoutATargetNothingIsSpentAndThePlayStays) {
     Start();
     GM::Inst().Grid().Clear();

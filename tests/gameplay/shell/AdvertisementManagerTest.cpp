@@ -1,5 +1,7 @@
+#include "analytics/events/EventLogManager.h"
 #include "engine/core/FrameLoop.h"
 #include "gameplay/shell/AdvertisementManager.h"
+#include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
 #include "monetisation/ads/AdController.h"
 #include "monetisation/ads/MaxMediation.h"
@@ -7,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/GameService.h"
+#include "services/items/Buffs.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane {
@@ -34,6 +37,89 @@ TEST_F(AdvertisementManagerTest, InterstitialsSpareNewPlayersAndThenComeOnceACyc
     GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockAdvertisement();
     for (int i = 1; i <= cycle; ++i) EXPECT_EQ(Await(Managers::Ad().ShowInterstitial("placement")), i == cycle);
     EXPECT_EQ(Recorded().shownAds.size(), 1u);
+}
+
+TEST_F(AdvertisementManagerTest, AnInterstitialWaitsForTheLevelOrTheScoreAndSparesEarlyStageGames) {
+    const int level = CommonStaticValue::GetLevelUnlockAdvertisement(),
+              cycle = CommonStaticValue::GetValueInterstitialCycle();
+    constexpr int NoMatch = -1, StageGame = 0, EndlessGame = 1;
+    struct Case {
+        int stage, best, mode;
+        bool shows;
+    };
+    const Case cases[] = {
+        {level, 0, StageGame, true},     // past stage 10, a stage game may end in one
+        {level - 1, 0, NoMatch, false},  // not far enough
+        {1, 4 * level, NoMatch, true},   // or an endless score of four per stage
+        {1, 4 * level - 1, NoMatch, false},
+        {1, 4 * level, StageGame, false},  // but a stage game up to stage 10 never ends in one
+        {10, 4 * level, EndlessGame, true},
+        {11, 4 * level, StageGame, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.stage << " " << test.best << " " << test.mode);
+        StepSeconds(3);
+        GameService::UserData().stageLevel = test.stage;
+        Managers::Data().BestScore = test.best;
+        EventLogManager::Instance().LogPlayGame(test.mode, -1);
+        Prefs::SetInt("InterstitialCount", cycle);
+        Prefs::SetInt("ShowInterstitial", 0);
+        EXPECT_EQ(Await(Managers::Ad().ShowInterstitial("placement")), test.shows);
+        EXPECT_EQ(Prefs::GetInt("InterstitialCount"), test.shows ? 1 : cycle) << "a refusal does not count";
+        EXPECT_EQ(Prefs::GetInt("ShowInterstitial"), test.shows);
+    }
+
+    // Straight after one, none is ready yet: that does not count either.
+    EXPECT_FALSE(Await(Managers::Ad().ShowInterstitial("placement")));
+    EXPECT_EQ(Prefs::GetInt("InterstitialCount"), 1);
+    StepSeconds(3);
+    for (int count = 2; count <= cycle; ++count) {
+        EXPECT_FALSE(Await(Managers::Ad().ShowInterstitial("placement")));
+        EXPECT_EQ(Prefs::GetInt("InterstitialCount"), count);
+    }
+
+    const std::size_t shown = Recorded().shownAds.size();
+    BuffContainer::AddBuffRemainTime(EBuff::RemoveAds, 1);
+    Prefs::SetInt("ShowInterstitial", 0);
+    EXPECT_TRUE(Await(Managers::Ad().ShowInterstitial("placement")));
+    EXPECT_EQ(Prefs::GetInt("InterstitialCount"), cycle);
+    EXPECT_EQ(Prefs::GetInt("ShowInterstitial"), 0);
+    EXPECT_EQ(Recorded().shownAds.size(), shown);
+}
+
+TEST_F(AdvertisementManagerTest, AppOpenAdvertisementsComeOnceACycleOfResumesAndWheneverTheLobbyAsks) {
+    const int cycle = CommonStaticValue::GetValueAppOpenCycle();
+    const std::string unit = AdController::AppOpenUnitId();
+    const auto shown = [&] { return std::ranges::count(Recorded().shownAds, unit); };
+    Resume();
+    EXPECT_EQ(shown(), 0) << "not before its stage";
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount", 1), 1) << "a refusal by level does not count";
+
+    GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockAdvertisementAppOpen();
+    for (int resume = 1; resume <= 2 * (cycle - 1); ++resume) {
+        Resume();
+        EXPECT_EQ(shown(), resume / (cycle - 1)) << resume;
+    }
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount"), 1);
+    Managers::Ad().ShowAppOpen(true);
+    StepSeconds(1);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount"), 2) << "the lobby's request is counted and resets nothing";
+
+    // The return from an interstitial of its own is no occasion.
+    Prefs::SetInt("AppOpenCount", cycle - 1);
+    Prefs::SetInt("InterstitialCount", CommonStaticValue::GetValueInterstitialCycle());
+    StepSeconds(3);
+    Stall(Platform::Facility::AdDisplay);
+    auto interstitial = Managers::Ad().ShowInterstitial("placement");
+    StepFrames();
+    Resume();
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(Prefs::GetInt("AppOpenCount"), cycle - 1);
+    Mend(Platform::Facility::AdDisplay);
+    EXPECT_TRUE(Await(std::move(interstitial)));
+    Resume();
+    EXPECT_EQ(shown(), 4);
 }
 
 TEST_F(AdvertisementManagerTest, TheReturnFromTheStoreShowsNothing) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <sqlite3.h>
 
 #include "engine/core/FrameLoop.h"
@@ -162,6 +164,28 @@ TEST_F(ShellTest, DamagedStoredValuesCountAsAbsent) {
     EXPECT_EQ(Prefs::GetInt("infinity_number", -1), 0);
 }
 
+TEST_F(ShellTest, AnOldSaveOfWhatNoPlayGivesOrPastTheSizeOfOneIsNotCarriedOver) {
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"coins below 0", [] { WriteOldSave("update UserTable set coin = -777;"); }},
+        {"a score below 0", [] { WriteOldSave("update UserTable set top_point = -1;"); }},
+        {"300 MB",
+         [] {
+             WriteOldSave();
+             std::filesystem::resize_file(OldSaveFile::Location(), 300 << 20);
+         }},
+    };
+    Boot();
+    const std::int64_t coins = Held(EItem::Coin_Free);
+    for (const auto& [what, damage] : damages) {
+        Prefs::DeleteKey(OldSaveMigration::StateKey);
+        damage();
+        Reboot();
+        EXPECT_EQ(Data().BestScore, 0) << what;
+        EXPECT_EQ(Held(EItem::Coin_Free), coins) << what;
+        std::filesystem::remove(OldSaveFile::Location());
+    }
+}
+
 TEST_F(ShellTest, BlocksAreIntroducedAgainOnlyOnALaterDay) {
     NewDay::CheckDailyTutorial();
     for (const auto& [days, taught] : {std::pair{0, 1}, {-1, 1}, {1, 1}, {3, 0}}) {
@@ -234,6 +258,30 @@ TEST_F(ShellTest, APlayerWithProgressIsOfferedWhatTheOldSaveAdds) {
     EXPECT_EQ(Held(EItem::Coin_Free), coins + 777);
     EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart));
     EXPECT_FALSE(Await(OldSaveMigration::RestoreData()));
+}
+
+TEST_F(ShellTest, APowerCutDuringTheRestoreNeverPaysItTwice) {
+    Boot();
+    GameService::UserData().stageLevel = 8;
+    Await(GameService::SaveAllData());
+    popups.answer = true;
+    for (int cutAfter = 0; cutAfter < 4; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        // Each old save has a better score than the last restore left, so that it has something to add.
+        std::filesystem::remove(OldSaveFile::Location());
+        WriteOldSave("update UserTable set top_point = " + std::to_string(400 + 100 * cutAfter) + ";");
+        Prefs::SetInt(OldSaveMigration::StateKey, 0);
+        Reboot();
+        const std::int64_t coins = Held(EItem::Coin_Free);
+        const Task<bool> restore = OldSaveMigration::RestoreData();
+        ASSERT_TRUE(StepUntil([&] { return Held(EItem::Coin_Free) != coins; }));
+        StepFrames(cutAfter);
+        RestartAfterPowerCut();
+        Boot();
+
+        const bool handled = Prefs::GetInt(OldSaveMigration::StateKey) == OldSaveMigration::Handled;
+        EXPECT_EQ(Held(EItem::Coin_Free), handled ? coins + 777 : coins);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/Text.h"
+#include "gameplay/elements/Block.h"
 #include "gameplay/tutorial/TutorialBubble.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
@@ -53,6 +55,18 @@ TEST_F(TutorialTest, NewKindsAreIntroducedOnceAndInTurn) {
 
     StartRun(run);
     EXPECT_EQ(Scenes::FindComponent<TutorialBubble>()->GetNode().ChildCount(), 0);
+}
+
+TEST_F(TutorialTest, ACardShowsAllOfADoubleBlocksPointsWhileItCountsThemUp) {
+    Prefs::DeleteKey("Double");
+    ElementSaveData counting = At(SpecialBlock::Double, {0, 1}, 40);
+    counting.MaxHp = Block::Fresh;  // As it enters: it counts its points up from half.
+    StartRun({.Line = 9, .BallCount = 1, .SaveDatas = {counting}});
+    const Node& cards = Scenes::FindComponent<TutorialBubble>()->GetNode();
+    ASSERT_EQ(cards.ChildCount(), 1);
+    const auto numbers = cards.Child(0).Find("trBlock")->FindAllInChildren<Text>();
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.front()->GetText(), "40");
 }
 
 }  // namespace

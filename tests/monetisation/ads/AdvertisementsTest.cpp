@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "analytics/logging/EventLoggerManager.h"
@@ -17,9 +19,25 @@ using testing::ElementsAre;
 
 struct EventNames : IEventLogger {
     LoggerOptions LoggerOption() const override { return LoggerOptions::Console; }
-    void SendGameEvent(const GameEventLogData& event) override { names.push_back(event.EventName); }
+    void SendGameEvent(const GameEventLogData& event) override {
+        names.push_back(event.EventName);
+        events.push_back(event);
+    }
+    /// The parameter names of the last such event of that type, without the two that the client adds to every event.
+    std::vector<std::string> Keys(std::string_view name, std::string_view adType) const {
+        for (const GameEventLogData& event : std::views::reverse(events)) {
+            if (event.EventName != name || event.ParamList.empty() || event.ParamList[0].value.AsString() != adType)
+                continue;
+            std::vector<std::string> keys;
+            for (const EventLogParam& param : event.ParamList)
+                if (param.name != "network_status" && param.name != "event_sequence") keys.push_back(param.name);
+            return keys;
+        }
+        return {};
+    }
 
     std::vector<std::string> names;
+    std::vector<GameEventLogData> events;
 };
 
 class AdvertisementsTest : public PlayerTest {
@@ -101,6 +119,8 @@ TEST_F(AdvertisementsTest, FailedLoadsAreRetriedEverMoreSlowly) {
     std::vector<int> gaps;
     for (std::size_t i = 1; i < failures.size(); ++i) gaps.push_back(static_cast<int>(failures[i] - failures[i - 1]));
     EXPECT_THAT(gaps, ElementsAre(2, 4, 8, 16, 30, 30));
+    EXPECT_TRUE(WasLogged("Brel [AdManager] MaxMediation.ReloadInterstitial:: ReloadDelayMs: 4000"));
+    EXPECT_TRUE(WasLogged("Brel [AdManager] MaxMediation.ReloadRewardVideo:: ReloadDelayMs: 30000"));
 
     Mend(Facility::AdLoad);
     StepSeconds(31);
@@ -120,6 +140,35 @@ TEST_F(AdvertisementsTest, OneClickIsOneEventHoweverManyShowingsWentBefore) {
     EXPECT_EQ(std::ranges::count(events->names, "ad_completed"), 3);
     ASSERT_EQ(Recorded().backendEvents.size(), 3u);
     EXPECT_EQ(Recorded().backendEvents[0].first, "ad_impression");
+}
+
+TEST_F(AdvertisementsTest, EachEventCarriesTheTypeThenTheShowingsParametersAndWhatItsShowingAdded) {
+    const auto events = std::make_shared<EventNames>();
+    EventLoggerManager::Initialize({events}, {Env{}, 1, "US", LoggerOptions::Console});
+    Start();
+    ASSERT_TRUE(Watch());
+    EXPECT_THAT(events->Keys("ad_show", "RewardVideo"), ElementsAre("ad_type", "placement", "tier"));
+    EXPECT_THAT(events->Keys("ad_completed", "RewardVideo"),
+                ElementsAre("ad_type", "placement", "tier", "adunit_id", "adunit_format", "creative_id",
+                            "publisher_revenue", "network_name", "network_placement_id", "precision"));
+    EXPECT_THAT(events->Keys("ad_load", "Interstitial"), ElementsAre("ad_type"));
+
+    Fail(Facility::AdLoad);
+    AdManager::Instance().LoadBanner();
+    StepSeconds(1);
+    EXPECT_THAT(events->Keys("ad_failed", "Banner"), ElementsAre("ad_type", "error_code"));
+    Mend(Facility::AdLoad);
+
+    StepSeconds(3);
+    ASSERT_TRUE(AdManager::Instance().CanShowInterstitial());
+    Fail(Facility::AdDisplay);
+    bool closed = false;
+    AdManager::Instance().ShowInterstitial({"placement", "0", Json::Object({{"stage", 3}})}, [&] { closed = true; });
+    StepSeconds(1);
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(events->Keys("ad_failed", "Interstitial"),
+                ElementsAre("ad_type", "placement", "tier", "stage", "error_code"));
+    EXPECT_THROW(AdEventLogger::SendAdEventLog("ad_load", ""), std::invalid_argument);
 }
 
 TEST_F(AdvertisementsTest, PrivacyFollowsTheRegion) {

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
 #include "monetisation/purchasing/BrelPurchasingExceptions.h"
 #include "monetisation/purchasing/StoreOperations.h"
@@ -34,12 +35,103 @@ TEST_F(BrelPurchasingTest, OneOperationRunsAtATime) {
     EXPECT_TRUE(Await(std::move(buying)).Success());
 }
 
+TEST_F(BrelPurchasingTest, AnInitialisationEndsATenthOfASecondAfterTheStoresLastWordOrAtOnceOnAFailure) {
+    auto starting = Start();
+    ASSERT_TRUE(StepUntil(IsInitialized));
+    IStoreListener& listener = BrelPurchasingContext::Get();
+    const ProductPointer coins = FindProduct(Coins);
+    for (int delivery = 0; delivery < 3; ++delivery) {
+        StepSeconds(0.05f);
+        ASSERT_FALSE(starting.IsDone());
+        EXPECT_EQ(listener.ProcessPurchase(coins->product), PurchaseProcessing::Pending);
+    }
+    const double last = Time::Unscaled();
+    ASSERT_TRUE(StepUntil([&] { return starting.IsDone(); }, 1));
+    EXPECT_NEAR(Time::Unscaled() - last, 0.1, 1.5 / Time::FrameRate);
+    EXPECT_TRUE(Await(std::move(starting)).Success());
+
+    auto again = Start();
+    StepSeconds(0.05f);
+    listener.OnInitializeFailed(InitializationFailureReason::AppNotKnown, "unknown");
+    StepFrames();
+    ASSERT_TRUE(again.IsDone());
+    const InitializeResult failed = Await(std::move(again));
+    EXPECT_EQ(failed.FailureReason, InitializationFailureReason::AppNotKnown);
+    EXPECT_EQ(failed.ErrorMessage, "unknown");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsInitialized());
+    EXPECT_THROW(FindProduct(Coins), BrelPurchasingNotInitializedException);
+}
+
+TEST_F(BrelPurchasingTest, AGooglePurchaseIsPendingUntilItIsAcknowledged) {
+    using enum BrelProductType;
+    using State = BrelGooglePurchaseState;
+    const auto product = [](BrelProductType type, std::optional<Json> order) {
+        StoreProduct store{.definition = {"id", "id", type}};
+        if (order)
+            store.receipt =
+                Json::Object(
+                    {{"Payload",
+                      Json::Object({{"json", order->Dump()}, {"skuDetails", Json::Array({"{\"a\":1}"})}}).Dump()}})
+                    .Dump();
+        return BrelProduct(store);
+    };
+    const Json purchased = Json::Object({{"purchaseState", 0}});
+    struct Case {
+        BrelProductType type;
+        std::optional<Json> order;
+        std::optional<State> state;
+        std::optional<bool> acknowledged;
+        bool pending;
+    };
+    const Case cases[] = {
+        {Consumable, purchased, State::Purchased, {}, true},
+        {NonConsumable, purchased, State::Purchased, {}, true},
+        {NonConsumable, Json::Object({{"purchaseState", 0}, {"acknowledged", true}}), State::Purchased, true, false},
+        {NonConsumable, Json::Object({{"purchaseState", 0}, {"acknowledged", false}}), State::Purchased, false, true},
+        {Consumable, Json::Object({{"purchaseState", 0}, {"acknowledged", true}}), State::Purchased, true, true},
+        {Consumable, Json::Object({{"purchaseState", 4}}), State::Deferred, {}, false},
+        {NonConsumable, Json::Object(), {}, {}, true},
+        {NonConsumable, {}, {}, {}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.order ? test.order->Dump() : "no receipt");
+        const BrelProduct wrapped = product(test.type, test.order);
+        EXPECT_EQ(wrapped.HasReceipt(), test.order.has_value());
+        EXPECT_EQ(wrapped.PurchaseStateOnGoogle(), test.state);
+        EXPECT_EQ(wrapped.IsAcknowledgedOnGoogle(), test.acknowledged);
+        EXPECT_EQ(wrapped.IsPendingOnGoogle(), test.pending);
+        if (test.order) EXPECT_EQ(wrapped.receiptJson["Payload"]["skuDetails"].At(std::size_t{0})["a"].AsInt(), 1);
+    }
+    EXPECT_THROW(BrelProduct(StoreProduct{.receipt = "{"}), JsonError);
+
+    const BrelProductDefinition spaced(" coins ", "", Consumable);
+    EXPECT_EQ(spaced.id, "coins");
+    EXPECT_EQ(spaced.storeSpecificId, " coins ");
+    EXPECT_EQ(BrelProductDefinition("a", " b ", Consumable).storeSpecificId, "b");
+
+    options.platform = RuntimePlatform::IOS;
+    Restart();
+    EXPECT_FALSE(product(Consumable, purchased).IsPendingOnGoogle());
+}
+
 TEST_F(BrelPurchasingTest, AProductThatCannotBeBoughtIsAResult) {
     Await(Start());
     const auto buy = [](const char* id) { std::rethrow_exception(Await(Purchase(id)).Exception); };
     EXPECT_THROW(buy("unknown"), BrelPurchasingNotFoundProductException);
     EXPECT_THROW(buy("disabled"), BrelPurchasingProductIsDisabledException);
     EXPECT_THROW(buy("withdrawn"), BrelPurchasingProductIsUnavailableException);
+
+    const PurchaseResult unknown = Await(Purchase("unknown"));
+    EXPECT_FALSE(unknown.Success() || unknown.Product || unknown.FailureReason);
+    EXPECT_EQ(unknown.ErrorMessage, "해당 상품을 찾을 수 없습니다. (상품 식별자: \"unknown\")");
+    EXPECT_TRUE(WasLogged(unknown.ErrorMessage));
+    const PurchaseResult disabled = Await(Purchase("disabled"));
+    ASSERT_TRUE(disabled.Product);
+    EXPECT_EQ(disabled.ProductId, "disabled");
+    EXPECT_EQ(disabled.ErrorMessage,
+              "상품이 상품 정의에서 enabled: false 인데 구매 시도를 했습니다. (상품 식별자: \"disabled\")");
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(BrelPurchasingTest, AnotherProductsDeliveryDoesNotEndAPurchase) {

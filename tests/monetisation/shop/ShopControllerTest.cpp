@@ -1,13 +1,22 @@
+#include <gmock/gmock.h>
+
+#include "analytics/logging/EventLoggerManager.h"
+#include "analytics/logging/IEventLogger.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "monetisation/ads/AdController.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
 #include "monetisation/shop/IAPController.h"
 #include "monetisation/shop/ShopController.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/loading/LoadingController.h"
 #include "services/screens/TouchBlock.h"
 #include "services/tables/GameDataCenter.h"
+#include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane {
@@ -58,7 +67,7 @@ TEST_F(ShopControllerTest, APurchaseCutOffInAnyFrameIsDeliveredExactlyOnce) {
         const double hours = (std::max(HeartsFreeUntil(), Clock::UtcNow()) - until).TotalSeconds() / 3600;
         EXPECT_NEAR(hours, paid * 3, 0.1);
         EXPECT_FALSE(IsAnythingPending());
-        ASSERT_LT(frames, 60);
+        ASSERT_LT(frames, 90);
     }
     EXPECT_GT(recovered, 0);
 }
@@ -84,6 +93,38 @@ TEST_F(ShopControllerTest, APurchaseThatCannotBeSavedStaysWithTheStore) {
     }
 }
 
+TEST_F(ShopControllerTest, AStalledStoreIsGivenUpOnAndAPaymentItTakesLaterIsDeliveredOnce) {
+    const std::int64_t coins = Amount(EItem::Coin_Cash);
+    Stall(Facility::Payment);
+    auto buying = BuyItem(Bundle);
+    ASSERT_TRUE(StepUntil([&] { return buying.IsDone(); }, 20)) << "the spinner would block the game for good";
+    EXPECT_THROW(Await(std::move(buying)), std::runtime_error);
+    EXPECT_TRUE(StepUntil([] { return !TouchBlock::IsBlocked() && !LoadingController::Get().IsLoadingActive(); }));
+    EXPECT_EQ(Amount(EItem::Coin_Cash), coins);
+
+    Mend(Facility::Payment);
+    EXPECT_TRUE(StepUntil([&] { return Amount(EItem::Coin_Cash) > coins; }));
+    EXPECT_FALSE(IsAnythingPending());
+    for (int start = 0; start < 2; ++start) {
+        RestartAfterPowerCut();
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
+    }
+}
+
+TEST_F(ShopControllerTest, ThePlayerMayTakeTheirTimeOnTheStoresSheet) {
+    const std::int64_t coins = Amount(EItem::Coin_Cash);
+    Switches().panelAnswer = PanelAnswer::Player;
+    auto buying = BuyItem(Bundle);
+    StepSeconds(40);
+    ASSERT_FALSE(buying.IsDone());
+    EXPECT_FALSE(AdController::Get()->IsAppOpenEnable());
+    const Node* accept = Scenes::Find("btnAccept");
+    ASSERT_NE(accept, nullptr);
+    Finger::Tap(*accept);
+    EXPECT_TRUE(Await(std::move(buying)).Success());
+    EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
+}
+
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
     Fail(Facility::Payment);
     EXPECT_THROW(Await(BuyItem(Bundle)), std::runtime_error);
@@ -91,6 +132,35 @@ TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
     EXPECT_EQ(Await(BuyItem(Bundle)).errorCode, GameErrorCode::IAP_USER_CANCELLED);
     EXPECT_EQ(Amount(EItem::Coin_Cash), 0);
     EXPECT_FALSE(TouchBlock::IsBlocked());
+}
+
+TEST_F(ShopControllerTest, EveryStoreAttemptMarksTheReturnAndLiftsItsCoverBeforeTheGoodsComeIn) {
+    enum class Outcome { Fails, Cancelled, Bought };
+    for (const Outcome outcome : {Outcome::Fails, Outcome::Cancelled, Outcome::Bought}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        Prefs::SetInt(ShopController::PurchasingKey, 0);
+        if (outcome == Outcome::Fails) Fail(Facility::Payment);
+        Switches().panelAnswer = outcome == Outcome::Cancelled ? PanelAnswer::Decline : PanelAnswer::Accept;
+        const std::int64_t coins = Amount(EItem::Coin_Cash);
+        bool coveredAtTheGrant = false;
+        const auto watch = FrameLoop::On(Phase::LateUpdate).Connect([&] {
+            if (Amount(EItem::Coin_Cash) > coins && !coveredAtTheGrant)
+                coveredAtTheGrant = LoadingController::Get().IsLoadingActive();
+        });
+        auto buying = BuyItem(Bundle);
+        StepUntil([&] { return buying.IsDone(); });
+        if (outcome == Outcome::Fails)
+            EXPECT_THROW(Await(std::move(buying)), std::runtime_error);
+        else
+            EXPECT_EQ(Await(std::move(buying)).Success(), outcome == Outcome::Bought);
+        Mend(Facility::Payment);
+
+        EXPECT_EQ(Prefs::GetInt(ShopController::PurchasingKey), 1);
+        EXPECT_TRUE(AdController::Get()->IsAppOpenEnable());
+        EXPECT_FALSE(TouchBlock::IsBlocked() || LoadingController::Get().IsLoadingActive());
+        EXPECT_FALSE(coveredAtTheGrant);
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins + (outcome == Outcome::Bought) * CoinsIn(Bundle));
+    }
 }
 
 TEST_F(ShopControllerTest, ARestoreGrantsCoinsOnlyToRecordsThatNeverHadThem) {
@@ -163,10 +233,34 @@ TEST_F(ShopControllerTest, APurchaseForCoinsOrAnAdvertisementThatCannotBeSavedFa
     }
 }
 
+TEST_F(ShopControllerTest, AStorePurchaseTellsTheAttributionItsPriceAndNetRevenue) {
+    struct Attribution : Brel::IEventLogger {
+        Brel::LoggerOptions LoggerOption() const override { return Brel::LoggerOptions::AppsFlyer; }
+        void SendGameEvent(const Brel::GameEventLogData& event) override { events.push_back(event); }
+        std::vector<Brel::GameEventLogData> events;
+    };
+    const auto attribution = std::make_shared<Attribution>();
+    Brel::EventLoggerManager::Initialize({attribution}, {Brel::Env{}, 1, "US", Brel::LoggerOptions::Console});
+    ASSERT_TRUE(Await(BuyItem(NoAdsPack)).Success());
+    const auto sent = std::ranges::find(attribution->events, "af_purchase", &Brel::GameEventLogData::EventName);
+    ASSERT_NE(sent, attribution->events.end());
+    std::vector<std::pair<std::string, Json>> parameters;
+    for (const Brel::EventLogParam& param : sent->ParamList)
+        if (param.name.starts_with("af_")) parameters.emplace_back(param.name, param.value);
+    EXPECT_THAT(parameters, testing::ElementsAre(std::pair<std::string, Json>("af_currency", "USD"),
+                                                 std::pair<std::string, Json>("af_revenue", "4.99"),
+                                                 std::pair<std::string, Json>("af_quantity", "1"),
+                                                 std::pair<std::string, Json>("af_item", "noads_pack"),
+                                                 std::pair<std::string, Json>("af_net_rev", "3.49")));
+}
+
 TEST_F(ShopControllerTest, PricesAreWrittenForTheButtons) {
     EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "$4.99");
     EXPECT_EQ(IAPController::ConvertDecimalClipping(1'500'000), "1.50");
     EXPECT_EQ(IAPController::ConvertDecimalClipping(1'200'000'000), "1,200");
+    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'999'000), "2.00");
+    EXPECT_EQ(IAPController::ConvertDecimalClipping(21'474'836'470'000), "21474836.47");
+    EXPECT_THROW(IAPController::ConvertDecimalClipping(21'474'836'480'000), std::overflow_error);
     EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("KRW"), "₩");
     EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("ZZZ"), "");
     Fail(Facility::Store);

@@ -131,6 +131,15 @@ TEST_F(GameFlowTest, ADailyChallengeIsFreeAndKeepsTheBestByScoreThenTime) {
     EXPECT_EQ(GameService::UserInfo::WinStreak(), 2);
 }
 
+TEST_F(GameFlowTest, ALostDailyChallengeOffersNoRetryOfItsOwn) {
+    Play(EGameMode::DailyChallenge);
+    screens.retries = true;
+    EXPECT_FALSE(Await(GameService::CheckGameOver(GameFailType::Fail, true, {}, 0)).isContinueGame);
+    EXPECT_TRUE(screens.lost.empty());
+    ExpectArrival("Lobby");
+    EXPECT_EQ(Amount(Heart), 5);
+}
+
 TEST(UpdateChecker, ComparesVersionsNumberByNumber) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"1.0.4", "1.0.5", true}, {"1.0.4", "1.0.4", false}, {"1.0.9", "1.1", true},

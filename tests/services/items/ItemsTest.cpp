@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
@@ -100,6 +102,21 @@ TEST_F(ItemsTest, BuffTimeAddsUpFromTheLaterOfNowAndItsEnd) {
     TestClock().Advance(TimeSpan::FromMinutes(1));
     EXPECT_FALSE(BuffUtils::CheckValid(EBuff::InfinityHeart));
     EXPECT_TRUE(BuffUtils::CheckValid(EBuff::RemoveAds));
+}
+
+TEST_F(ItemsTest, StoredAmountsAndEndsAddUpWithoutOverflow) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    Hold(Coin_Free, Most - 5);
+    RewardHelper::GetReward(ItemData(Coin_Free, 100));
+    EXPECT_GT(Amount(Coin_Free), 0);
+
+    const std::int64_t end = DateTime::MaxTicks - TimeSpan::TicksPerHour;
+    BuffContainer::ChangeData(BuffData{.BuffId = EBuff::InfinityHeart, .BuffValue = Most, .RemainTime = end});
+    BuffContainer::ChangeData(BuffData{.BuffId = EBuff::InfinityHeart, .BuffValue = 1, .RemainTime = end});
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, 7200);
+    const auto buff = BuffModelFactory::CreateOrGet(EBuff::InfinityHeart);
+    EXPECT_EQ(buff->BuffValue.Value(), Most);
+    EXPECT_GE(buff->RemainTime.Value().Ticks(), DateTime::MaxTicks - TimeSpan::TicksPerSecond);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <fstream>
+#include <functional>
+#include <limits>
 
+#include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
@@ -87,23 +92,70 @@ TEST_F(RecordsTest, AFailedDownloadNeverCostsTheCloudCopy) {
     EXPECT_EQ(StageLevel(), 13) << "settled, it is uploaded again";
 }
 
-TEST_F(RecordsTest, AFailedLoadStepSparesItsRecordAndTheOthersLoad) {
+TEST_F(RecordsTest, AWellFormedRecordOfWhatNoPlayGivesIsDamagedAndTheCloudCopyTakesItsPlace) {
     RewardHelper::GetReward(std::array{ItemData(EItem::Coin_Free, 70), ItemData(EBuff::InfinityHeart, 3600)});
     const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
     ReachStage(12);
-    // No date, so the recharge at the next start throws.
-    auto& items = PlayerRecord<UserItemData>().listItems;
-    items.insert(items.begin(), ItemData(EItem::Heart, 0))->remainChargeTime = std::int64_t{-5};
-    Await(DataStorageManager::Instance().StartSaveAsync<UserItemData>());
+    Push();
 
+    const auto coinsTo = [](std::int64_t amount) {
+        return [amount] {
+            for (ItemData& item : PlayerRecord<UserItemData>().listItems)
+                if (item.itemId == EItem::Coin_Free) item.itemValue = amount;
+            Await(DataStorageManager::Instance().StartSaveAsync<UserItemData>());
+        };
+    };
+    const auto stageTo = [](int level) {
+        return [level] {
+            GameService::UserData().stageLevel = level;
+            Await(DataStorageManager::Instance().StartSaveAsync<UserData>());
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"stage 0", stageTo(0)},
+        {"stage -5", stageTo(-5)},
+        {"the largest stage", stageTo(std::numeric_limits<int>::max())},
+        {"the most coins", coinsTo(std::numeric_limits<std::int64_t>::max())},
+        {"coins below 0", coinsTo(-1000)},
+        {"a heart charged at no date",
+         [] {
+             auto& items = PlayerRecord<UserItemData>().listItems;
+             items.insert(items.begin(), ItemData(EItem::Heart, 0))->remainChargeTime = std::int64_t{-5};
+             Await(DataStorageManager::Instance().StartSaveAsync<UserItemData>());
+         }},
+        {"a nickname of a million letters",
+         [] {
+             GameService::UserData().nickName = std::string(1'000'000, 'a');
+             Await(DataStorageManager::Instance().StartSaveAsync<UserData>());
+         }},
+        {"a record past the size of one",
+         [] {
+             Await(DataStorageManager::Instance().StartSaveAsync<UserData>());
+             std::ofstream(FileOf<UserData>(), std::ios::app) << std::string(3 << 20, ' ');
+         }},
+        {"a buff that ends at no date",
+         [] {
+             for (BuffData& buff : PlayerRecord<UserBuffData>().listBuffs) buff.RemainTime = -1;
+             Await(DataStorageManager::Instance().StartSaveAsync<UserBuffData>());
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        damage();
+        RestartAfterPowerCut();
+        EXPECT_TRUE(loaded) << what;
+        EXPECT_EQ(StageLevel(), 12) << what;
+        EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins) << what;
+        EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart)) << what;
+    }
+    EXPECT_TRUE(HasFileBeside(FileOf<UserData>(), ".damaged"));
+    EXPECT_TRUE(HasFileBeside(FileOf<UserItemData>(), ".damaged"));
+    EXPECT_TRUE(HasFileBeside(FileOf<UserBuffData>(), ".damaged"));
+
+    // Without a cloud copy, a new player's record takes the place of one at stage 0.
+    Fail(Facility::CloudFiles);
+    stageTo(0)();
     RestartAfterPowerCut();
-    EXPECT_FALSE(loaded);
-    EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart));
-    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), 0);
-    ReachStage(13);
-    EXPECT_TRUE(std::ranges::any_of(PlayerRecord<UserItemData>().listItems, [&](const ItemData& item) {
-        return item.itemId == EItem::Coin_Free && item.itemValue == coins;
-    }));
+    EXPECT_EQ(StageLevel(), 1);
 }
 
 TEST_F(RecordsTest, ALinkTakesTheAccountsRecordsTheExtraOneIncluded) {
@@ -168,6 +220,52 @@ TEST_F(RecordsTest, TheQueueReportsAFailedSaveAndEmptiesOnQuitting) {
     GameService::SaveUserDataOnly().Detach();
     Restart();
     EXPECT_EQ(StageLevel(), 9);
+}
+
+TEST_F(RecordsTest, ASaveOfSomeRecordsTakesTheSavesQueuedBehindIt) {
+    // An items save that waits behind a slow job runs after a reward has been paid and marked, and holds its coins; the
+    // power goes at each frame from then on, and what starts again has the coins with the mark, or neither.
+    for (int cutAfter = 0; cutAfter < 4; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+        GameService::AddSaveQueue([]() -> Task<> { co_await NextFrame(); });
+        GameService::SaveItemDataOnly().Detach();
+        RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+        GameService::UserData().serialWinRewarded = true;
+        GameService::SaveUserDataOnly().Detach();
+        StepFrames(cutAfter);
+        RestartAfterPowerCut();
+
+        const bool marked = PlayerRecord<UserData>().serialWinRewarded;
+        EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), marked ? before + 40 : before);
+        GameService::UserData().serialWinRewarded = false;
+        ASSERT_TRUE(Await(GameService::SaveAllData()));
+    }
+}
+
+TEST_F(RecordsTest, AfterAFailedSaveItsRecordsGoWithTheNextOne) {
+    const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+    Fail(Facility::Files);
+    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+    GameService::UserData().serialWinRewarded = true;
+    EXPECT_FALSE(Await(GameService::SaveTogether<UserItemData, UserData>()));
+    Mend(Facility::Files);
+
+    EXPECT_TRUE(Await(GameService::SaveItemDataOnly()));
+    RestartAfterPowerCut();
+    EXPECT_TRUE(PlayerRecord<UserData>().serialWinRewarded);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), before + 40);
+}
+
+TEST_F(RecordsTest, AMarkInThePreferencesIsWrittenWithTheReward) {
+    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    Prefs::SetInt("given", 1);
+    ASSERT_TRUE(
+        Await(GameService::SaveRecords({.types = {Brel::StoredType::Of<UserItemData>()}, .preferences = true})));
+    RestartAfterPowerCut();
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+    EXPECT_EQ(Prefs::GetInt("given"), 1);
 }
 
 TEST(TutorialHash, IsTheStoredOne) {

@@ -1,3 +1,5 @@
+#include "platform/Preferences.h"
+#include "platform/Web.h"
 #include "services/common/CommonStaticValue.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameService.h"
@@ -48,6 +50,54 @@ TEST_F(RulesTest, AttendanceGoesByTheLocalCalendarDay) {
     EXPECT_FALSE(DailyRewardUtils::IsSerialDailyReward());
     SetOnline(false);
     EXPECT_FALSE(DailyRewardUtils::IsCanDailyReward());
+}
+
+TEST_F(RulesTest, AnAnswerThatCannotBeTheTimeIsRefusedAndAskedAgainLessAndLessOften) {
+    using Platform::WebResponse;
+    const std::string url = Service<Platform::IWeb>::Get().TimeAddress() + "/api/timezone/Etc/UTC";
+    const auto saying = [](std::string_view datetime) {
+        return WebResponse{.body = Json::Object({{"datetime", datetime}}).Dump()};
+    };
+    const auto asked = [&] { return std::ranges::count(Recorded().webRequests, url, &Platform::WebRequest::url); };
+    // The attendance icon asks for the game's time in every frame.
+    const auto lookEvery = [](float seconds) {
+        StepUntil([] { return DailyRewardUtils::GetUserLocalTime() != DateTime::MinValue(); }, seconds);
+    };
+    for (const WebResponse& reply : {saying("9999-12-31T00:00:00+00:00"), saying("9999-12-31T23:00:00-05:00"),
+                                     saying("2150-01-01T00:00:00+00:00"), saying("1999-12-31T00:00:00+00:00"),
+                                     saying("soon"), WebResponse{.body = "<html>"}, WebResponse{.status = 500}}) {
+        SCOPED_TRACE(reply.body);
+        Restart();
+        Prefs::SetString("CurrentAccessTime", "");
+        Recorded().webRequests.clear();
+        Switches().webReplies[url] = reply;
+        lookEvery(140);
+        EXPECT_EQ(Prefs::GetString("CurrentAccessTime"), "");
+        EXPECT_EQ(DailyRewardUtils::GetUserLocalTime(), DateTime::MinValue());
+        // At 0, 10, 30 and 70 seconds, and the next not before 150.
+        EXPECT_EQ(asked(), 4);
+
+        Switches().webReplies.erase(url);
+        lookEvery(80);
+        EXPECT_EQ(DailyRewardUtils::GetUserLocalTime().Date(), Clock::Today());
+    }
+}
+
+TEST_F(RulesTest, AStoredTimeOrClaimThatNoHonestClockReachesIsDamage) {
+    for (const DateTime claimed : {DateTime(9999, 12, 30), DateTime(2050, 6, 1), DateTime(2026, 3, 6)}) {
+        SCOPED_TRACE(claimed.ToString("o"));
+        Prefs::SetString("CurrentAccessTime", "9999-12-31T00:00:00.0000000Z");
+        auto& record = PlayerRecord<UserDailyRewardData>();
+        record.dailyCount = 5;
+        record.lastRewardedDateTime = claimed;
+        EXPECT_EQ(DailyRewardUtils::GetUserLocalTime(), DateTime::MinValue());
+        StepSeconds(1);
+        EXPECT_EQ(DailyRewardUtils::GetUserLocalTime().Date(), Clock::Today());
+        // Two days ahead can be a move between zones; beyond that, the claim counts as none.
+        const bool damaged = claimed.Year() > 2026;
+        EXPECT_EQ(DailyRewardUtils::IsCanDailyReward(), damaged);
+        EXPECT_FALSE(DailyRewardUtils::IsSerialDailyReward());
+    }
 }
 
 TEST_F(RulesTest, ANewWeekStartsPointsAndLadderAnew) {

@@ -1,9 +1,13 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "platform/Preferences.h"
+#include "services/common/EnumExtensions.h"
 #include "services/loading/LoadingController.h"
 #include "services/screens/SystemPopupController.h"
 #include "services/screens/ToastMessage.h"
@@ -76,6 +80,46 @@ TEST_F(PopupTest, TheFirstAnswerWinsAndTheVariantIsPreferred) {
     EXPECT_EQ(OpenCount(), 0);
 }
 
+TEST_F(PopupTest, APopupChosenWhileTheGameRunsOpensByItsType) {
+    struct Counting : PlainPopup {
+        void InitializeInternal() override { ++initialised; }
+        int initialised = 0;
+    };
+    struct NotAPopup : Controller {};
+    WriteAsset("resources/Test/Plain.xml", "<PopupView/>");
+    EXPECT_THROW(PopupController::CreatePopup(typeid(Counting)), std::invalid_argument) << "not registered";
+    PopupController::Register<Counting>();
+    ControllerFactory::Register<NotAPopup>();
+    EXPECT_EQ(ControllerFactory::Create(typeid(NotAPopup)), nullptr);
+
+    const auto popup = std::dynamic_pointer_cast<Counting>(PopupController::CreatePopup(typeid(Counting)));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->initialised, 1);
+    EXPECT_NE(popup, ControllerFactory::Create(typeid(Counting)));
+    Task<bool> answer = popup->AwaitResult();
+    popup->GetView().OnClickOk();
+    EXPECT_TRUE(answer.Result());
+
+    int ended = 0;
+    Signal<> signal;
+    AddTo(signal.Connect([&] { ++ended; }), popup.get());
+    signal.Raise();
+    EXPECT_EQ(ended, 1);
+    popup->UnsubscribeAll();
+    signal.Raise();
+    EXPECT_EQ(ended, 1);
+    EXPECT_THROW(AddTo(signal.Connect([] {}), nullptr), std::invalid_argument);
+}
+
+TEST(EnumExtensionsTest, GivesTheValueOrRefusesOneThatDoesNotFit) {
+    enum class Wide : std::int64_t { Small = -7, Big = 1LL << 40 };
+    EXPECT_EQ(EnumExtensions::ToInt32(Wide::Small), -7);
+    EXPECT_EQ(EnumExtensions::ToInt32(GameErrorCode::NOT_ENOUGH_MONEY), 10002);
+    EXPECT_THROW(EnumExtensions::ToInt32(Wide::Big), std::overflow_error);
+    EXPECT_TRUE(EnumExtensions::Ok(GameErrorCode::SUCCESS));
+    EXPECT_FALSE(EnumExtensions::Ok(GameErrorCode::NOT_ENOUGH_MONEY));
+}
+
 TEST_F(PopupTest, ASceneChangeCancelsPopupsLiftsBlocksAndSparesToasts) {
     Task<bool> answer = SystemPopupController::Alert("message", "title", "OK");
     ToastMessage::Message("toast");
@@ -107,6 +151,33 @@ TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
     EXPECT_TRUE(loading.StopLoading(true).IsDone());
     EXPECT_FALSE(loading.IsLoadingActive());
     Await(std::move(start));
+}
+
+TEST_F(PopupTest, WhatOpensWhileAScreenLiesOverEverySceneOpensAboveIt) {
+    WriteAsset("resources/Test/Plain.xml",
+               R"(<Canvas sortingLayer="Popup"><with.PopupView/><Image anchor="fill"/></Canvas>)");
+    WriteAsset("resources/Test/Cover.xml",
+               R"(<Canvas sortingLayer="Overlay" sortingOrder="20"><Image anchor="fill"/></Canvas>)");
+    const auto hits = [](const PlainPopup& popup) {
+        const Node* hit = Pointer::HitTest(Screen::Size() / 2);
+        return hit && hit->Parent() == &popup.GetView().GetNode();
+    };
+    auto& splash = Template::Load("Test/Cover").Instantiate<Canvas>();
+    auto& title = Template::Load("Test/Cover").Instantiate<Canvas>();
+    title.sortingOrder = 10;
+    PopupController::OpenAbove(splash);
+    PopupController::OpenAbove(title);
+    const auto popup = PopupController::CreatePopup<PlainPopup>();
+    StepFrames();
+    EXPECT_TRUE(hits(*popup));
+
+    splash.GetNode().Destroy();
+    StepFrames();
+    EXPECT_TRUE(hits(*popup)) << "the title is still there";
+    title.GetNode().Destroy();
+    StepFrames();
+    EXPECT_TRUE(hits(*popup));
+    EXPECT_EQ(popup->GetView().GetNode().Get<Canvas>().sortingLayer, SortingLayer::Popup);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Fields.h"
 #include "gameplay/board/GM.h"
+#include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 
 namespace Orvane {
@@ -33,11 +35,19 @@ private:
         _isHealing = HP() < MaxHp();
     }
 
+    /// Coloured by its own points alone, whatever the row around it.
+    Color HpColor() const override { return ScaleColor(GM::Inst().Colors(), HP(), MaxHp()); }
+
     void ShowHp() override {
         Block::ShowHp();
-        _objGauge->color = GetColor();
-        _objGauge->fillAmount = Clamp01(static_cast<float>(HP()) / static_cast<float>(std::max(1, MaxHp())));
+        _objGauge->color = Extension::ChangeRGB(_objGauge->color, GetColor());
+        const float level = MaxHp() > 0 ? Clamp01(static_cast<float>(HP()) / static_cast<float>(MaxHp())) : 0.f;
+        const Vec2 at = _objGauge->GetNode().LocalPosition();
+        _objGauge->GetNode().SetLocalPosition({at.x, std::nearbyint(level * GaugeTravel - GaugeTravel)});
     }
+
+    /// The gauge rises from this far below its window when empty to fill it when full.
+    static constexpr float GaugeTravel = 13;
 
     Handle<Image> _objGauge;
     int _firstActive = 0;

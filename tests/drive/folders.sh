@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A data folder that the game may not write in, or that another game has open, is named to the player in the game's
+# own words and language, and the game ends cleanly; records that cannot be written are told as what they are.
+#   tests/drive/folders.sh [FOLDER]      with the driver in DRIVER, or the release build's
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+driver=$(realpath "${DRIVER:-$here/../../build/release/bin/orvane-drive}")
+work=${1:-$(mktemp -d)}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+# As root, permissions stop nobody; an immutable folder does.
+protect() { if ((EUID == 0)); then chattr +i "$1"; else chmod a-w "$1"; fi; }
+unprotect() { if ((EUID == 0)); then chattr -i "$1"; else chmod u+w "$1"; fi; }
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+printf 'wait 20\n' >"$work/start.txt"
+
+# A folder that cannot be made, in the device's language.
+mkdir "$work/shut"
+protect "$work/shut"
+if said=$("$driver" --data-dir "$work/shut/data" --language ko "$work/start.txt" 2>&1); then
+    fail "the game started in a folder that it cannot make"
+elif [[ $said != *"게임이 $work/shut/data 폴더에 쓸 권한이 없어서"* ]]; then
+    fail "a folder that cannot be made was told as: $said"
+fi
+unprotect "$work/shut"
+
+# A folder that cannot be written, in the language chosen there before.
+"$driver" --data-dir "$work/player" --language de "$work/start.txt" >/dev/null
+protect "$work/player"
+lock=$work/player/lock
+rm -f "$lock" 2>/dev/null || { unprotect "$work/player"; rm -f "$lock"; protect "$work/player"; }
+if said=$("$driver" --data-dir "$work/player" --language ko "$work/start.txt" 2>&1); then
+    fail "the game started in a folder that it cannot write"
+elif [[ $said != *"Das Spiel darf nicht in $work/player schreiben"* ]]; then
+    fail "a folder that cannot be written was told as: $said"
+fi
+unprotect "$work/player"
+
+# A folder that another game has open.
+exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)
+sleep 3
+if said=$("$driver" --data-dir "$work/player" "$work/start.txt" 2>&1); then
+    fail "two games ran on one folder"
+elif [[ $said != *"Das Spiel ist schon geöffnet und verwendet $work/player."* ]]; then
+    fail "a folder in use was told as: $said"
+fi
+exec 3>&-
+wait
+
+# Records in a folder that cannot be written: the player is told so, not to look at the free space.
+records=$(find "$work/player" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' | head -1)
+protect "$records"
+printf 'until "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf nicht in seinen Ordner schreiben." 40\n' \
+    >"$work/save.txt"
+"$driver" --data-dir "$work/player" "$work/save.txt" >/dev/null 2>"$work/save.log" ||
+    fail "a save into a protected folder: $(grep -v '^\[' "$work/save.log" | tail -1)"
+unprotect "$records"
+exit $((failures > 0))
