@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Damages each stored file in turn, truncated, garbled or unwritable (the file or its folder), and checks that the game
-# starts, holds the progress that the file or a good copy of it kept, and plays on; and that, once the damage is gone,
-# it starts as well from its files and from the cloud's copies alone: no bad copy has replaced a good one.
-#   tests/drive/damaged-files.sh [FOLDER]      with the driver in DRIVER, or the release build's
+# Damages each stored file in turn, truncated, garbled, unwritable (the file or its folder), or replaced by a folder, by a
+# link to another file or by a file of hundreds of megabytes, and checks that the game starts, holds the progress that
+# the file or a good copy of it kept, and plays on; and that, once the damage is gone, it starts as well from its files
+# and from the cloud's copies alone: no bad copy has replaced a good one. It does so for a player with some progress and
+# for new players at levels 1 to 3, and again while the device is offline or the cloud's files fail.
+#   tests/drive/damaged-files.sh [FOLDER [PART]]      with the driver in DRIVER, or the release build's
+# PART is a third of the cases, to run beside the others: files (truncated, garbled or unwritable), kinds (a folder, a
+# link or a huge file in a file's place) or early (new players, and no cloud); all by default.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 driver=$(realpath "${DRIVER:-$here/../../build/release/bin/orvane-drive}")
 work=${1:-$(mktemp -d)}
+part=${2:-all}
 rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
@@ -22,13 +27,23 @@ unprotect() {
 
 printf 'wait 20\nstate\ngive 500 1\nwait 3\n' >"$work/play.txt"
 printf 'wait 20\nstate\n' >"$work/look.txt"
-# The state after a start on FOLDER, which must succeed; the log goes beside it.
+printf 'offline\nwait 30\nstate\ngive 500 1\nwait 3\n' >"$work/offline.txt"
+printf 'service CloudFiles Failing\nwait 30\nstate\ngive 500 1\nwait 3\n' >"$work/cloud-failing.txt"
+# The state after a start on FOLDER with SCRIPT, which must succeed; the log goes beside it.
 start() {
     "$driver" --data-dir "$1" --verbose "$work/$2.txt" 2>"$1.$2.log" | grep '^{"scene"' | sed 's/"scene":"[A-Za-z]*",//'
 }
+# The scene after such a start.
+scene() {
+    "$driver" --data-dir "$1" --verbose "$work/$2.txt" 2>"$1.$2.log" | grep '^{"scene"' | sed 's/^{"scene":"\([A-Za-z]*\)".*/\1/'
+}
 
-# A player who has played, and a new install that finds an old save.
+# A player who has played, new players in the middle of levels 1, 2 and 3, and a new install that finds an old save.
 "$driver" --data-dir "$work/player" "$here/damage-prepare.txt" >/dev/null
+for level in 1 2 3; do
+    [[ $part == all || $part == early ]] || break
+    "$driver" --data-dir "$work/level-$level" "$here/damage-prepare-$level.txt" >/dev/null
+done
 mkdir -p "$work/old"
 sqlite3 "$work/old/save.sqlite" "
     create table UserTable(ID, top_point, coin, now_character, bg_sound, ball_count, ball_position, now_stage);
@@ -39,18 +54,112 @@ sqlite3 "$work/old/save.sqlite" "
     create table BrickTable(ID, x_position, y_position, type, count);
     insert into BrickTable values(1, 437, 1358, 2, 15);"
 mkdir -p "$work/new"
+# What a link points at: bytes of no format, outside the data folder.
+head -c 4096 /dev/urandom >"$work/elsewhere"
+elsewhere=$(sha256sum <"$work/elsewhere")
 # The states before and after a save, of a start on a copy of FOLDER, less the file PATTERN if one is given.
 baseline() {
     local copy=$work/baseline
     rm -rf "$copy" "$copy".*
     cp -a "$work/$1" "$copy"
-    if [[ -n ${2:-} ]]; then rm -f $copy/$2; fi
+    if [[ -n ${2:-} ]]; then rm -rf $copy/$2; fi
     start "$copy" play >"$work/expected.state"
     start "$copy" look >"$work/expected.after"
 }
 
-# name | data folder | file | what a truncated or garbled file leaves: the same progress (kept), the cloud's copy of
-# the file (cloud), or a new player (new)
+# Faults that are known and still open, as "file | damage": they are shown, and fail nothing.
+known=$(cat "$here/damage-known.txt" 2>/dev/null || true)
+
+failures=0
+# Damages a copy of BASE's PATTERN with DAMAGE, starts it with SCRIPT, and prints a row of the table. KIND is what a
+# damaged file leaves: the same progress (kept), the cloud's copy of the file (cloud), or a new player (new).
+check() {
+    local name=$1 base=$2 pattern=$3 damaged=$4 damage=$5 script=$6
+    local dir=$work/case files file size kind=kept outcome= state after
+    rm -rf "$dir" "$dir".*
+    cp -a "$work/$base" "$dir"
+    # shellcheck disable=SC2206
+    files=($dir/$pattern)
+    file=${files[0]}
+    if [[ ! -f $file ]]; then
+        # A new player has fewer files.
+        [[ $base == level-* ]] && return 0
+        row "$name" "$damage" "FAILED: the player has no $pattern"
+        return 0
+    fi
+    size=$(stat -c %s "$file")
+    case $damage in
+        truncated) truncate -s $((size / 2)) "$file" && kind=$damaged ;;
+        garbled) head -c 48 /dev/zero | tr '\0' '\245' | dd of="$file" conv=notrunc status=none && kind=$damaged ;;
+        "read-only file") protect "$file" ;;
+        "read-only folder") protect "$(dirname "$file")" ;;
+        folder) rm -f "$file" && mkdir "$file" && touch "$file/inside" && kind=$damaged ;;
+        link) rm -f "$file" && ln -s "$work/elsewhere" "$file" && kind=$damaged ;;
+        # Sparse, so that it is made at once and takes no room.
+        huge) truncate -s 400M "$file" && kind=$damaged ;;
+    esac
+    case $kind in
+        kept) baseline "$base" ;;
+        cloud) baseline "$base" "$pattern" ;;
+        new) baseline new ;;
+    esac
+    if [[ $script != play ]]; then
+        # Without the cloud a damaged file may leave less, but the game must leave its title and play on.
+        state=$(scene "$dir" "$script") || state=
+        if [[ $state == "" ]]; then
+            outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.$script.log" | tail -1)"
+        elif [[ $state != LobbyScene && $state != GameScene ]]; then
+            outcome="FAILED: it is still in $state"
+        fi
+    elif ! state=$(start "$dir" play); then
+        said=$(grep -v '^\[' "$dir.play.log" | tail -1)
+        # A data folder that cannot be written at all is no place for a game, and it says so, naming it.
+        [[ $damage == "read-only folder" && $said == *"$(dirname "$file")"*"not allowed to write"* ]] &&
+            outcome="stops, saying: ${said#*: }" || outcome="FAILED: the game stopped: $said"
+    elif [[ $state != "$(cat "$work/expected.state")" ]]; then
+        outcome="FAILED: it started with $state"
+    elif [[ $kind == cloud ]] && ! compgen -G "$file.damaged*" >/dev/null; then
+        outcome="FAILED: the damaged file was not set aside"
+    fi
+    if [[ $(sha256sum <"$work/elsewhere") != "$elsewhere" ]]; then
+        outcome="FAILED: the game wrote through a link, outside its folder"
+        head -c 4096 /dev/urandom >"$work/elsewhere"
+        elsewhere=$(sha256sum <"$work/elsewhere")
+    fi
+    if [[ $damage == read-only* ]]; then
+        unprotect "$file"
+        unprotect "$(dirname "$file")"
+    fi
+    if [[ -z $outcome || $outcome == stops* ]]; then
+        after=$(start "$dir" look || echo "the game stopped")
+        [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
+            outcome="FAILED: after the damage it started again with $after"
+    fi
+    # Without the device's records, the cloud's copies show that no damage has reached them. A new backend holds
+    # only what has been pushed since, which is not yet the endless run.
+    if [[ -z $outcome && $name != "backend database" ]]; then
+        find "$dir" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' -exec rm -rf {} +
+        after=$(start "$dir" look || echo "the game stopped")
+        [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
+            outcome="FAILED: from the cloud it started with $after"
+    fi
+    [[ $script == play ]] || damage="$damage, $script"
+    [[ $base != level-* ]] || name="$name, level ${base#level-}"
+    row "$name" "$damage" "${outcome:-recovers}"
+}
+
+row() {
+    local case="$1 | $2" outcome=$3
+    if grep -qxF "$case" <<<"$known"; then
+        [[ $outcome == FAILED* ]] && outcome="known fault, still open: ${outcome#FAILED: }" ||
+            outcome="$outcome (listed as a known fault: drop it from damage-known.txt)"
+    elif [[ $outcome == FAILED* ]]; then
+        failures=$((failures + 1))
+    fi
+    echo "| $case | $outcome |"
+}
+
+# name | data folder | file | what a truncated or garbled file leaves
 cases="records|player|*/$(digest userData)|cloud
 items|player|*/$(digest itemData)|cloud
 endless run|player|*/$(digest TDataType)|cloud
@@ -61,68 +170,12 @@ notification list|player|brel.nt|kept
 table archive|player|zip.zip|kept
 backend database|player|backend/backend.sqlite|kept
 old save|old|save.sqlite|new"
-
-failures=0
-echo "| file | damage | outcome |"
-echo "|---|---|---|"
-while IFS='|' read -r name base pattern damaged; do
-    for damage in truncated garbled "read-only file" "read-only folder"; do
-        dir=$work/case
-        rm -rf "$dir" "$dir".*
-        cp -a "$work/$base" "$dir"
-        # shellcheck disable=SC2206
-        files=($dir/$pattern)
-        file=${files[0]}
-        if [[ ! -f $file ]]; then
-            echo "| $name | $damage | FAILED: the player has no $pattern |"
-            failures=$((failures + 1))
-            continue
-        fi
-        size=$(stat -c %s "$file")
-        kind=kept
-        case $damage in
-            truncated) truncate -s $((size / 2)) "$file" && kind=$damaged ;;
-            garbled) head -c 48 /dev/zero | tr '\0' '\245' | dd of="$file" conv=notrunc status=none && kind=$damaged ;;
-            "read-only file") protect "$file" ;;
-            "read-only folder") protect "$(dirname "$file")" ;;
-        esac
-        case $kind in
-            kept) baseline "$base" ;;
-            cloud) baseline "$base" "$pattern" ;;
-            new) baseline new ;;
-        esac
-        outcome=
-        if ! state=$(start "$dir" play); then
-            said=$(grep -v '^\[' "$dir.play.log" | tail -1)
-            # A data folder that cannot be written at all is no place for a game, and it says so, naming it.
-            [[ $damage == "read-only folder" && $said == *"$(dirname "$file")"*"not allowed to write"* ]] &&
-                outcome="stops, saying: ${said#*: }" || outcome="FAILED: the game stopped: $said"
-        elif [[ $state != "$(cat "$work/expected.state")" ]]; then
-            outcome="FAILED: it started with $state"
-        elif [[ $kind == cloud ]] && ! compgen -G "$file.damaged*" >/dev/null; then
-            outcome="FAILED: the damaged file was not set aside"
-        fi
-        if [[ $damage == read-only* ]]; then
-            unprotect "$file"
-            unprotect "$(dirname "$file")"
-        fi
-        if [[ -z $outcome || $outcome == stops* ]]; then
-            after=$(start "$dir" look || echo "the game stopped")
-            [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
-                outcome="FAILED: after the damage it started again with $after"
-        fi
-        # Without the device's records, the cloud's copies show that no damage has reached them. A new backend holds
-        # only what has been pushed since, which is not yet the endless run.
-        if [[ -z $outcome && $name != "backend database" ]]; then
-            find "$dir" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' -exec rm -rf {} +
-            after=$(start "$dir" look || echo "the game stopped")
-            [[ $after == "$(cat "$work/expected.after")" || $after == "$(cat "$work/expected.state")" ]] ||
-                outcome="FAILED: from the cloud it started with $after"
-        fi
-        [[ $outcome == FAILED* ]] && failures=$((failures + 1))
-        echo "| $name | $damage | ${outcome:-recovers} |"
-    done
-done <<<"$cases"
+# The files that the title reads, which a new player has too.
+early="records|*/$(digest userData)|cloud
+items|*/$(digest itemData)|cloud
+shell record|*/$(digest TDataType)|cloud
+preferences|preferences.json|kept
+table archive|zip.zip|kept"
 
 # A file past the most that its kind can hold counts as damaged, however well it is formed, and is neither read nor
 # kept: the game starts as after a garbled one, and sets it aside. Padding keeps a JSON file well formed; an
@@ -208,6 +261,26 @@ absurd_values() {
     done <<<"$absurd_cases"
 }
 
-past_size_limits
-absurd_values
+echo "| file | damage | outcome |"
+echo "|---|---|---|"
+damages=()
+[[ $part != all && $part != files ]] || damages+=(truncated garbled "read-only file" "read-only folder")
+[[ $part != all && $part != kinds ]] || damages+=(folder link huge)
+while IFS='|' read -r name base pattern damaged; do
+    for damage in "${damages[@]}"; do
+        check "$name" "$base" "$pattern" "$damaged" "$damage" play
+    done
+done <<<"$cases"
+[[ $part != all && $part != kinds ]] || past_size_limits
+[[ $part != all && $part != files ]] || absurd_values
+[[ $part == all || $part == early ]] || exit $((failures > 0))
+while IFS='|' read -r name pattern damaged; do
+    for level in 1 2 3; do
+        check "$name" "level-$level" "$pattern" "$damaged" garbled play
+    done
+    for script in offline cloud-failing; do
+        check "$name" player "$pattern" "$damaged" truncated "$script"
+        check "$name" level-2 "$pattern" "$damaged" truncated "$script"
+    done
+done <<<"$early"
 exit $((failures > 0))

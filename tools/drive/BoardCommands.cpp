@@ -4,9 +4,11 @@
 #include "Commands.h"
 #include "Driver.h"
 #include "Hand.h"
+#include "Sight.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Input.h"
 #include "gameplay/balls/Aiming.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/ElementManager.h"
@@ -59,11 +61,18 @@ bool Recall(Driver& driver) {
     return true;
 }
 
+/// Looks at it for a moment, and taps it away.
+void CloseAdvertisement(Driver& driver) {
+    driver.StepSeconds(1);
+    Press(driver, Approach(driver, {.pattern = "FullScreenAd/btnAccept"}));
+}
+
 /// False when the game has ended instead.
 bool AwaitTurn(Driver& driver) {
     const auto over = [] { return !IsOnBoard() || IsPopupOpen(); };
-    const auto waits = [&] { return over() || IsLessonOpen() || CanShoot(); };
+    const auto waits = [&] { return over() || IsLessonOpen() || CanShoot() || IsAdvertisementOpen(); };
     do {
+        if (IsAdvertisementOpen()) CloseAdvertisement(driver);
         if (IsLessonOpen()) FollowLesson(driver);
         bool ended = driver.StepUntil(waits, LongestTurn);
         if (!ended) {
@@ -165,22 +174,116 @@ void PrintBoard(Driver&, Arguments&) {
                   << " hp " << element->Data.Hp << '\n';
 }
 
-void StartGame(Driver& driver, bool endless) {
-    // The title and the boot scene end with a move of their own, which would replace this game.
-    const auto settled = [] {
-        return (IsOnBoard() || Scenes::ActiveName() == "LobbyScene") && !LoadingController::Get().IsLoadingActive();
-    };
-    if (!driver.StepUntil(settled, 30)) throw StepError("the title does not end");
-    const Task<> boot = Managers::Boot();
-    if (!driver.StepUntil([&] { return boot.IsDone(); }, 30)) throw StepError("the shell does not boot");
-    Managers::Data().IsInfinity = endless;
-    if (endless)
-        Managers::Data().MoveScene(false, true);
-    else
-        GameService::PlayGame(EGameMode::Main).Detach();
-    const Handle<GM> before = Scenes::FindComponent<GM>();
+bool IsSettled() {
+    return (IsOnBoard() || Scenes::ActiveName() == "LobbyScene") && !LoadingController::Get().IsLoadingActive();
+}
+
+void AwaitBoard(Driver& driver, const Handle<GM>& before) {
     if (!driver.StepUntil([&] { return !before && IsOnBoard() && !LoadingController::Get().IsLoadingActive(); }, 30))
         throw StepError("the game does not start");
+}
+
+/// Loads a stage straight from the game's flow, for trials of the board alone: it skips the lobby and its events.
+void LoadStage(Driver& driver) {
+    // The title and the boot scene end with a move of their own, which would replace this game.
+    if (!driver.StepUntil(IsSettled, 30)) throw StepError("the title does not end");
+    const Task<> boot = Managers::Boot();
+    if (!driver.StepUntil([&] { return boot.IsDone(); }, 30)) throw StepError("the shell does not boot");
+    Managers::Data().IsInfinity = false;
+    const Handle<GM> before = Scenes::FindComponent<GM>();
+    GameService::PlayGame(EGameMode::Main).Detach();
+    AwaitBoard(driver, before);
+}
+
+/// A full-screen advertisement that opens in the lobby is tapped away first, as a player would.
+void TapNamed(Driver& driver, std::string name) {
+    if (IsAdvertisementOpen()) CloseAdvertisement(driver);
+    try {
+        Press(driver, Approach(driver, {.pattern = name}));
+    } catch (const StepError&) {
+        if (!IsAdvertisementOpen()) throw;
+        CloseAdvertisement(driver);
+        Press(driver, Approach(driver, {.pattern = std::move(name)}));
+    }
+}
+
+/// Shows a page of the lobby through its tab, unless it is in view.
+void ShowPage(Driver& driver, const std::string& page) {
+    if (!Sight().Find({.pattern = "UI" + page})) TapNamed(driver, "tab" + page);
+}
+
+/// The play popup teaches each boost that is new, one after another, on the boost that it points at.
+void FollowBoostLessons(Driver& driver) {
+    const Target lesson{.pattern = "Panel_Tutorial BoostItem/transContent/btnOkay"};
+    const Target popup{.pattern = "Popup_CustomPlay/btnOkay"};
+    const auto opened = [&] {
+        const Sight sight;
+        const Node* button = sight.Find(popup);
+        return sight.Find(lesson) || (button && sight.Pressable(*button).point);
+    };
+    while (driver.StepUntil(opened, 5) && Sight().Find(lesson)) {
+        driver.StepSeconds(1.5f);
+        Press(driver, Approach(driver, lesson));
+        driver.StepSeconds(1);
+    }
+}
+
+/// What the platform lays over the game: each takes the back key, or a tap.
+bool IsPlatformPanelOpen() {
+    const Sight sight;
+    for (const char* panel : {"ReviewPrompt", "StoreSheet", "AdConsent", "RewardedAd"})
+        if (sight.Find({.pattern = panel})) return true;
+    return false;
+}
+
+/// Closes whatever lies over the game as an impatient player does: an advertisement and a box with a tap, the rest
+/// with the back key. Fails if that is not enough.
+void Dismiss(Driver& driver, Arguments&) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (!driver.StepUntil([] { return IsPopupOpen() || IsAdvertisementOpen() || IsPlatformPanelOpen(); }, 3))
+            return;
+        driver.StepSeconds(1);
+        const Target touch{.pattern = "btnTouchTap"};
+        if (IsAdvertisementOpen() && !IsPlatformPanelOpen()) {
+            CloseAdvertisement(driver);
+        } else if (const Sight sight; sight.Find(touch) && sight.Pressable(*sight.Find(touch)).point) {
+            // A box or a reward waits for a tap anywhere.
+            Press(driver, Approach(driver, touch));
+        } else {
+            Input::FeedBack();
+            driver.Step(2);
+        }
+    }
+    throw StepError("what lies over the game does not close");
+}
+
+/// Starts a game as a player does, in the lobby: the home page's play button and its popup, the endless page's
+/// button (its continue button while a run is saved), or the daily page's play button and its popup.
+void StartGame(Driver& driver, Arguments& arguments) {
+    const std::string mode = arguments.Word();
+    if (mode != "stage" && mode != "endless" && mode != "daily") throw StepError("play takes stage, endless or daily");
+    if (!driver.StepUntil(IsSettled, 30)) throw StepError("the title does not end");
+    if (IsOnBoard()) throw StepError("a game is under way, and play starts in the lobby");
+    if (mode == "stage") {
+        // The script may have opened the popup already, to look at it.
+        if (!Sight().Find({.pattern = "Popup_CustomPlay"})) {
+            ShowPage(driver, "Home");
+            TapNamed(driver, "UIHome/btnPlay");
+        }
+        FollowBoostLessons(driver);
+        TapNamed(driver, "Popup_CustomPlay/btnOkay");
+    } else if (mode == "endless") {
+        ShowPage(driver, "Endless");
+        const Target resume{.pattern = "UIEndless/btnContinue"}, begin{.pattern = "UIEndless/btnPlay"};
+        driver.StepUntil([&] { return Sight().Find(resume) || Sight().Find(begin); }, 5);
+        driver.StepSeconds(0.5f);
+        TapNamed(driver, Sight().Find(resume) ? resume.pattern : begin.pattern);
+    } else {
+        ShowPage(driver, "DailyChallenge");
+        TapNamed(driver, "UIDailyChallenge/btnPlayGame");
+        TapNamed(driver, "Popup_DailyChallenge/btnPlay");
+    }
+    AwaitBoard(driver, {});
 }
 
 /// Plays one stage without items, and prints a line for tools/balance.
@@ -188,7 +291,7 @@ void Trial(Driver& driver, Arguments& arguments) {
     const int stage = arguments.Integer();
     GameService::UserData().stageLevel = stage;
     GameService::UserData().serialWinCount = 0;
-    StartGame(driver, false);
+    LoadStage(driver);
     const double start = Time::Unscaled();
     const int turns = PlayTurns(driver, MostTurns, false);
     std::cout << Format("trial {0} {1} {2} {3} {4:F0}\n", stage, UserDataUtils::GetStageTableData(stage).Difficulty,
@@ -203,7 +306,8 @@ void AddBoardCommands(Driver& driver) {
     driver.Add("autoplay", Autoplay);
     driver.Add("trial", Trial);
     driver.Add("board", PrintBoard);
-    driver.Add("play", [](Driver& driver, Arguments& arguments) { StartGame(driver, arguments.Word() == "endless"); });
+    driver.Add("play", StartGame);
+    driver.Add("dismiss", Dismiss);
 }
 
 }  // namespace Orvane::Drive

@@ -23,6 +23,8 @@ void AddBoardCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 /// Random play.
 void AddMonkeyCommand(Driver& driver);
+/// What the game has asked of the platform.
+void AddPlatformCommands(Driver& driver);
 
 inline void AddAllCommands(Driver& driver) {
     AddSessionCommands(driver);
@@ -31,6 +33,7 @@ inline void AddAllCommands(Driver& driver) {
     AddBoardCommands(driver);
     AddPlayerCommands(driver);
     AddMonkeyCommand(driver);
+    AddPlatformCommands(driver);
 }
 
 }  // namespace Orvane::Drive

@@ -1,11 +1,14 @@
 #include "Driver.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 
 #include <fmt/format.h>
 
 #include "app/FolderRefusal.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/ScopeExit.h"
@@ -73,6 +76,11 @@ void Driver::Start() {
     }
     // As the game does it: the window after the application, and gone before it.
     if (_options.window) _window = std::make_unique<Window>("Orvane");
+    _sounds = AudioMixer::Get().asked.Connect([this](const std::string& clip, AudioGroup group) {
+        const bool silent = AudioMixer::Get().Volume(group) <= AudioMixer::Silence;
+        Switches().records.Write(
+            fmt::format("{} {}{}", group == AudioGroup::Music ? "music" : "sound", clip, silent ? " (silent)" : ""));
+    });
     Step();
 }
 
@@ -119,6 +127,18 @@ void Driver::StepFrame() {
                               frame.events);
 }
 
+Application& Driver::App() {
+    if (!_application) throw StepError("the game is not running");
+    return *_application;
+}
+
+std::vector<const Platform::Records::Entry*> Driver::Unread() const {
+    std::vector<const Platform::Records::Entry*> lines;
+    for (const Platform::Records::Entry& entry : Switches().records.journal)
+        if (entry.number > _journalRead) lines.push_back(&entry);
+    return lines;
+}
+
 double Driver::PlayedSeconds() const {
     return static_cast<double>(_frames) / Time::FrameRate;
 }
@@ -141,7 +161,10 @@ void Driver::Run(std::string_view line) {
     const std::string name = arguments.Word();
     const auto command = _commands.find(name);
     if (command == _commands.end()) throw StepError("there is no such command");
-    if (FrameLoop::IsQuitRequested() && name != "restart" && name != "ended") throw StepError("the game has quit");
+    // What a game asked for on its way out can still be read.
+    constexpr std::array AfterQuit{"restart", "ended", "calls", "called", "uncalled"};
+    if (FrameLoop::IsQuitRequested() && std::ranges::find(AfterQuit, name) == AfterQuit.end())
+        throw StepError("the game has quit");
     command->second(*this, arguments);
     if (!arguments.IsEmpty()) throw StepError("'" + arguments.Rest() + "' is one argument too many");
     ThrowOnFault();

@@ -65,6 +65,11 @@ public:
     bool HasWindow() const { return _window != nullptr; }
     /// The platform's switches and records, which last through restarts.
     Platform::Switchboard& Switches() const { return *_options.application.switchboard; }
+    /// The lines of the platform's journal that come after the last one that a script has read.
+    std::vector<const Platform::Records::Entry*> Unread() const;
+    void MarkRead(std::uint64_t number) { _journalRead = std::max(_journalRead, number); }
+    /// The application that runs; throws StepError between a stop and the next start.
+    Application& App();
 
 private:
     void Run(std::string_view line);
@@ -86,6 +91,8 @@ private:
     /// The script's line that is playing.
     std::string _where;
     std::int64_t _frames = 0;
+    std::uint64_t _journalRead = 0;
+    ScopedConnection _sounds;
 };
 
 }  // namespace Orvane::Drive

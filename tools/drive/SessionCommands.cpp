@@ -1,3 +1,6 @@
+#include <csignal>
+#include <cstdio>
+
 #include "Commands.h"
 #include "Driver.h"
 #include "engine/core/FrameLoop.h"
@@ -51,6 +54,11 @@ void AddSessionCommands(Driver& driver) {
     driver.Add("wait", [](Driver& driver, Arguments& arguments) { driver.StepSeconds(arguments.Number()); });
     driver.Add("include", [](Driver& driver, Arguments& arguments) { driver.PlayFile(arguments.Word()); });
     driver.Add("restart", [](Driver& driver, Arguments&) { driver.Start(); });
+    // As the system kills a game: what has reached the disk stays, nothing else is finished.
+    driver.Add("die", [](Driver&, Arguments&) {
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
+    });
     driver.Add("player", [](Driver& driver, Arguments& arguments) { driver.StartAs(arguments.Integer()); });
     driver.Add("pause", [](Driver& driver, Arguments&) { SetPaused(driver, true); });
     driver.Add("resume", [](Driver& driver, Arguments&) { SetPaused(driver, false); });

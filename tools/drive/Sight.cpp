@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Overlaps.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
 
 namespace Orvane::Drive {
@@ -62,12 +63,31 @@ const Node* ButtonOf(const Node& node) {
 }  // namespace
 
 bool Fits(std::string_view text, std::string_view pattern) {
-    const std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos) return text == pattern;
-    if (!text.starts_with(pattern.substr(0, star))) return false;
-    for (std::size_t from = star; from <= text.size(); ++from)
-        if (Fits(text.substr(from), pattern.substr(star + 1))) return true;
-    return false;
+    // On a mismatch only the latest star takes one more character: a long line is matched in one pass or so.
+    std::size_t at = 0, from = 0;
+    std::size_t star = std::string_view::npos, starAt = 0;
+    while (at < text.size()) {
+        if (from < pattern.size() && pattern[from] == '*') {
+            star = from++;
+            starAt = at;
+        } else if (from < pattern.size() && pattern[from] == text[at]) {
+            ++from;
+            ++at;
+        } else if (star != std::string_view::npos) {
+            from = star + 1;
+            at = ++starAt;
+        } else {
+            return false;
+        }
+    }
+    while (from < pattern.size() && pattern[from] == '*') ++from;
+    return from == pattern.size();
+}
+
+bool IsAdvertisementOpen() {
+    // Looking at the whole screen every frame would slow the bot down.
+    const Node* panel = Scenes::Find("FullScreenAd");
+    return panel && panel->IsActiveInHierarchy() && Sight().Find({.pattern = "FullScreenAd"});
 }
 
 std::vector<Overlap> Sight::Overlaps() const {

@@ -16,6 +16,9 @@ namespace Orvane::Drive {
 /// Whether `text` is what `pattern` says, where `*` stands for any characters.
 bool Fits(std::string_view text, std::string_view pattern);
 
+/// Whether a full-screen advertisement lies over the game, waiting for a tap.
+bool IsAdvertisementOpen();
+
 /// Where a target can be pressed, or else what is in the way.
 struct Reach {
     std::optional<Vec2> point;

@@ -65,6 +65,7 @@ void AudioMixer::SetVolume(AudioGroup group, float decibels) {
 }
 
 std::optional<int> AudioMixer::Play(const AudioClip& clip, AudioGroup group, float volume, bool loop) {
+    asked.RaiseGuarded(clip.Name(), group);
     const auto idle = std::ranges::find_if(_channels, [](const auto& channel) { return !channel; });
     Mix_Chunk* samples =
         idle == _channels.end() || (group == AudioGroup::Effects && PilesUp(clip)) ? nullptr : Samples(clip);

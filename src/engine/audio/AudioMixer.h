@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 
 struct Mix_Chunk;
 
@@ -39,6 +40,10 @@ public:
     std::optional<int> Play(const AudioClip& clip, AudioGroup group, float volume, bool loop);
     void SetChannelVolume(int channel, float volume);
     void Stop(int channel);
+
+    /// Each clip that is asked to play, with its group, whether it is heard or not: without a device, on a silenced
+    /// group, or when it would pile up.
+    Signal<const std::string&, AudioGroup> asked;
 
 private:
     struct Channel {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
 #include <sys/utsname.h>
 
 #include "engine/core/Log.h"
@@ -76,6 +77,7 @@ int DesktopDevice::RefreshRate() const {
 
 int DesktopDevice::Vibrate(int milliseconds) {
     Records::Note(_switches.records.vibrations, milliseconds);
+    _switches.records.Write(fmt::format("vibrate {} ms", milliseconds));
     return ++_pulses;
 }
 
@@ -90,6 +92,7 @@ bool DesktopDevice::OpenUrl(std::string_view address) {
         return false;
     }
     Records::Note(_switches.records.openedUrls, std::string(address));
+    _switches.records.Write("open " + std::string(address));
     return _session.Open(address);
 }
 

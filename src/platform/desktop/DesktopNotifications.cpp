@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/JsonMapping.h"
 #include "engine/core/Log.h"
@@ -48,16 +50,20 @@ int DesktopNotifications::Schedule(Notification notification) {
     _lastId = std::max(_lastId, id);
     notification.id = id;
     EraseId(_scheduled, id);
+    _switches.records.Write(fmt::format("notification {} at {} \"{}\" \"{}\"", id, notification.fireTime.ToString("s"),
+                                        notification.title, notification.text));
     _scheduled.push_back(std::move(notification));
     _changed = true;
     return id;
 }
 
 void DesktopNotifications::CancelScheduled(int id) {
+    _switches.records.Write(fmt::format("cancel notification {}", id));
     _changed |= EraseId(_scheduled, id) > 0;
 }
 
 void DesktopNotifications::CancelAllScheduled() {
+    _switches.records.Write("cancel all notifications");
     _changed |= !_scheduled.empty();
     _scheduled.clear();
 }

@@ -27,6 +27,23 @@ Json WeeklyPeriod() {
                          {"endTime", end.ToString("o")}});
 }
 
+/// A call as the journal shows it: of an event its name and parameters, as `name=value`, rather than all that comes
+/// with them.
+std::string Summary(const std::string& function, const Json& body) {
+    if (function != "gcf_event_log" || !body.IsObject() || !body.Contains("event_name")) return body.Dump();
+    const Json& name = body.At("event_name");
+    std::string line = name.IsString() ? name.AsString() : name.Dump();
+    if (body.Contains("params") && body.At("params").IsArray())
+        for (const Json& parameter : body.At("params").Elements()) {
+            if (!parameter.IsObject() || !parameter.Contains("name") || !parameter.Contains("value")) continue;
+            const Json& value = parameter.At("value");
+            const Json& key = parameter.At("name");
+            line += fmt::format(" {}={}", key.IsString() ? key.AsString() : key.Dump(),
+                                value.IsString() ? value.AsString() : value.Dump());
+        }
+    return line;
+}
+
 }  // namespace
 
 struct EmbeddedBackend::Board {
@@ -53,6 +70,7 @@ Task<Json> EmbeddedBackend::Call(std::string function, Json body, std::string) {
     if (!co_await _switches.Reach(Facility::Functions) || !_switches.Works(Facility::Backend))
         throw BackendError(function + ": the backend cannot be reached");
     Records::Note(_switches.records.functionCalls, {function, body});
+    _switches.records.Write(fmt::format("call {} {}", function, Summary(function, body)));
     if (_switches.functionReplies.contains(function)) co_return _switches.functionReplies.at(function);
     try {
         co_return Dispatch(function, body);

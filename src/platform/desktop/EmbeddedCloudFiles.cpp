@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Strings.h"
 #include "platform/Backend.h"
 #include "platform/desktop/Identifiers.h"
@@ -18,6 +20,7 @@ CloudFileMetadata ToMetadata(const BackendDatabase::Row& row) {
 
 Task<CloudFileMetadata> EmbeddedCloudFiles::Upload(std::string path, std::string bytes) {
     const std::string key = co_await Locate(std::move(path));
+    _switches.records.Write(fmt::format("upload {} {} bytes", key, bytes.size()));
     co_return ToMetadata(
         Query("INSERT OR REPLACE INTO files VALUES (?, CAST(? AS BLOB), ?, ?) RETURNING path, length(bytes), updated",
               {key, bytes, Fingerprint(bytes), Clock::UtcNow().Ticks()}));

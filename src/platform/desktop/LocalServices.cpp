@@ -56,6 +56,9 @@ void RecordedAttribution::SetCustomerUserId(std::string_view userId) {
 void RecordedAttribution::SendEvent(std::string_view name, const Values& values) {
     if (_debugOutput) Log::Info(fmt::format("Attribution event {}", name));
     Records::Note(_records.attributionEvents, {std::string(name), values});
+    std::string line = "attribution " + std::string(name);
+    for (const auto& [key, value] : values) line += fmt::format(" {}={}", key, value);
+    _records.Write(std::move(line));
 }
 
 Task<std::optional<ReviewTicket>> LocalReview::RequestFlow() {
@@ -67,6 +70,7 @@ Task<bool> LocalReview::LaunchFlow(ReviewTicket ticket) {
     if (!co_await _switches.Reach(Facility::Review) || _valid != ticket) co_return false;
     _valid.reset();
     ++_switches.records.reviewPrompts;
+    _switches.records.Write("review");
     if (_switches.panelAnswer == PanelAnswer::Player) co_await Panels::AskForReview();
     co_return true;
 }

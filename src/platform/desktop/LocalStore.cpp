@@ -38,6 +38,7 @@ void LocalStore::Initialize(IStoreListener& listener, std::vector<StoreProductDe
 
 Task<> LocalStore::Connect(std::vector<StoreProductDefinition> definitions) {
     // As on a phone, the catalogue and the ledger are at hand without the network; only paying needs it.
+    _switches.records.Write("store connect");
     co_await _switches.Reach(Facility::Store);
     if (_switches.Get(Facility::Store) == Condition::Failing) {
         _listener->OnInitializeFailed(StoreInitializationFailure::PurchasingUnavailable, std::string(Unreachable));
@@ -59,6 +60,7 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
 }
 
 Task<> LocalStore::Purchase(std::string productId) {
+    _switches.records.Write("store buy " + productId);
     co_await NextFrame();
     const StoreProduct* known = Find(productId);
     const StoreProduct product = known ? Describe(known->definition) : StoreProduct{.definition = {.id = productId}};
@@ -70,6 +72,7 @@ Task<> LocalStore::Purchase(std::string productId) {
         Log::Exception();
         refusal = Refusal{StorePurchaseFailure::Unknown, error.what()};
     }
+    _switches.records.Write(fmt::format("store {} {}", refusal ? "refuses" : "sells", productId));
     if (refusal) {
         _listener->OnPurchaseFailed(product, refusal->reason, refusal->message);
     } else {
@@ -111,6 +114,7 @@ void LocalStore::Deliver(StoreProduct product) {
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) {
     try {
         _ledger.Confirm(product.transactionId);
+        _switches.records.Write("store confirm " + product.definition.id);
         RefreshProducts();
     } catch (const FileError&) {
         // It stays unconfirmed, and so is delivered again.
@@ -123,6 +127,7 @@ void LocalStore::RestoreTransactions(RestoreCallback done) {
 }
 
 Task<> LocalStore::Restore(RestoreCallback done) {
+    _switches.records.Write("store restore");
     if (!co_await _switches.Reach(Facility::Store)) co_return done(false, std::string(Unreachable));
     for (StoreProduct product : Held(true)) {
         product.isRestored = true;

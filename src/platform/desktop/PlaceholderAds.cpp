@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
@@ -100,6 +102,8 @@ Task<> PlaceholderAds::Present(AdFormat format, std::string unitId) {
     _showing = true;
     if (co_await _switches.Reach(Facility::AdDisplay)) {
         Records::Note(_switches.records.shownAds, unitId);
+        _switches.records.Write(
+            fmt::format("advertisement {} {}", FormatNames.at(static_cast<std::size_t>(format)), unitId));
         events.displayed.RaiseGuarded(info);
         events.revenuePaid.RaiseGuarded(info);
         if (_switches.panelAnswer == PanelAnswer::Player) {

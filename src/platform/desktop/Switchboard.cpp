@@ -18,6 +18,12 @@ bool NeedsNetwork(Facility facility) {
 
 }  // namespace
 
+void Records::Write(std::string line) {
+    constexpr std::size_t Limit = 20000;
+    if (journal.size() >= Limit) journal.pop_front();
+    journal.push_back({++journalled, std::move(line)});
+}
+
 Condition Switchboard::Get(Facility facility) const {
     const auto entry = _conditions.find(facility);
     return entry == _conditions.end() ? Condition::Working : entry->second;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -90,6 +92,15 @@ struct Records {
     std::optional<bool> adConsent;
     int reviewPrompts = 0;
 
+    /// One line of the journal: what was asked, in the order it was asked, numbered from 1 through a whole session.
+    struct Entry {
+        std::uint64_t number;
+        std::string line;
+    };
+    /// The latest lines, such as "open mailto:…" or "call onRecordLeaderboard {…}"; docs/testing.md lists their kinds.
+    std::deque<Entry> journal;
+    std::uint64_t journalled = 0;
+
     /// Appends to one of the lists, which a long session must not grow without end.
     template <class T>
     static void Note(std::vector<T>& list, std::type_identity_t<T> entry) {
@@ -97,6 +108,8 @@ struct Records {
         if (list.size() >= Limit) list.erase(list.begin(), list.begin() + Limit / 2);
         list.push_back(std::move(entry));
     }
+    /// Appends a line to the journal, which keeps the latest twenty thousand: a few games' worth of sounds.
+    void Write(std::string line);
 };
 
 /// Where a test or the driver makes the desktop's services fail, stall or go offline, and reads what they were asked.
