@@ -25,7 +25,7 @@ using Define::SpecialBlock;
 namespace {
 
 constexpr int TurnsPerBlackHole = 3;
-constexpr float RocketInterval = 0.3f, RocketFlight = 0.5f, BlackHoleSeconds = 1;
+constexpr float RocketInterval = 0.3f, RocketFlight = 0.5f, RocketBurst = 0.45f, BlackHoleSeconds = 1;
 /// Lets the last booster of a wave finish before the turn goes on.
 constexpr float Settle = 0.1f;
 /// The first value of a booster buff.
@@ -56,15 +56,21 @@ Task<> Fly(std::string pool, Vec2 from, Vec2 target) {
     rocket.DestroyOnCollision();
 }
 
+/// The burst goes off just before the rocket arrives, so that the rocket seems to fly into it.
+Task<> Burst(Vec2 target, bool dead) {
+    co_await Delay(RocketBurst);
+    ObjectPooler::SpawnFromPool<PoolParticle>(dead ? "FX_Superrocket_Hit" : "FX_Rocket_Hit", target)
+        .DestroyOnTime(0.5f, true);
+}
+
 Task<> Strike(Handle<Block> block, int damage, float delay) {
     co_await Delay(delay);
     GM::PlaySound("a_booster_rocket");
     const Vec2 target = block->GetNode().WorldPosition();
-    co_await Fly("Rocket", {static_cast<float>(Random::Range(-50, 51)), Camera::View().min.y}, target);
-
+    // Decided as the rocket leaves, as the wave decided which blocks it takes.
     const bool dead = block->HP() <= damage;
-    ObjectPooler::SpawnFromPool<PoolParticle>(dead ? "FX_Superrocket_Hit" : "FX_Rocket_Hit", target)
-        .DestroyOnTime(0.5f, true);
+    co_await WhenAll(Fly("Rocket", {static_cast<float>(Random::Range(-50, 51)), Camera::View().min.y}, target),
+                     Burst(target, dead));
     if (!block->GetNode().IsActive()) co_return;
     block->TrueDamage(damage);
     if (!dead) co_return;

@@ -223,9 +223,11 @@ Task<> GM::GenerateLine(int count, bool first) {
         co_await OpenPlay();
         co_return;
     }
-    _warning->CheckpenultimateBlockCount();
+    // Rockets that missed try again at the new row first: the warning then sounds only for what they leave.
     co_await _boosters->Retry();
-    if (!IsGameOver) TurnEndEvent();
+    if (IsGameOver) co_return;
+    TurnEndEvent();
+    _warning->CheckpenultimateBlockCount();
 }
 
 void GM::AdvanceLine() {

@@ -13,6 +13,7 @@
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/elements/Item.h"
+#include "gameplay/pools/ObjectPooler.h"
 #include "gameplay/tutorial/TutorialBubble.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameResultProcessors.h"
@@ -328,6 +329,26 @@ TEST_F(BoardFlowTest, RocketsTakeTheWeakestBlocksAndABlackHoleComesEveryThirdTur
         ASSERT_TRUE(AwaitTurn());
         EXPECT_EQ(gm.Grid().lElement().size(), left);
     }
+}
+
+// The burst goes off just before the rocket strikes, and the rocket's damage lands on its arrival.
+TEST_F(BoardFlowTest, ARocketsBurstComesJustBeforeItStrikes) {
+    StartStage(8);
+    GM& gm = GM::Inst();
+    gm.Grid().Clear();
+    gm.MaxLine = 0;
+    auto& block = static_cast<Block&>(*gm.Grid().Spawn(At(NormalBlock::Block, {3, 1}, 900)));
+    Managers::Data().Booster = {0, 1, 0};
+    const auto bursts = [] {
+        return std::ranges::count_if(ObjectPooler::GetAllPools("FX_Rocket_Hit"),
+                                     [](const Node* node) { return node->IsActive(); });
+    };
+    gm.MoveComplete();
+    ASSERT_TRUE(StepUntil([&] { return bursts() > 0; }));
+    EXPECT_EQ(block.HP(), 900) << "the rocket is still on its way";
+    ASSERT_TRUE(StepUntil([&] { return block.HP() < 900; }));
+    StepSeconds(0.1f);
+    EXPECT_GT(bursts(), 0) << "the burst lasts beyond the strike";
 }
 
 /// Takes the result of a won game in place of the popups.
