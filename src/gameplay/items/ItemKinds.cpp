@@ -88,11 +88,12 @@ bool BouncePad::IsSwitchedOn() const {
 }
 
 void VerticalEraser::Use() {
+    // The drill starts up on every tap that reaches it, before it looks for a column.
+    GM::PlaySound("a_useitem_2_drill");
     if (const auto column = ItemTargets::DrillColumn(Targets(true), Random::Source())) RunTask(Drill(*column));
 }
 
 Task<> VerticalEraser::Drill(int column) {
-    GM::PlaySound("a_useitem_2_drill");
     const Handle<Node> drill = &_drill.Instantiate();
     RigidBody& body = drill->Get<RigidBody>();
     body.SetPosition({GetPosition({column, 0}).x, DrillStartY});
