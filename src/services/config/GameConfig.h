@@ -19,18 +19,26 @@ struct GameConfig : Brel::ZombieObject<GameConfig> {
     bool appsflyerDebug = false;
 
     std::string gcf_event_region = "us-central1";  ///< Of the event log's cloud function.
+    bool isLogGCFEditor = false;
+    bool isUseExtraResources = false;
     std::string AppOpenAdUnitIdAndroid;
-    std::string supportAddress;  ///< Where the settings' help button sends its mail.
+    std::string AppOpenAdUnitIdIos;  ///< Kept for the other mobile build; this one shows the first.
+    std::string supportAddress;      ///< Where the settings' help button sends its mail.
 
     // What the resource managers hand out: templates by resource path, atlases by name. Every clip is known.
     std::vector<std::string> itemBoxPrefabList;
     std::vector<std::string> spriteAtlasList;
     std::vector<std::string> shopPrefabList;
+    // Music that would stand in for the lobby's and the game's own, by clip name; none does yet.
+    std::vector<std::string> overrideBgmLobbyAudioClipList;
+    std::vector<std::string> overrideBgmInGameAudioClipList;
 
     const std::string& AppOpenAdUnitId() const { return AppOpenAdUnitIdAndroid; }
 
     ORVANE_DESCRIBE(GameConfig, gameId, appsflyerDevKey, appleAppStoreId, appsflyerDebug, gcf_event_region,
-                    AppOpenAdUnitIdAndroid, supportAddress, itemBoxPrefabList, spriteAtlasList, shopPrefabList)
+                    isLogGCFEditor, isUseExtraResources, AppOpenAdUnitIdAndroid, AppOpenAdUnitIdIos, supportAddress,
+                    itemBoxPrefabList, spriteAtlasList, shopPrefabList, overrideBgmLobbyAudioClipList,
+                    overrideBgmInGameAudioClipList)
 };
 
 }  // namespace Orvane

@@ -62,7 +62,9 @@ std::int64_t ItemResourceChargeUtils::GetCheckChargeItemAmount(ItemData& itemDat
 
     const TimeSpan period = PeriodOf(*row, buffData);
     const std::int64_t steps = elapsed.Ticks() / period.Ticks() + 1;
-    const std::int64_t full = std::min<std::int64_t>(row->ChargeMax, Tables().ItemList.At(row->Id).MaxValue);
+    // An item the item list lacks has no cap of its own: time fills it up to the charge maximum.
+    const ItemListData* listed = Tables().ItemList.GetData(row->Id);
+    const std::int64_t full = std::min<std::int64_t>(row->ChargeMax, listed ? listed->MaxValue : row->ChargeMax);
     const std::int64_t step =
         row->ChargeType == ResourcesChargeType::ByTimePercent ? full * row->ChargeValue / WholeShare : row->ChargeValue;
     const std::int64_t amount = row->ChargeValue == 0 ? full - held : std::min(step * steps, row->ChargeMax - held);

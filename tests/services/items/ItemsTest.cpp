@@ -55,6 +55,50 @@ TEST_F(ItemsTest, HeartsRechargeOnTheirScheduleAlsoWhileTheGameIsClosed) {
     EXPECT_EQ(Amount(Heart), 5);
 }
 
+TEST_F(ItemsTest, TimeRefillsWholeStepsAndMovesTheNextRefillPastNow) {
+    using enum ResourcesChargeType;
+    struct Case {
+        ResourcesChargeType type;
+        std::int64_t chargeValue, held, secondsPast;
+        std::int64_t amount, nextSecondsFromNow;
+        bool listed = true;
+    };
+    // A refill every 1800 s up to 30, which the item list also caps at 30.
+    const Case cases[] = {
+        {ByTimeValue, 1, 2, 4000, 3, 1400},    // 2.2 periods past: the step due then and two more
+        {ByTimeValue, 1, 28, 4000, 2, 1400},   // cut at the charge maximum
+        {ByTimeValue, 1, 2, 0, 1, 1800},       // exactly due
+        {ByTimeValue, 1, 2, -60, 0, 60},       // not yet due: nothing moves
+        {ByTimeValue, 1, 30, 4000, 0, -4000},  // full: nothing moves
+        {ByTimeValue, 0, 2, 10, 28, 1790},     // no step: it fills up at once
+        {ByTimePercent, 2500, 0, 0, 7, 1800},  // 30 x 2500 / 10000 = 7.5, cut to 7 a period
+        {ByTimePercent, 2500, 0, 1800, 14, 1800},
+        {ByTimeValue, 0, 2, 10, 28, 1790, false},  // nor does a row missing from the item list stop it
+    };
+    for (const Case& c : cases) {
+        TablesTest::EditRow(&GameDataCenter::ItemResources, Heart, [&](ItemResourcesData& row) {
+            row.ChargeType = c.type;
+            row.ChargeTime = 1800;
+            row.ChargeValue = c.chargeValue;
+            row.ChargeMax = 30;
+        });
+        TablesTest::EditRows(&GameDataCenter::ItemList, [&](std::vector<ItemListData>& rows) {
+            const auto heart = std::ranges::find(rows, Heart, &ItemListData::Id);
+            if (c.listed)
+                heart->MaxValue = 30;
+            else
+                rows.erase(heart);
+        });
+        const DateTime now = Clock::UtcNow();
+        ItemData item(Heart, c.held);
+        item.remainChargeTime = now.AddSeconds(static_cast<double>(-c.secondsPast));
+        EXPECT_EQ(ItemResourceChargeUtils::GetCheckChargeItemAmount(item), c.amount) << c.held << " held";
+        EXPECT_EQ(item.remainChargeTime.DateTime(), now.AddSeconds(static_cast<double>(c.nextSecondsFromNow)))
+            << c.held << " held";
+        TablesTest::RestoreTables();
+    }
+}
+
 TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
     Hold(Heart, 4);
     Hold(ExtraHeart, Tables().ItemList.At(ExtraHeart).MaxValue - 1);
