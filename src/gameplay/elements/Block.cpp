@@ -94,10 +94,10 @@ Color Block::HpColor() const {
     return ScaleColor(GM::Inst().Colors(), _hp, std::max(MaxHp(), _colorMaxHp));
 }
 
-Color Block::ScaleColor(std::span<const Color> colors, int hp, int range) {
+Color Block::ScaleColor(std::span<const Color> colors, int hp, int range, int fullHp) {
     constexpr int MostWithoutBlending = 6;
     const int last = static_cast<int>(colors.size()) - 1;
-    if (range <= MostWithoutBlending) return colors[std::clamp(hp - 1, 0, last)];
+    if ((fullHp > 0 ? fullHp : range) <= MostWithoutBlending) return colors[std::clamp(hp - 1, 0, last)];
     const float step = static_cast<float>(range) / static_cast<float>(last);
     const int index = std::clamp(static_cast<int>(static_cast<float>(hp - 1) / step), 0, last - 1);
     return MixOklch(colors[index], colors[index + 1],

@@ -43,8 +43,9 @@ public:
     /// Shows `hp` points in `color`, whatever it has; for a picture of the block.
     void ShowAs(int hp, Color color);
 
-    /// The colour of `hp` points on a scale whose `colors` span `range` points.
-    static Color ScaleColor(std::span<const Color> colors, int hp, int range);
+    /// The colour of `hp` points on a scale whose `colors` span `range` points. A block of no more points than there
+    /// are colours to tell them apart (`range` up to 6, or `fullHp` when given) takes one colour per point.
+    static Color ScaleColor(std::span<const Color> colors, int hp, int range, int fullHp = 0);
 
     void Describe(Fields& fields) override;
 

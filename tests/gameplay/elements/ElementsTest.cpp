@@ -161,6 +161,23 @@ TEST_F(ElementsTest, ADoubleBlockCountsUpButIsSavedWhole) {
     EXPECT_EQ(block.HP(), 9);
     EXPECT_TRUE(IsOnBoard(tiny));
     EXPECT_EQ(restored->Data.Hp, 6);
+
+    // The lower half climbs the whole scale and runs on into the colour beyond it.
+    const std::vector<Color>& scale = GM::Inst().Colors();
+    const struct {
+        int hp, maxHp;
+        Color shown;
+    } colours[] = {{5, 10, scale.back()},
+                   {6, 10, Lerp(scale.back(), GM::Inst().HpColors(), 0.2f)},
+                   {10, 10, GM::Inst().HpColors()},
+                   {3, 6, scale[2]}};
+    for (const auto& [hp, maxHp, shown] : colours) {
+        const auto& double_ =
+            dynamic_cast<const Block&>(*Grid().Spawn({Define::BlockType::Special, int(Kind::Double), 4, 2, hp, maxHp}));
+        const Color got = double_.GetColor();
+        for (const auto [channel, expected] : {std::pair{got.r, shown.r}, {got.g, shown.g}, {got.b, shown.b}})
+            EXPECT_NEAR(channel, expected, 2e-3f) << hp << " of " << maxHp;
+    }
 }
 
 TEST_F(ElementsTest, ShieldsStopHitsOnTheirSidesOnly) {

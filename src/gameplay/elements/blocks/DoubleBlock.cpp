@@ -31,7 +31,8 @@ private:
     Color HpColor() const override {
         const GM& gm = GM::Inst();
         const int half = MaxHp() / 2;
-        if (HP() <= half) return ScaleColor(gm.Colors(), HP(), half);
+        // Its lower half spans the whole scale, so that the colour runs on into the one beyond it without a jump.
+        if (HP() <= half) return ScaleColor(gm.Colors(), HP(), half, MaxHp());
         const float over = static_cast<float>(HP() - half) / static_cast<float>(std::max(1, MaxHp() - half));
         return Lerp(gm.Colors().back(), gm.HpColors(), Clamp01(over));
     }
