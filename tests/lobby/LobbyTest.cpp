@@ -9,6 +9,7 @@
 #include "lobby/pager/UIScreenView.h"
 #include "lobby/settings/UINicknameChangePopup.h"
 #include "lobby/settings/UISettingPopup.h"
+#include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
@@ -71,6 +72,16 @@ TEST_F(LobbyTest, ShowsWhatHappenedWhileItWasAway) {
 
     Enter();
     EXPECT_FALSE(Part("UIHome").Find("bubble")->IsActive());
+}
+
+TEST_F(LobbyTest, TheEndlessPageOffersTheNoAdsPackInItsRightColumnFromItsLevel) {
+    const auto offered = [] { return Part("UIEndless").Find("offers")->FindInChildren<UIRemoveAdsDoublePackIcon>(); };
+    GameService::UserData().stageLevel = 29;
+    Enter();
+    EXPECT_FALSE(offered());
+    GameService::UserData().stageLevel = 30;
+    Enter();
+    EXPECT_TRUE(offered());
 }
 
 TEST_F(LobbyTest, TheEndlessPatternFollowsTheTabThatWasTappedLast) {

@@ -44,7 +44,8 @@ ORVANE_COMPONENT(UI_LegacyZARVO, Component, _objPattern, _attendancePlace, _btnP
                  _txtHighScore, _txtLine, _imageBall, _trBall, _btnSelect)
 
 void UI_LegacyZARVO::OnCreate() {
-    if (Node* place = GetNode().Find("adPackPlace")) UIRemoveAdsDoublePackIcon::Create(*place);
+    // Below the offers, in the column on the right.
+    if (Node* column = GetNode().Find("offers")) UIRemoveAdsDoublePackIcon::Create(*column);
     if (DailyRewardUtils::IsCanLimitLevel()) Template::Load("UI/Events/AttendanceIcon").Instantiate(&*_attendancePlace);
     ActionEvents::TabEvent().Connect(this,
                                      [this](int tab) { _objPattern->SetActive(tab == UIScreenView::EndlessPage); });
