@@ -100,11 +100,11 @@ Task<> StartServices() {
     co_await LoadAllDataCenter();
     LocalizationManager::Instance().SettingLocalizationContainer(Tables().Localization);
     TextFiltering::Instance().RegisterBannedWordTableData(Tables().BannedWord);
-    IAPController::Initialize().Detach();
 
     co_await UnlessSilent(IgnoreResult(SocialPlatformManager::Login()));
     const bool hadGeneratedId = PlayerOptions::UUIDEmptyUser.Get();
     const std::string userId = GameService::Session().PlayerId = ChoosePlayerId();
+    IAPController::Initialize().Detach();
     co_await UnlessSilent(StartBackend());
     co_await UserDataReader::InitializeOnLoad(userId);
     DataStorageManager::Instance().StartSaveAllCloudAsync().Detach();

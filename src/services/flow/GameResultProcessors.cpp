@@ -91,10 +91,18 @@ Task<bool> GameResultStage::GameGiveUp(std::vector<ItemData> listGetEventItems, 
     if (co_await Screens().OfferRetry()) {
         Report(&IGameEvents::LogPlayGame, 0, GameEndAction::Retry);
         Report(&IGameEvents::LogStopGame, GameEndAction::Retry);
-        GameService::PlayGame(EGameMode::Main).Detach();
+        Task<> next = GameService::PlayGame(EGameMode::Main);
+        if (AwaitsNextGame())
+            co_await std::move(next);
+        else
+            std::move(next).Detach();
     } else {
         Report(&IGameEvents::LogStopGame, GameEndAction::Lobby);
-        GameService::ReturnLobby(true).Detach();
+        Task<> back = GameService::ReturnLobby(true);
+        if (AwaitsNextGame())
+            co_await std::move(back);
+        else
+            std::move(back).Detach();
     }
     co_return true;
 }

@@ -34,6 +34,8 @@ public:
 private:
     /// Moves the player on by one level, and adds what that earns to `won`.
     virtual void AdvanceLevel(std::vector<ItemData>& won) const = 0;
+    /// Whether a give-up answers only once the next game or the way back to the lobby is under way.
+    virtual bool AwaitsNextGame() const { return false; }
 };
 
 class GameResultNormal final : public GameResultStage {
@@ -42,6 +44,7 @@ class GameResultNormal final : public GameResultStage {
 
 class GameResultInfinity final : public GameResultStage {
     void AdvanceLevel(std::vector<ItemData>& won) const override;
+    bool AwaitsNextGame() const override { return true; }
 };
 
 /// Changes no level, streak or heart.

@@ -119,6 +119,22 @@ TEST_F(GameFlowTest, PastTheLastStageWinsCountAsInfinityLevels) {
     EXPECT_THROW(Await(GameService::PlayGame(EGameMode::InfinityMode)), std::out_of_range);
 }
 
+TEST_F(GameFlowTest, AnInfinityLevelGivenUpAnswersOnlyOnceTheWayBackIsUnderWay) {
+    GameService::UserData().stageLevel = 100000;
+    Play();
+    Await(GameService::GamePause({}, "", 0));
+    EXPECT_FALSE(Session().PlayingGame);
+    EXPECT_TRUE(LoadingController::Get().IsLoadingActive());
+    ExpectArrival("Lobby");
+
+    Play();
+    screens.retries = true;
+    Await(GameService::GamePause({}, "", 0));
+    EXPECT_TRUE(Session().PlayingGame);
+    EXPECT_TRUE(LoadingController::Get().IsLoadingActive());
+    ExpectArrival("Game");
+}
+
 TEST_F(GameFlowTest, ADailyChallengeIsFreeAndKeepsTheBestByScoreThenTime) {
     for (const auto [score, seconds] : {std::pair{40, 90}, {40, 80}, {40, 85}, {39, 10}}) {
         Play(EGameMode::DailyChallenge);
