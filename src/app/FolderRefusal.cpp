@@ -51,8 +51,9 @@ std::string RefusalMessage(const Platform::DataFolderRefused& refusal, const Pla
         SystemLanguage language = LocalizationManager::LanguageOf(locale);
         try {
             language = StoredLanguage(refusal.Folder()).value_or(language);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // Preferences that cannot be read leave the device's language.
+            Log::Info(error.what());
         }
         return Format(TableText(key, language), refusal.Folder().string());
     } catch (const std::exception& error) {

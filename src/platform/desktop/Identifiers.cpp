@@ -65,7 +65,7 @@ std::optional<std::string> OnlyRecordsOwner(const IFiles& files) {
     for (const std::filesystem::path& folder : files.ListFolders(files.DataFolder()))
         if (IsFolderName(folder.filename().string())) players.push_back(folder);
     if (players.size() != 1) return std::nullopt;
-    const std::string owner = ReadIdentifier(files, players.front() / RecordsOwnerName);
+    std::string owner = ReadIdentifier(files, players.front() / RecordsOwnerName);
     if (!IsIdentifier(owner) || FolderNameOf(owner) != players.front().filename().string()) return std::nullopt;
     return owner;
 }

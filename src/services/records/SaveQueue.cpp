@@ -71,8 +71,10 @@ SaveQueue::Entry SaveQueue::TakeNext() {
     Entry entry = std::move(_queueSave.front());
     _queueSave.pop_front();
     if (!entry.records) return entry;
-    while (!_queueSave.empty() && _queueSave.front().records) {
-        entry.records->Add(*_queueSave.front().records);
+    while (!_queueSave.empty()) {
+        const std::optional<RecordSet>& behind = _queueSave.front().records;
+        if (!behind) break;
+        entry.records->Add(*behind);
         std::ranges::move(_queueSave.front().succeeded, std::back_inserter(entry.succeeded));
         _queueSave.pop_front();
     }
