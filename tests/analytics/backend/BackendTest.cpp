@@ -37,7 +37,9 @@ TEST_F(BackendTest, ARecordSendsItsFieldsAsTextsInTheirOrder) {
     const std::string player = GameService::Session().PlayerId, nick = GameService::UserData().nickName.Value();
     std::vector<std::string> bodies;
     for (const auto& call : Recorded().functionCalls) bodies.push_back(call.function + " " + call.body.Dump());
-    const auto body = [&](const char* function, const Json& fields) { return std::string(function) + " " + fields.Dump(); };
+    const auto body = [&](const char* function, const Json& fields) {
+        return std::string(function) + " " + fields.Dump();
+    };
     EXPECT_THAT(
         bodies,
         ElementsAre(
