@@ -131,6 +131,9 @@ void Atlas::Trim() {
 void Atlas::Clear() {
     _pages.clear();
     AddPage(false);
+    // Making a page takes a graphics card several milliseconds, better spent at once (behind the splash, or where the
+    // device has kept the page of the atlas before) than in the frame that first shows a large picture.
+    if (_deviceHoldsPixels) AddPage(true);
     ++_generation;
 }
 

@@ -73,7 +73,8 @@ public:
     /// Empties the atlas: every region is then to be added anew.
     void Clear();
     /// A graphics card keeps its own copy of every page, so the atlas need not: it then hands out patches, and has no
-    /// bitmaps for the Rasteriser. The atlas is emptied when this changes.
+    /// bitmaps for the Rasteriser; it then starts with a page for large pictures too. The atlas is emptied when this
+    /// changes.
     void SetDeviceHoldsPixels(bool holds);
     /// Regions are good for as long as this stays the same.
     int Generation() const { return _generation; }
