@@ -20,6 +20,7 @@ struct LoopState {
     Signal<> onQuit;
     bool paused = false;
     bool quitRequested = false;
+    bool realTime = false;
 };
 
 LoopState& State() {
@@ -108,6 +109,14 @@ void FrameLoop::SetPaused(bool paused) {
 
 Signal<bool>& FrameLoop::OnPause() {
     return State().onPause;
+}
+
+void FrameLoop::SetRealTime(bool realTime) {
+    State().realTime = realTime;
+}
+
+bool FrameLoop::IsRealTime() {
+    return State().realTime;
 }
 
 void FrameLoop::RequestQuit() {

@@ -59,6 +59,11 @@ void SetPaused(bool paused);
 /// Raised with true on a pause and with false on the resume after it.
 Signal<bool>& OnPause();
 
+/// Whether the frames pass in real time, as in a window: long work may then run on a worker while they go on (see
+/// OffMainThread). Elsewhere, as in the driver without a window and in tests, it runs at once, and a script plays the
+/// same every time. The window sets it.
+void SetRealTime(bool realTime);
+bool IsRealTime();
 /// Asks the host to stop stepping and shut down.
 void RequestQuit();
 bool IsQuitRequested();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "engine/core/Completion.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Task.h"
 
 // Waits on the frame loop, and ways to combine tasks. A timed wait never ends in the frame in which it began.
@@ -16,6 +19,17 @@ Task<> Delay(float seconds);
 Task<> DelayUnscaled(float seconds);
 /// Tests `condition` at once and then every frame.
 Task<> WaitUntil(std::function<bool()> condition);
+
+/// The result of `work`, which runs on a worker while the frames go on when they pass in real time, and at once when
+/// they do not (FrameLoop::IsRealTime). It must share nothing with the main thread. A task that is stopped while it
+/// waits first lets the worker finish.
+template <class T>
+Task<T> OffMainThread(std::function<T()> work) {
+    if (!FrameLoop::IsRealTime()) co_return work();
+    std::future<T> result = std::async(std::launch::async, std::move(work));
+    co_await WaitUntil([&result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_return result.get();
+}
 
 /// Ends when all have ended, with the first of their errors if there was any.
 Task<> WhenAll(std::vector<Task<>> tasks);

@@ -1,5 +1,6 @@
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Global.h"
@@ -77,7 +78,7 @@ Atlas& Atlas::Get() {
     return Global<Atlas>();
 }
 
-AtlasRegion Atlas::Add(const Bitmap& picture) {
+AtlasRegion Atlas::Add(const Bitmap& picture, bool inSlices) {
     if (std::min(picture.width, picture.height) < 1 || std::max(picture.width, picture.height) > LargestPicture)
         throw std::invalid_argument("The picture does not fit an atlas page");
 
@@ -89,11 +90,34 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
         const auto place = large ? ReserveOnSkyline(page, picture.width + 2, picture.height + 2)
                                  : ReserveOnShelf(page, picture.width + 2, picture.height + 2);
         if (!place) continue;
-        Paste(page, *place, picture);
+        Paste(page, *place, picture, inSlices);
         return {static_cast<int>(index),
                 {Vec2{place->left + 1.f, place->top + 1.f} / PageSize,
                  Vec2{place->right - 1.f, place->bottom - 1.f} / PageSize}};
     }
+}
+
+bool Atlas::IsOnDevice(const AtlasRegion& region) const {
+    if (region.page < 0 || static_cast<std::size_t>(region.page) >= _pages.size()) return false;
+    const Vec2 corner = region.uv.min * PageSize;
+    return std::ranges::none_of(_pages[region.page].patches, [&corner](const Patch& patch) {
+        return patch.inSlices && patch.place.left < corner.x && corner.x < patch.place.right &&
+               patch.place.top < corner.y && corner.y < patch.place.bottom;
+    });
+}
+
+void Atlas::Upload(Page& page, long& slicePixels,
+                   const std::function<void(const PixelRect& place, const Pixel* rows, int pitch)>& upload) {
+    std::erase_if(page.patches, [&](Patch& patch) {
+        const int width = patch.place.Width(), left = patch.place.Height() - patch.rowsUploaded;
+        const int rows = patch.inSlices ? static_cast<int>(std::clamp(slicePixels / width, 0L, long{left})) : left;
+        if (rows == 0) return false;
+        const int top = patch.place.top + patch.rowsUploaded;
+        upload({patch.place.left, top, patch.place.right, top + rows}, &patch.pixels.At(0, patch.rowsUploaded), width);
+        patch.rowsUploaded += rows;
+        if (patch.inSlices) slicePixels -= long{width} * rows;
+        return patch.rowsUploaded == patch.place.Height();
+    });
 }
 
 void Atlas::Trim() {
@@ -107,6 +131,9 @@ void Atlas::Trim() {
 void Atlas::Clear() {
     _pages.clear();
     AddPage(false);
+    // Making a page takes a graphics card several milliseconds, better spent at once (behind the splash, or where the
+    // device has kept the page of the atlas before) than in the frame that first shows a large picture.
+    if (_deviceHoldsPixels) AddPage(true);
     ++_generation;
 }
 
@@ -129,11 +156,11 @@ void Atlas::AddPage(bool forLargePictures) {
 }
 
 /// With a rim that repeats the picture's edge.
-void Atlas::Paste(Page& page, const PixelRect& place, const Bitmap& picture) {
+void Atlas::Paste(Page& page, const PixelRect& place, const Bitmap& picture, bool inSlices) {
     Bitmap* target = &page.bitmap;
     PixelRect area = place;
     if (_deviceHoldsPixels) {
-        target = &page.patches.emplace_back(place, Bitmap(place.Width(), place.Height())).pixels;
+        target = &page.patches.emplace_back(place, Bitmap(place.Width(), place.Height()), inSlices).pixels;
         area = {0, 0, place.Width(), place.Height()};
     }
     for (int y = 0; y < area.Height(); ++y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     struct Patch {
         PixelRect place;
         Bitmap pixels;
+        /// A large picture that can wait is uploaded a few rows a frame; these have been.
+        bool inSlices = false;
+        int rowsUploaded = 0;
     };
     struct Page {
         /// Every picture on the page; empty while a device holds the pixels instead.
@@ -55,13 +59,22 @@ public:
     Atlas();
     static Atlas& Get();
 
-    AtlasRegion Add(const Bitmap& picture);
+    /// With `inSlices`, a device may take the picture over several frames, so that no frame stalls on a large one:
+    /// the caller draws something else in its place until IsOnDevice.
+    AtlasRegion Add(const Bitmap& picture, bool inSlices = false);
+    /// False while a picture added in slices has yet to reach the device.
+    bool IsOnDevice(const AtlasRegion& region) const;
+    /// Hands a device what it has yet to upload of a page, row by row from `rows` with `pitch` pixels between rows:
+    /// every patch whole, but of pictures added in slices no more than `slicePixels`, which is lowered by what it took.
+    void Upload(Page& page, long& slicePixels,
+                const std::function<void(const PixelRect& place, const Pixel* rows, int pitch)>& upload);
     /// Between frames: empties an atlas that has outgrown its budget. What is still in use is then added anew.
     void Trim();
     /// Empties the atlas: every region is then to be added anew.
     void Clear();
     /// A graphics card keeps its own copy of every page, so the atlas need not: it then hands out patches, and has no
-    /// bitmaps for the Rasteriser. The atlas is emptied when this changes.
+    /// bitmaps for the Rasteriser; it then starts with a page for large pictures too. The atlas is emptied when this
+    /// changes.
     void SetDeviceHoldsPixels(bool holds);
     /// Regions are good for as long as this stays the same.
     int Generation() const { return _generation; }
@@ -69,7 +82,7 @@ public:
 
 private:
     void AddPage(bool forLargePictures);
-    void Paste(Page& page, const PixelRect& place, const Bitmap& picture);
+    void Paste(Page& page, const PixelRect& place, const Bitmap& picture, bool inSlices);
 
     std::vector<Page> _pages;
     std::size_t _budget;

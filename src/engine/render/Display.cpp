@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -18,6 +20,9 @@ SDL_BlendMode PremultipliedBlend() {
 
 /// The bars beside or above and below a game in a window of another shape.
 constexpr SDL_Color BarColour{8, 9, 24, 255};
+
+/// Of the pictures that can wait, this many pixels reach the card in one frame (about 1 ms); the rest in the next.
+constexpr long SlicePixels = 256 * 1024;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -94,21 +99,26 @@ bool Display::Prepare(Texture& texture, int width, int height, int access) {
 }
 
 void Display::UploadAtlas() {
-    const auto pages = Atlas::Get().Pages();
+    Atlas& atlas = Atlas::Get();
+    const auto pages = atlas.Pages();
     _pages.resize(pages.size());
-    long uploaded = 0;
+    std::vector<bool> fresh(pages.size());
+    for (std::size_t index = 0; index < pages.size(); ++index)
+        fresh[index] = Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC);
+    // Making a page takes the card several milliseconds: what can wait, waits for the next frame.
+    long uploaded = 0, slicePixels = std::ranges::count(fresh, true) > 0 ? 0 : SlicePixels;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         Atlas::Page& page = pages[index];
         PixelRect changed = std::exchange(page.changed, {});
-        if (Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC)) {
+        if (fresh[index]) {
             FrameProfile::Note("new atlas page");
             if (!page.bitmap.pixels.empty()) changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
         }
-        for (const Atlas::Patch& patch : std::exchange(page.patches, {})) {
-            const SDL_Rect area = ToSdl(patch.place);
-            SDL_UpdateTexture(_pages[index].get(), &area, patch.pixels.pixels.data(), area.w * sizeof(Pixel));
+        atlas.Upload(page, slicePixels, [&](const PixelRect& place, const Pixel* rows, int pitch) {
+            const SDL_Rect area = ToSdl(place);
+            SDL_UpdateTexture(_pages[index].get(), &area, rows, pitch * static_cast<int>(sizeof(Pixel)));
             uploaded += long{area.w} * area.h;
-        }
+        });
         if (changed.IsEmpty()) continue;
         const SDL_Rect area = ToSdl(changed);
         SDL_UpdateTexture(_pages[index].get(), &area, &page.bitmap.At(area.x, area.y), Atlas::PageSize * sizeof(Pixel));

@@ -1,6 +1,7 @@
 #include "engine/render/Fonts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "engine/core/FrameProfile.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Surface.h"
 
 namespace Orvane {
@@ -228,6 +231,10 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
     if (!added) return known->second;
 
     FrameProfile::CountGlyph();
+    const auto start = std::chrono::steady_clock::now();
+    const ScopeExit spend([start] {
+        SpriteLibrary::Get().Spend(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    });
     const float size = std::round(SizeOfStep(step));
     const float radius = outlineStep / OutlineSteps * size;
     Ink ink = Crop(_faces[glyph.face]->Render(glyph.character, static_cast<int>(size)),

@@ -131,25 +131,32 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
     SpriteLibrary& library = Get();
     const bool rushed = library.IsOverBudget();
     const SpriteArt::Raster* nearest = nullptr;
+    bool uploading = false;
     for (const auto& raster : art.rasters) {
         // Anything rougher than a rough raster would show.
         if (raster.grey != grey || raster.step < step - RoughSteps) continue;
+        if (!atlas.IsOnDevice(raster.region)) {
+            uploading |= raster.step == step;
+            continue;
+        }
         if (raster.step == step) return raster.region;
         const int off = std::abs(raster.step - step), nearestOff = nearest ? std::abs(nearest->step - step) : 0;
         if (!nearest || off < nearestOff || (off == nearestOff && raster.step > step)) nearest = &raster;
     }
     const float wantedSide = side * std::min(SizeOfStep(step), art.largest / side);
     // Within a budget, a large picture is made on a worker, and drawn rough or at another size until it is ready.
+    // It reaches the device over a few frames, in slices.
     if (library._frameBudget && wantedSide * wantedSide > LargePixels) {
-        auto& pending = library._pending[{&art, step, grey}];
-        if (!pending.valid())
-            pending = std::async(std::launch::async, [file = art.file, svg = SizedSvg(art, SizeOfStep(step)), grey] {
-                return Render(file, svg, grey);
-            });
-        if (pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            art.rasters.push_back({step, grey, atlas.Add(pending.get())});
-            library._pending.erase({&art, step, grey});
-            return art.rasters.back().region;
+        if (!uploading) {
+            auto& pending = library._pending[{&art, step, grey}];
+            if (!pending.valid())
+                pending = std::async(std::launch::async, [file = art.file, svg = SizedSvg(art, SizeOfStep(step)),
+                                                          grey] { return Render(file, svg, grey); });
+            if (pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                art.rasters.push_back({step, grey, atlas.Add(pending.get(), true)});
+                library._pending.erase({&art, step, grey});
+                if (atlas.IsOnDevice(art.rasters.back().region)) return art.rasters.back().region;
+            }
         }
         if (nearest) return nearest->region;
     } else if (rushed && nearest) {
@@ -163,6 +170,11 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
     art.rasters.push_back({made, grey, atlas.Add(Render(art.file, SizedSvg(art, SizeOfStep(made)), grey))});
     library._spent += std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     return art.rasters.back().region;
+}
+
+void SpriteLibrary::Spend(float seconds) {
+    IsOverBudget();
+    _spent += seconds;
 }
 
 bool SpriteLibrary::IsOverBudget() {
@@ -183,7 +195,7 @@ void SpriteLibrary::CollectFinished() {
         auto& [art, step, grey] = pending->first;
         Bitmap picture = pending->second.get();
         if (art->atlasGeneration == Atlas::Get().Generation())
-            art->rasters.push_back({step, grey, Atlas::Get().Add(picture)});
+            art->rasters.push_back({step, grey, Atlas::Get().Add(picture, true)});
         pending = _pending.erase(pending);
     }
 }

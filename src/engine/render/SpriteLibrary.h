@@ -60,6 +60,8 @@ public:
     static AtlasRegion Region(Sprite sprite, float scale, bool grey);
     /// How long one frame may spend rasterising; without a budget, every picture is made at once.
     void SetFrameBudget(std::optional<float> seconds) { _frameBudget = seconds; }
+    /// Other rasterising, such as glyphs', takes from the same budget: the art after it may then be drawn rough.
+    void Spend(float seconds);
 
 private:
     bool IsOverBudget();

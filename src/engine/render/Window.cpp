@@ -109,6 +109,7 @@ Window::Window(const std::string& title, Sprite icon)
     : _window(Open(title), SDL_DestroyWindow), _display(std::make_unique<Display>(*_window)), _icon(icon) {
     SetSmallestSize();
     SpriteLibrary::Get().SetFrameBudget(RasterBudget);
+    FrameLoop::SetRealTime(true);
     SDL_ShowWindow(_window.get());
     UpdateScreenSize();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "engine/core/Wait.h"
 #include "foundation/tables/DataLoaderFactory.h"
 #include "foundation/tables/DataService.h"
 #include "services/tables/TableLoader.h"
@@ -48,7 +49,10 @@ public:
         try {
             const auto copy = TableFiles::CopyTableStreamingToDataPathForAndroid(TableFiles::ZipFileName);
             const std::string archive = copy.isCopied ? copy.copiedPath : path.append(TableFiles::ZipFileName);
-            co_return co_await Load(Brel::DataLoaderFactory::CreateFromZipFile(archive, password, &agent));
+            // Unpacking and deciphering the archive is most of the work, and it shares nothing with the frames.
+            co_return co_await Load(co_await OffMainThread<Brel::DataLoaderFactory::Loader>([archive, password, agent] {
+                return Brel::DataLoaderFactory::CreateFromZipFile(archive, password, &agent);
+            }));
         } catch (...) {
             Log::Exception();
             co_return {DescribeError(std::current_exception())};

@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Reactive.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
@@ -54,6 +58,28 @@ TEST_F(TaskTest, EndsWithItsOwnerAndTakesWhatItAwaitsAlong) {
     trace.clear();
     StepSeconds(2);
     EXPECT_EQ(trace, "save>(save)");
+}
+
+TEST_F(TaskTest, WorkOffTheMainThreadRunsAtOnceUnlessTheFramesPassInRealTime) {
+    const auto work = [] { return std::this_thread::get_id(); };
+    Task<std::thread::id> inline_ = OffMainThread<std::thread::id>(work);
+    ASSERT_TRUE(inline_.IsDone()) << "as the driver plays: the same frame, every time";
+    EXPECT_EQ(inline_.Result(), std::this_thread::get_id());
+
+    FrameLoop::SetRealTime(true);
+    Task<std::thread::id> worker = OffMainThread<std::thread::id>(work);
+    for (int frame = 0; frame < 200 && !worker.IsDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StepFrames();
+    }
+    ASSERT_TRUE(worker.IsDone());
+    EXPECT_NE(worker.Result(), std::this_thread::get_id());
+    Task<int> failing = OffMainThread<int>([]() -> int { throw std::out_of_range("no table"); });
+    for (int frame = 0; frame < 200 && !failing.IsDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StepFrames();
+    }
+    EXPECT_THROW(failing.Result(), std::out_of_range);
 }
 
 TEST_F(TaskTest, StoppedWhileRunningItGoesOnToItsNextWait) {

@@ -210,6 +210,57 @@ TEST_F(DrawingTest, WithinABudgetArtIsDrawnRoughFirstAndSharpSoonAfter) {
     EXPECT_EQ(side(1), small);
 }
 
+TEST_F(DrawingTest, ALargePictureReachesTheDeviceInSlicesWhileARoughOneStandsIn) {
+    Atlas& atlas = Atlas::Get();
+    atlas.SetDeviceHoldsPixels(true);
+    // One frame's uploads, as the device gets them.
+    const auto upload = [&atlas](long slicePixels) {
+        std::vector<PixelRect> places;
+        for (Atlas::Page& page : atlas.Pages())
+            atlas.Upload(page, slicePixels,
+                         [&](const PixelRect& place, const Pixel*, int) { places.push_back(place); });
+        return places;
+    };
+    const AtlasRegion large = atlas.Add(Bitmap(598, 500, Red), true);
+    const AtlasRegion small = atlas.Add(Bitmap(3, 2, Red));
+    EXPECT_FALSE(atlas.IsOnDevice(large));
+    EXPECT_TRUE(atlas.IsOnDevice(small)) << "pictures not added in slices are drawn in the frame that makes them";
+    int rows = 0;
+    for (int frame = 0; frame < 5; ++frame)
+        for (const PixelRect& place : upload(600 * 200))
+            if (place.Width() == 600) {
+                EXPECT_EQ(place.top, rows) << "in order, each row once";
+                rows = place.bottom;
+            }
+    EXPECT_EQ(rows, 502);
+    EXPECT_TRUE(atlas.IsOnDevice(large));
+
+    // The art library draws something else until the whole of a raster that a worker made is on the device.
+    const auto side = [](float scale) {
+        return SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false).uv.Size().x * Atlas::PageSize;
+    };
+    SpriteLibrary::Get().SetFrameBudget(1);
+    const float rough = side(20);
+    const auto waitingRows = [&atlas] {
+        for (const Atlas::Page& page : atlas.Pages())
+            for (const Atlas::Patch& patch : page.patches)
+                if (patch.inSlices) return patch.place.Height() - patch.rowsUploaded;
+        return 0;
+    };
+    for (int frame = 0; frame < 200 && waitingRows() == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StepFrames();
+        EXPECT_EQ(side(20), rough);
+    }
+    ASSERT_GT(waitingRows(), 0) << "the worker has finished";
+    for (int frame = 0; waitingRows() > 0; ++frame) {
+        EXPECT_EQ(side(20), rough) << frame;
+        upload(64 * 1024);
+        StepFrames();
+    }
+    EXPECT_NEAR(side(20), rough * 4, 4);
+}
+
 TEST_F(DrawingTest, RedrawnLayersCanShowACopyOfTheFrame) {
     Make(R"(<Node><Image size="80 80" color="#ffffff"/>
         <Image size="20 20" screenTexture="copy" color="#ff0000" sortingLayer="Effect"/></Node>)");
