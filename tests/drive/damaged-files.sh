@@ -29,6 +29,10 @@ printf 'wait 20\nstate\ngive 500 1\nwait 3\n' >"$work/play.txt"
 printf 'wait 20\nstate\n' >"$work/look.txt"
 printf 'offline\nwait 30\nstate\ngive 500 1\nwait 3\n' >"$work/offline.txt"
 printf 'service CloudFiles Failing\nwait 30\nstate\ngive 500 1\nwait 3\n' >"$work/cloud-failing.txt"
+# Without the cloud, a damaged shell record asks whether to search again; the player starts anew.
+printf 'offline\nuntil "No save found" 60\ntap "Start anew"\nwait 10\nstate\ngive 500 1\nwait 3\n' >"$work/offline-asked.txt"
+printf 'service CloudFiles Failing\nuntil "No save found" 60\ntap "Start anew"\nwait 10\nstate\ngive 500 1\nwait 3\n' \
+    >"$work/cloud-failing-asked.txt"
 # The state after a start on FOLDER with SCRIPT, which must succeed; the log goes beside it.
 start() {
     "$driver" --data-dir "$1" --verbose "$work/$2.txt" 2>"$1.$2.log" | grep '^{"scene"' | sed 's/"scene":"[A-Za-z]*",//'
@@ -105,9 +109,11 @@ check() {
     esac
     if [[ $script != play ]]; then
         # Without the cloud a damaged file may leave less, but the game must leave its title and play on.
-        state=$(scene "$dir" "$script") || state=
+        local played=$script
+        [[ $name != "shell record" ]] || played=$script-asked
+        state=$(scene "$dir" "$played") || state=
         if [[ $state == "" ]]; then
-            outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.$script.log" | tail -1)"
+            outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.$played.log" | tail -1)"
         elif [[ $state != LobbyScene && $state != GameScene ]]; then
             outcome="FAILED: it is still in $state"
         fi

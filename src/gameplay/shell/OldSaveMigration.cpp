@@ -113,7 +113,8 @@ Task<bool> Restore() {
 
 Task<> CheckAndCreateSavedData() {
     const int state = Prefs::GetInt(StateKey);
-    if (const auto save = state < Handled ? OldSaveFile::Read() : std::nullopt) {
+    const auto save = state < Handled ? OldSaveFile::Read() : std::nullopt;
+    if (save) {
         if (save->hasBallTable) Prefs::SetInt("LegacyUser", 1);
         if (!save->hasBallTable || GameService::UserInfo::StageLevel() > 1) {
             Managers::Data().tempScore = save->topScore;
@@ -124,6 +125,9 @@ Task<> CheckAndCreateSavedData() {
         }
     }
     co_await Managers::Data().LoadCustomStorage();
+    // The mark lives in the preferences alone and goes with them when they are damaged. A record with a ball was saved
+    // with the mark set, so with no old save left to carry over, the player is past it.
+    if (!save && state < Handled && Managers::Data().BallId != 0) MarkHandled();
 }
 
 Task<> SetUpNewPlayer() {

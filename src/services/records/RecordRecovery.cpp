@@ -41,6 +41,16 @@ std::string AsideName(const RecordStorage& storage, std::string_view reason) {
 }
 
 Task<bool> ReadFile(Storage storage) {
+    if (Files().FolderExists(storage->FullName())) {
+        // A folder in the record's place is damage like any other: out of the way, or no save could take its name.
+        Log::Error(Format("{0} is a folder, not a record: setting it aside", storage->FullName()));
+        try {
+            Files().Move(storage->FullName(), AsideName(*storage, "damaged"));
+        } catch (...) {
+            Log::Exception();
+        }
+        co_return false;
+    }
     if (!Files().FileExists(storage->FullName())) co_return false;
     try {
         co_await storage->LoadFromFileAsync();

@@ -36,6 +36,12 @@ TableFiles::Copy TableFiles::CopyTableStreamingToDataPathForAndroid(std::string_
         Log::Info(fmt::format("[Table]Start download from StreamingAssets: {}", fileName));
         const std::string bytes = Assets::Read(fileName.substr(1));
         copy.copiedPath = PersistentFolder().append(fileName);
+        Platform::IFiles& files = Service<Platform::IFiles>::Get();
+        if (files.FolderExists(copy.copiedPath)) {
+            // Nothing could take the copy's name: the folder is set aside as a damaged file would be.
+            Log::Warning(fmt::format("[Table]{} is a folder: setting it aside", copy.copiedPath));
+            files.Move(copy.copiedPath, copy.copiedPath + ".damaged");
+        }
         Log::Info(fmt::format("[Table]Write {} to {}", fileName, copy.copiedPath));
         Service<Platform::IFiles>::Get().Write(copy.copiedPath, bytes);
         Log::Info("[Table]Write complete");

@@ -147,6 +147,24 @@ TEST_F(ShellTest, ANewStartNeverCostsACloudCopyThatDidNotAnswer) {
     EXPECT_EQ(BestInCloud(), 500);
 }
 
+TEST_F(ShellTest, APlayerWhosePreferencesLostTheOldSavesMarkIsStillPastIt) {
+    Boot();
+    Data().BallId = 5;
+    Await(Data().SaveCustomStorage(false));
+    Prefs::DeleteKey(OldSaveMigration::StateKey);
+    Prefs::Save();
+    Reboot();
+    EXPECT_EQ(Prefs::GetInt(OldSaveMigration::StateKey), OldSaveMigration::Handled);
+    EXPECT_EQ(Data().BallId, 5);
+
+    // Without it, the next lost record would start the player anew without asking.
+    std::filesystem::remove(RecordFile());
+    Fail(Facility::CloudFiles);
+    popups.answer = true;
+    Reboot();
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"NewStart"});
+}
+
 TEST_F(ShellTest, ALinkedAccountsRecordOutlivesTheNextSave) {
     Boot();
     Data().BestScore = 500;

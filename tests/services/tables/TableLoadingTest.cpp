@@ -47,8 +47,17 @@ TEST_F(TableLoadingTest, AShippedFileThatCannotBeReadLeavesTheEarlierCopy) {
     EXPECT_EQ(ReadFileBytes(DataFolder() / "unshipped.zip"), "good");
 }
 
-TEST_F(TableLoadingTest, ReadsTheEarlierCopyWhenANewOneCannotBeWritten) {
+TEST_F(TableLoadingTest, AFolderInTheCopysPlaceIsSetAside) {
     std::filesystem::create_directories(CopyPath() / "in the way");
+    EXPECT_TRUE(TableFiles::CopyTableStreamingToDataPathForAndroid("/zip.zip").isCopied);
+    EXPECT_TRUE(ReadFileBytes(CopyPath()) == shipped);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CopyPath()) += ".damaged/in the way"));
+}
+
+TEST_F(TableLoadingTest, ReadsTheEarlierCopyWhenANewOneCannotBeWritten) {
+    // A folder in the way that cannot be set aside either, since its damaged name is taken.
+    std::filesystem::create_directories(CopyPath() / "in the way");
+    std::filesystem::create_directories(std::filesystem::path(CopyPath()) += ".damaged/taken");
     WriteFileBytes(TempFolder() / "earlier" / "zip.zip", shipped);
     const auto agent = Brel::SecurityAgentFactory::Create(Brel::KeySettings::Get().tables);
     EXPECT_TRUE(Await(TableLoading<GameDataCenter>::LoadDataZip(TempFolder() / "earlier", {}, agent)));
