@@ -1,6 +1,9 @@
 #include "monetisation/shop/ShopController.h"
 
+#include <memory>
+
 #include "analytics/events/EventLogManager.h"
+#include "engine/core/Completion.h"
 #include "engine/core/Log.h"
 #include "monetisation/ads/AdController.h"
 #include "monetisation/shop/Deliveries.h"
@@ -88,10 +91,31 @@ Task<BuyResponse> Buy(int shopProductId) {
     }
 }
 
+/// Waits for the purchase's answer; `listener` lives as long as someone does.
+Task<BuyResponse> Hear(Completion<BuyResponse> answer, std::shared_ptr<const bool> /*listener*/) {
+    co_return co_await answer.Wait();
+}
+
+/// Runs the purchase to its end. A failure with nobody left to hear of it, as when the game restarts while the store
+/// still has the purchase, has no one to tell and is only logged.
+Task<> RunToEnd(Task<BuyResponse> purchase, Completion<BuyResponse> answer, std::weak_ptr<const bool> listener) {
+    try {
+        answer.TrySetResult(co_await std::move(purchase));
+    } catch (...) {
+        if (listener.expired())
+            Log::Exception();
+        else
+            answer.TrySetError();
+    }
+}
+
 }  // namespace
 
 Task<BuyResponse> ShopController::BuyItem(int shopProductId) {
-    return Uninterrupted(Buy(shopProductId));
+    const Completion<BuyResponse> answer;
+    const auto listener = std::make_shared<const bool>(true);
+    RunToEnd(Buy(shopProductId), answer, listener).Detach();
+    return Hear(answer, listener);
 }
 
 bool ShopUtils::CheckCondition(const ShopProductListData& row) {

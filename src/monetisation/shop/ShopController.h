@@ -14,7 +14,8 @@ inline constexpr std::string_view PurchasingKey = "isPurchasing";
 
 /// The one way to buy a row of the shop table: it takes the payment, grants, saves and reports, and runs to its end
 /// whether or not anyone waits. It answers `NO_TABLE`, `NOT_ENOUGH_MONEY`, or `IAP_USER_CANCELLED` (also for an
-/// advertisement that was not watched); any other failure is thrown, a purchase that could not be saved among them.
+/// advertisement that was not watched); any other failure is thrown, a purchase that could not be saved among them, or
+/// only logged when nobody waits any more.
 Task<BuyResponse> BuyItem(int shopProductId);
 
 }  // namespace ShopController

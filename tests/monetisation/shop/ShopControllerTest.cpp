@@ -111,6 +111,28 @@ TEST_F(ShopControllerTest, AStalledStoreIsGivenUpOnAndAPaymentItTakesLaterIsDeli
     }
 }
 
+TEST_F(ShopControllerTest, AStorePurchaseThatFailsAfterItsBuyerHasGoneEndsQuietly) {
+    const std::int64_t coins = Amount(EItem::Coin_Cash);
+    for (const bool stalled : {false, true}) {
+        SCOPED_TRACE(stalled);
+        if (stalled)
+            Stall(Facility::Payment);
+        else
+            Fail(Facility::Payment);
+        {
+            // The popup that asked is gone, as on a restart, before the store has answered.
+            auto buying = BuyItem(Bundle);
+            StepFrames(1);
+        }
+        EXPECT_TRUE(
+            StepUntil([] { return !TouchBlock::IsBlocked() && !LoadingController::Get().IsLoadingActive(); }, 20));
+        StepSeconds(1);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+        EXPECT_EQ(Amount(EItem::Coin_Cash), coins);
+        Mend(Facility::Payment);
+    }
+}
+
 TEST_F(ShopControllerTest, ThePlayerMayTakeTheirTimeOnTheStoresSheet) {
     const std::int64_t coins = Amount(EItem::Coin_Cash);
     Switches().panelAnswer = PanelAnswer::Player;
