@@ -19,45 +19,40 @@ fail() {
     failures=$((failures + 1))
 }
 printf 'wait 20\n' >"$work/start.txt"
+# refused WHAT FOLDER TOLD [OPTION...]: the game must not start on FOLDER, and must say TOLD.
+refused() {
+    local what=$1 folder=$2 told=$3 said
+    shift 3
+    if said=$("$driver" --data-dir "$folder" "$@" "$work/start.txt" 2>&1); then
+        fail "the game started on $what"
+    elif [[ $said != *"$told"* ]]; then
+        fail "$what was told as: $said"
+    fi
+}
 
 # A folder that cannot be made, in the device's language.
 mkdir "$work/shut"
 protect "$work/shut"
-if said=$("$driver" --data-dir "$work/shut/data" --language ko "$work/start.txt" 2>&1); then
-    fail "the game started in a folder that it cannot make"
-elif [[ $said != *"게임이 $work/shut/data 폴더에 쓸 권한이 없어서"* ]]; then
-    fail "a folder that cannot be made was told as: $said"
-fi
+refused "a folder that it cannot make" "$work/shut/data" "게임이 $work/shut/data 폴더에 쓸 권한이 없어서" --language ko
 unprotect "$work/shut"
 
 # A file where the folder should be.
 touch "$work/file"
-if said=$("$driver" --data-dir "$work/file/data" --language fr "$work/start.txt" 2>&1); then
-    fail "the game started in a folder below a file"
-elif [[ $said != *"Le jeu ne peut pas enregistrer ta progression dans $work/file/data, car il ne peut pas y créer"* ]]; then
-    fail "a folder below a file was told as: $said"
-fi
+refused "a folder below a file" "$work/file/data" \
+    "Le jeu ne peut pas enregistrer ta progression dans $work/file/data, car il ne peut pas y créer" --language fr
 
 # A folder that cannot be written, in the language chosen there before.
 "$driver" --data-dir "$work/player" --language de "$work/start.txt" >/dev/null
 protect "$work/player"
 lock=$work/player/lock
 rm -f "$lock" 2>/dev/null || { unprotect "$work/player"; rm -f "$lock"; protect "$work/player"; }
-if said=$("$driver" --data-dir "$work/player" --language ko "$work/start.txt" 2>&1); then
-    fail "the game started in a folder that it cannot write"
-elif [[ $said != *"Das Spiel darf nicht in $work/player schreiben"* ]]; then
-    fail "a folder that cannot be written was told as: $said"
-fi
+refused "a folder that it cannot write" "$work/player" "Das Spiel darf nicht in $work/player schreiben" --language ko
 unprotect "$work/player"
 
 # A folder that another game has open.
 exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)
 sleep 3
-if said=$("$driver" --data-dir "$work/player" "$work/start.txt" 2>&1); then
-    fail "two games ran on one folder"
-elif [[ $said != *"Das Spiel ist schon geöffnet und verwendet $work/player."* ]]; then
-    fail "a folder in use was told as: $said"
-fi
+refused "a folder that another game has open" "$work/player" "Das Spiel ist schon geöffnet und verwendet $work/player."
 exec 3>&-
 wait
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "engine/core/Time.h"
@@ -65,6 +66,22 @@ protected:
                 return testing::AssertionFailure() << "kind " << data.Id << " is off its cell";
         }
         return testing::AssertionSuccess();
+    }
+
+    /// Cuts the power at every `step`th frame from `first` to before `last` after `begin`, each time from a restart on
+    /// the folder the last cut left, and expects `together` of the coins held before and of what the cut left: a change
+    /// saved whole or not at all.
+    void CutThePowerAt(int first, int last, int step, const std::function<void()>& begin,
+                       const std::function<bool(std::int64_t coinsBefore)>& together) {
+        for (int cut = first; cut < last; cut += step) {
+            SCOPED_TRACE(cut);
+            RestartAfterPowerCut();
+            const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+            begin();
+            StepFrames(cut);
+            RestartAfterPowerCut();
+            EXPECT_TRUE(together(coins));
+        }
     }
 
     ScriptedShellPopups shell;
@@ -186,15 +203,9 @@ TEST_F(BoardFlowTest, ARunAndTheCoinsOfItsTurnAreSavedTogetherInWhateverFrameThe
     for (; GM::Inst().Line() == run.Line && frames < 600; ++frames) StepFrames();
     ASSERT_GT(ItemController::Amount(EItem::Coin_Free), unpaid) << "the ball passes the coin";
 
-    for (int cut = frames - 2; cut < frames + 8; ++cut) {
-        SCOPED_TRACE(cut);
-        RestartAfterPowerCut();
-        const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
-        begin();
-        StepFrames(cut);
-        RestartAfterPowerCut();
-        EXPECT_EQ(Snapshot().Line > run.Line, ItemController::Amount(EItem::Coin_Free) > coins);
-    }
+    CutThePowerAt(frames - 2, frames + 8, 1, begin, [&](std::int64_t coins) {
+        return (Snapshot().Line > run.Line) == (ItemController::Amount(EItem::Coin_Free) > coins);
+    });
 }
 
 TEST_F(BoardFlowTest, AContinueAndTheCoinsThatPaidForItAreSavedTogetherInWhateverFrameThePowerGoes) {
@@ -211,15 +222,9 @@ TEST_F(BoardFlowTest, AContinueAndTheCoinsThatPaidForItAreSavedTogetherInWhateve
     for (; Snapshot().ContinueCount == 0 && frames < 1200; ++frames) StepFrames();
     ASSERT_EQ(Snapshot().ContinueCount, 1) << "the run goes on after the continue";
 
-    for (int cut = frames - 30; cut < frames + 8; cut += 2) {
-        SCOPED_TRACE(cut);
-        RestartAfterPowerCut();
-        const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
-        begin();
-        StepFrames(cut);
-        RestartAfterPowerCut();
-        EXPECT_EQ(Snapshot().ContinueCount > 0, ItemController::Amount(EItem::Coin_Free) < coins);
-    }
+    CutThePowerAt(frames - 30, frames + 8, 2, begin, [](std::int64_t coins) {
+        return (Snapshot().ContinueCount > 0) == (ItemController::Amount(EItem::Coin_Free) < coins);
+    });
 }
 
 TEST_F(BoardFlowTest, ARunCannotBeLeftWhileAContinueClearsItsRows) {
