@@ -91,6 +91,38 @@ TEST(CsvConvert, BindsListsAndRecordsToRunsOfCells) {
     EXPECT_EQ(DeserializeArray<One<Reward>>("Id,Count,ItemId\n-\n1,2,3").at(0).Value, (Reward{3, 2}));
 }
 
+struct Named {
+    std::string Id;
+    std::string Name;
+    ORVANE_DESCRIBE(Named, Id, Name)
+};
+
+TEST(CsvConvert, FindsTheHeaderAndSkipsTheLineUnderIt) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<std::string, Rows> cases[] = {
+        // Lines above the header are notes, even when they look like rows; "Id" alone is no header.
+        {"Notes\n3,above\nId\n4,alone\nId,Name\n-\n1,a", {{"1", "a"}}},
+        // The line under the header is never read, whatever it holds; a later header line is a row.
+        {"Id,Name\n1,real\n2,b\nId,Name", {{"2", "b"}, {"Id", "Name"}}},
+        {"Id,Name", {}},
+        {"x\nId,Name\n1,a", {}},
+        // Line ends of all kinds, and blank lines between rows.
+        {"Id,Name\r\n-\r1,a\n\n\r\n2,b\r", {{"1", "a"}, {"2", "b"}}},
+        // A header is found past leading blanks, which stay in its first cell: that cell names no column. A quoted cell
+        // holds a comma, or goes on over the next line, after an empty line that is dropped.
+        {"Comment\n\t Id,Name\nint,string\n1,\"a, b\",\n\n2,\"line one\nline two\",",
+         {{"", "a, b"}, {"", "line one\nline two"}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        Rows rows;
+        const auto settings = CsvSerializerSettings{.MissingMemberHandling = EMissingMemberHandling::IGNORE};
+        for (const Named& row : DeserializeArray<Named>(text, settings)) rows.emplace_back(row.Id, row.Name);
+        EXPECT_EQ(rows, expected) << text;
+    }
+    EXPECT_THROW(DeserializeArray<Named>(" Id,Name\n-\n1,a"), CsvMissingMemberException);
+    EXPECT_THROW(DeserializeArray<Named>("Id\n1"), CsvNotFoundHeaderRowException);
+}
+
 TEST(CsvConvert, ReportsAHeaderThatDiffersUnlessToldToIgnoreIt) {
     const std::string text = "Id,name,Values,,ItemId,Count,Count,ItemId\n-\n1,a,2,,3,4,5,6";
     EXPECT_THAT([&] { DeserializeArray<Box>(text); },

@@ -118,6 +118,16 @@ TEST_F(TableRulesTest, LoadingFillsInUnlimitedMaximaAndLineBreaks) {
     text.PostLoad(tables);
     EXPECT_EQ(text.KO, "a\nb\n\n# n");
     EXPECT_EQ(text.FR, text.KO);
+
+    // The load ran it on every shipped text.
+    std::size_t lineBreaks = 0;
+    for (const LocalizationData& row : tables.Localization.Values())
+        for (const LanguageColumn& language : LanguageColumns) {
+            const std::string& loaded = row.*language.pointer;
+            EXPECT_EQ(loaded.find("#n"), std::string::npos) << row.StringId << " " << language.name;
+            lineBreaks += std::ranges::count(loaded, '\n');
+        }
+    EXPECT_GT(lineBreaks, 0U);
 }
 
 }  // namespace
