@@ -4,6 +4,7 @@
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/items/ItemRules.h"
+#include "services/records/PlayerRecords.h"
 #include "services/tables/GameDataCenter.h"
 #include "support/services/ItemAmounts.h"
 #include "support/services/PlayerTest.h"
@@ -124,6 +125,26 @@ TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
               (ItemAmounts{{Coin_Free, 2 * coinsEach}, {ExtraHeart, 1}, {Heart, 1}}));
     EXPECT_THROW(ItemController::ChangeItem(ItemData(4242, 1)), std::invalid_argument);
     EXPECT_TRUE(RewardHelper::GetReward(ItemData(4242, 1)).empty());
+}
+
+TEST_F(ItemsTest, AGrantTurnsIntoItsTargetUpToTheConditionLevel) {
+    constexpr int Ball = 30001;
+    TablesTest::EditRow(&GameDataCenter::ItemConvert, Ball, [](ItemConvertData& row) { row.ConditionLevel = 10; });
+    for (const auto& [level, converts] : {std::pair{1, true}, {10, true}, {11, false}}) {
+        GameService::UserData().stageLevel = level;
+        const std::optional<ItemData> target = ItemDataUtils::CheckLevelConditionConvertItem(Ball);
+        EXPECT_EQ(target.has_value(), converts) << "stage " << level;
+        if (target) EXPECT_EQ(target->itemId, Coin_Free);
+    }
+    EXPECT_FALSE(ItemDataUtils::CheckConvertItem(Ball)) << "what overflows converts only with no level";
+
+    UserItemData one;
+    one.listItems.emplace_back(Coin_Free, 7);
+    EXPECT_FALSE(ItemDataUtils::CheckDefaultItemData(one)) << "an inventory with anything in it gets nothing";
+    EXPECT_EQ(one.listItems.size(), 1u);
+    UserItemData none;
+    EXPECT_TRUE(ItemDataUtils::CheckDefaultItemData(none));
+    EXPECT_EQ(none.listItems.size(), Tables().DefaultUserSetting.Count());
 }
 
 TEST_F(ItemsTest, ALimitUsesAGrantUpButNeverDeducts) {
