@@ -4,6 +4,7 @@
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/items/ItemRules.h"
+#include "services/records/PlayerRecords.h"
 #include "services/tables/GameDataCenter.h"
 #include "support/services/ItemAmounts.h"
 #include "support/services/PlayerTest.h"
@@ -62,16 +63,20 @@ TEST_F(ItemsTest, TimeRefillsWholeStepsAndMovesTheNextRefillPastNow) {
         std::int64_t chargeValue, held, secondsPast;
         std::int64_t amount, nextSecondsFromNow;
         bool listed = true;
+        std::int64_t cap = 30;
     };
     // A refill every 1800 s up to 30, which the item list also caps at 30.
     const Case cases[] = {
-        {ByTimeValue, 1, 2, 4000, 3, 1400},    // 2.2 periods past: the step due then and two more
-        {ByTimeValue, 1, 28, 4000, 2, 1400},   // cut at the charge maximum
-        {ByTimeValue, 1, 2, 0, 1, 1800},       // exactly due
-        {ByTimeValue, 1, 2, -60, 0, 60},       // not yet due: nothing moves
-        {ByTimeValue, 1, 30, 4000, 0, -4000},  // full: nothing moves
-        {ByTimeValue, 0, 2, 10, 28, 1790},     // no step: it fills up at once
-        {ByTimePercent, 2500, 0, 0, 7, 1800},  // 30 x 2500 / 10000 = 7.5, cut to 7 a period
+        {ByTimeValue, 1, 2, 4000, 3, 1400},           // 2.2 periods past: the step due then and two more
+        {ByTimeValue, 1, 28, 4000, 2, 1400},          // cut at the charge maximum
+        {ByTimeValue, 1, 2, 0, 1, 1800},              // exactly due
+        {ByTimeValue, 1, 2, -60, 0, 60},              // not yet due: nothing moves
+        {ByTimeValue, 1, 30, 4000, 0, -4000},         // full: nothing moves
+        {ByTimeValue, 1, 31, 4000, 0, -4000},         // nor past the maximum
+        {DailyTimeSet, 1, 2, 4000, 0, -4000},         // a daily item never refills by time
+        {ByTimeValue, 0, 25, 10, -5, -10, true, 20},  // filling up to a lower cap takes some away, and waits
+        {ByTimeValue, 0, 2, 10, 28, 1790},            // no step: it fills up at once
+        {ByTimePercent, 2500, 0, 0, 7, 1800},         // 30 x 2500 / 10000 = 7.5, cut to 7 a period
         {ByTimePercent, 2500, 0, 1800, 14, 1800},
         {ByTimeValue, 0, 2, 10, 28, 1790, false},  // nor does a row missing from the item list stop it
     };
@@ -85,7 +90,7 @@ TEST_F(ItemsTest, TimeRefillsWholeStepsAndMovesTheNextRefillPastNow) {
         TablesTest::EditRows(&GameDataCenter::ItemList, [&](std::vector<ItemListData>& rows) {
             const auto heart = std::ranges::find(rows, Heart, &ItemListData::Id);
             if (c.listed)
-                heart->MaxValue = 30;
+                heart->MaxValue = c.cap;
             else
                 rows.erase(heart);
         });
@@ -97,6 +102,19 @@ TEST_F(ItemsTest, TimeRefillsWholeStepsAndMovesTheNextRefillPastNow) {
             << c.held << " held";
         TablesTest::RestoreTables();
     }
+
+    // No date at all counts from 1970: a refill is long due, and the next one falls on the period's grid from then.
+    // A period of 1000 s does not divide the years before 1970, so counting from the year 1 would miss that grid.
+    TablesTest::EditRow(&GameDataCenter::ItemResources, Heart, [](ItemResourcesData& row) { row.ChargeTime = 1000; });
+    const auto& heart = Tables().ItemResources.At(Heart);
+    const std::int64_t period = heart.ChargeTime * TimeSpan::TicksPerSecond;
+    ItemData item(Heart, 2);
+    item.remainChargeTime = DateTime::MinValue();
+    EXPECT_EQ(ItemResourceChargeUtils::GetCheckChargeItemAmount(item), heart.ChargeMax - 2);
+    const TimeSpan ahead = item.remainChargeTime.DateTime() - Clock::UtcNow();
+    EXPECT_GT(ahead.Ticks(), 0);
+    EXPECT_LE(ahead.Ticks(), period);
+    EXPECT_EQ((item.remainChargeTime.DateTime() - ItemData::DefaultRemainCharge()).Ticks() % period, 0);
 }
 
 TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
@@ -107,6 +125,26 @@ TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
               (ItemAmounts{{Coin_Free, 2 * coinsEach}, {ExtraHeart, 1}, {Heart, 1}}));
     EXPECT_THROW(ItemController::ChangeItem(ItemData(4242, 1)), std::invalid_argument);
     EXPECT_TRUE(RewardHelper::GetReward(ItemData(4242, 1)).empty());
+}
+
+TEST_F(ItemsTest, AGrantTurnsIntoItsTargetUpToTheConditionLevel) {
+    constexpr int Ball = 30001;
+    TablesTest::EditRow(&GameDataCenter::ItemConvert, Ball, [](ItemConvertData& row) { row.ConditionLevel = 10; });
+    for (const auto& [level, converts] : {std::pair{1, true}, {10, true}, {11, false}}) {
+        GameService::UserData().stageLevel = level;
+        const std::optional<ItemData> target = ItemDataUtils::CheckLevelConditionConvertItem(Ball);
+        EXPECT_EQ(target.has_value(), converts) << "stage " << level;
+        if (target) EXPECT_EQ(target->itemId, Coin_Free);
+    }
+    EXPECT_FALSE(ItemDataUtils::CheckConvertItem(Ball)) << "what overflows converts only with no level";
+
+    UserItemData one;
+    one.listItems.emplace_back(Coin_Free, 7);
+    EXPECT_FALSE(ItemDataUtils::CheckDefaultItemData(one)) << "an inventory with anything in it gets nothing";
+    EXPECT_EQ(one.listItems.size(), 1u);
+    UserItemData none;
+    EXPECT_TRUE(ItemDataUtils::CheckDefaultItemData(none));
+    EXPECT_EQ(none.listItems.size(), Tables().DefaultUserSetting.Count());
 }
 
 TEST_F(ItemsTest, ALimitUsesAGrantUpButNeverDeducts) {
@@ -146,6 +184,43 @@ TEST_F(ItemsTest, BuffTimeAddsUpFromTheLaterOfNowAndItsEnd) {
     TestClock().Advance(TimeSpan::FromMinutes(1));
     EXPECT_FALSE(BuffUtils::CheckValid(EBuff::InfinityHeart));
     EXPECT_TRUE(BuffUtils::CheckValid(EBuff::RemoveAds));
+}
+
+TEST_F(ItemsTest, ABuffIsValidByItsTableRowAndUntilItsEnd) {
+    using BuffModelFactory::IsHaveBuffId;
+    constexpr int Unlisted = 777;
+    const auto endOf = [](int buffId) { return BuffModelFactory::CreateOrGet(buffId)->RemainTime.Value().DateTime(); };
+    const DateTime now = Clock::UtcNow();
+    const auto hence = [&](double minutes) { return now.AddMinutes(minutes); };
+
+    EXPECT_FALSE(BuffUtils::CheckValid(EBuff::RemoveAds));
+    EXPECT_FALSE(BuffUtils::CheckValid(Unlisted));
+    EXPECT_FALSE(IsHaveBuffId(EBuff::RemoveAds) || IsHaveBuffId(Unlisted)) << "asking makes no buff";
+    BuffContainer::AddBuffRemainTime(Unlisted, 3600);
+    EXPECT_FALSE(BuffUtils::CheckValid(Unlisted)) << "a buff the table lacks is kept, but never valid";
+    EXPECT_TRUE(IsHaveBuffId(Unlisted));
+
+    // Of two saved entries, the values add up and the later one's end stands.
+    BuffContainer::ChangeData(
+        BuffData{.BuffId = EBuff::InfinityHeart, .BuffValue = 2, .RemainTime = hence(120).Ticks()});
+    BuffContainer::ChangeData(
+        BuffData{.BuffId = EBuff::InfinityHeart, .BuffValue = 3, .RemainTime = hence(60).Ticks()});
+    EXPECT_EQ(BuffModelFactory::CreateOrGet(EBuff::InfinityHeart)->BuffValue.Value(), 5);
+    EXPECT_EQ(endOf(EBuff::InfinityHeart), hence(60));
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, -1800);
+    EXPECT_EQ(endOf(EBuff::InfinityHeart), hence(30));
+
+    // A clock set back leaves the end where it was, and a grant adds to that end.
+    TestClock().Advance(-TimeSpan::FromDays(1));
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, 600);
+    EXPECT_EQ(endOf(EBuff::InfinityHeart), hence(40));
+    TestClock().Advance(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(40));
+    EXPECT_FALSE(BuffUtils::CheckValid(EBuff::InfinityHeart)) << "it ends at its end";
+
+    // One that ended yesterday starts again from now.
+    TestClock().Advance(TimeSpan::FromDays(1));
+    BuffContainer::AddBuffRemainTime(EBuff::InfinityHeart, 3600);
+    EXPECT_EQ(endOf(EBuff::InfinityHeart), Clock::UtcNow().AddHours(1));
 }
 
 TEST_F(ItemsTest, StoredAmountsAndEndsAddUpWithoutOverflow) {

@@ -2,9 +2,13 @@
 #include <functional>
 #include <limits>
 
+#include <gmock/gmock.h>
+
+#include "engine/core/Service.h"
 #include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
+#include "platform/AdNetwork.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -266,6 +270,75 @@ TEST_F(RecordsTest, AMarkInThePreferencesIsWrittenWithTheReward) {
     RestartAfterPowerCut();
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
     EXPECT_EQ(Prefs::GetInt("given"), 1);
+}
+
+TEST_F(RecordsTest, TheLoadRepairsTheUserAndStartsTheDayLimitedCountsAgain) {
+    constexpr int Daily = 9000, Once = 8001, Gone = 424242;
+    TestClock().SetUtcNow(DateTime(2026, 3, 10, 0, 30, 0, DateTimeKind::Utc));
+    const auto bought = [](int shopId, int count, DateTime when) {
+        PurchaseData purchase(shopId, count);
+        purchase.purchasedTickTime = when.Ticks();
+        return purchase;
+    };
+    auto& user = GameService::UserData();
+    user.stageInfinityLevel = 0;
+    user.nickName = "";
+    user.serialWinCount = 4;
+    PlayerRecord<UserItemData>().purchaseDatas = {
+        bought(Daily, 3, DateTime(2026, 3, 9, 23, 50, 0)),  // yesterday, though only 40 minutes ago
+        bought(Daily, 2, DateTime(2026, 3, 10, 0, 10, 0)),
+        bought(Once, 1, DateTime(2026, 3, 1)),
+        bought(Gone, 5, DateTime(2026, 3, 1)),
+    };
+    ASSERT_TRUE(Await(GameService::SaveAllData()));
+
+    Restart();
+    EXPECT_EQ(GameService::UserData().stageInfinityLevel, 1);
+    EXPECT_THAT(std::string(GameService::UserData().nickName), testing::MatchesRegex("Guest_[1-9][0-9]{5}"));
+    EXPECT_EQ(ModelFactory::CreateOrGet<UserDataModel>()->UserNickName.Value(), GameService::UserData().nickName);
+    EXPECT_EQ(Prefs::GetInt("TempWin"), 4);
+    const auto& purchases = PlayerRecord<UserItemData>().purchaseDatas;
+    ASSERT_EQ(purchases.size(), 4u);
+    EXPECT_EQ(purchases[0].buyCount, 0) << "a new UTC day starts the count again";
+    EXPECT_EQ(purchases[0].purchasedTickTime, Clock::UtcNow().Ticks());
+    EXPECT_EQ(purchases[1].buyCount, 2);
+    EXPECT_EQ(purchases[2].buyCount, 1) << "only the day-limited products";
+    EXPECT_EQ(purchases[3].buyCount, 5) << "nor one that the shop no longer has";
+}
+
+TEST_F(RecordsTest, AdvertisementsAreCountedOnceAfterALink) {
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+    auto& network = Service<Platform::IAdNetwork>::Get();
+    const auto& log = PlayerRecord<UserEventLogData>();
+    const int shown = log.adShowCount, completed = log.rewardAdCompleteCount;
+    const double revenue = log.adRevenueAmount;
+    network.Events(Platform::AdFormat::Interstitial).displayed.Raise(Platform::AdInfo{});
+    network.Events(Platform::AdFormat::Rewarded).rewarded.Raise(Platform::AdInfo{});
+    network.Events(Platform::AdFormat::Banner).revenuePaid.Raise(Platform::AdInfo{.revenue = 0.25});
+    EXPECT_EQ(log.adShowCount, shown + 1);
+    EXPECT_EQ(log.rewardAdCompleteCount, completed + 1);
+    EXPECT_DOUBLE_EQ(log.adRevenueAmount, revenue + 0.25);
+
+    StepSeconds(1);
+    RestartAfterPowerCut();
+    EXPECT_EQ(PlayerRecord<UserEventLogData>().adShowCount, shown + 1) << "each count is saved at once";
+}
+
+TEST(PlayerRecordDefaults, AreThoseOfANewPlayer) {
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = NewGuestName();
+        ASSERT_THAT(name, testing::MatchesRegex("Guest_[0-9]{6}"));
+        const int number = std::stoi(name.substr(6));
+        ASSERT_TRUE(number >= 100001 && number <= 999998) << name;
+    }
+    UserTutorialData tutorial;
+    tutorial.WatchTutorial("a");
+    tutorial.WatchTutorial("b");
+    tutorial.WatchTutorial("a");
+    EXPECT_EQ(tutorial.hashTutorialData, (std::vector{UserTutorialData::Hash("b"), UserTutorialData::Hash("a")}));
+    EXPECT_TRUE(tutorial.IsWatchedTutorial("b"));
+    EXPECT_FALSE(tutorial.IsWatchedTutorial("c"));
 }
 
 TEST(TutorialHash, IsTheStoredOne) {
