@@ -200,7 +200,7 @@ TEST_F(ElementsTest, BubblesIceAndHidingWearOffWithTheRows) {
     Block& ice = Put(Kind::Ice, {2, 2}, 9);
     Block& ghost = Put(Kind::Transparent, {3, 2}, 9);
     for (Block* block : {&bubble, &bubble, &ice, &ghost}) EXPECT_EQ(Hit(*block), 0);
-    EXPECT_FALSE(NormalMet(GetPosition({3, 3}), Above));
+    EXPECT_TRUE(NormalMet(GetPosition({3, 3}), Above)) << "hidden, it still stands in the way";
     ice.TrueDamage(2);
     EXPECT_EQ(ice.HP(), 7);
 
@@ -210,6 +210,23 @@ TEST_F(ElementsTest, BubblesIceAndHidingWearOffWithTheRows) {
     EXPECT_TRUE(NormalMet(GetPosition({3, 4}), Above));
     EXPECT_EQ(bubble.Data.BlockType, Define::BlockType::Normal);
     EXPECT_EQ(Hit(untouched), 0);
+}
+
+TEST_F(ElementsTest, AHiddenBlockTurnsTheBallsBackAndKeepsItsPoints) {
+    const Block& ghost = Put(Kind::Transparent, {3, 5}, 9);
+    const float underside = GetPosition({3, 5}).y - Define::BlockSize / 2;
+    float highest = -1000;
+    Shoot(90);
+    StepUntil(
+        [&] {
+            for (const Ball* ball : GM::Inst().Balls().LBall())
+                if (ball->GetNode().IsActive()) highest = std::max(highest, ball->GetNode().WorldPosition().y);
+            return false;
+        },
+        3);
+    EXPECT_GT(highest, GetPosition({3, 7}).y);
+    EXPECT_LT(highest, underside);
+    EXPECT_EQ(ghost.HP(), 9);
 }
 
 TEST_F(ElementsTest, ThornsTakeEachBallOutForTheTurnOnly) {

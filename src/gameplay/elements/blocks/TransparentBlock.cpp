@@ -1,6 +1,5 @@
 #include "gameplay/elements/blocks/TransparentBlock.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/render/Text.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Fields.h"
@@ -17,7 +16,6 @@ void TransparentBlock::SetPos(Cell cell) {
 void TransparentBlock::SetHidden(bool hidden) {
     _hidden = hidden;
     Data.Value = hidden ? 1 : 0;
-    Coll().isTrigger = hidden;
     _body->SetActive(!hidden);
     _srHide->SetNodeActive(hidden);
     ShowHp();

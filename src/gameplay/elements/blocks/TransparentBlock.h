@@ -4,7 +4,8 @@
 
 namespace Orvane {
 
-/// Is there and not there by turns; while it is hidden, balls fly through it. It starts hidden.
+/// Is there and not there by turns. Hidden, it still stands in the way of the balls, but no hit tells on it. It
+/// starts hidden.
 class TransparentBlock : public Block {
 public:
     void SetPos(Cell cell) override;
