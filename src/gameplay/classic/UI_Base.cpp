@@ -29,10 +29,17 @@ std::vector<Handle<Node>>& UI_Base::NewList(std::type_index type) {
     return list->second;
 }
 
-Node* UI_Base::FindPart(std::string_view name) const {
-    Node* part = GetNode().Find(name);
-    if (!part) Log::Info(Format("Failed to bind({0})", name));
-    return part;
+Node* UI_Base::FindPart(std::string_view name, bool (*fits)(const Node&)) const {
+    // Nearest first, as Node::Find looks.
+    std::vector<const Node*> queue{&GetNode()};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (const auto& child : queue[i]->ChildView()) {
+            if (child->Name() == name && fits(*child)) return child.get();
+            queue.push_back(child.get());
+        }
+    }
+    Log::Info(Format("Failed to bind({0})", name));
+    return nullptr;
 }
 
 Node* UI_Base::Part(std::type_index type, std::size_t index) const {

@@ -1,4 +1,6 @@
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/classic/UIManager.h"
 #include "gameplay/shell/Managers.h"
@@ -33,11 +35,22 @@ TEST_F(ClassicUITest, APopupIsMadeOnceAndEachShowingGoesOnTop) {
 }
 
 TEST_F(ClassicUITest, PartsAreBoundByNameAndAnActionOnceAnEvent) {
-    Node& root = Template::Parse(R"(<Canvas><Image name="Present" size="300 300"/></Canvas>)").Instantiate();
+    Node& root = Template::Parse(R"(<Canvas><Image name="Present" size="300 300"/><Node name="Group">
+        <Text name="Missing" raycastTarget="false"/><Text name="Present" raycastTarget="false"/></Node></Canvas>)")
+                     .Instantiate();
     Counter& counter = root.Add<Counter>();
     counter.Bind<Node, Parts>();
-    EXPECT_EQ(counter.Get<Node>(Parts::Missing), nullptr);
+    EXPECT_EQ(counter.Get<Node>(Parts::Missing), root.Find("Group/Missing"));
+    EXPECT_FALSE(WasLogged("Failed to bind("));
+
+    // A part of that name without the component is no part: the nearest that has one is bound.
+    counter.Bind<Image, Parts>();
+    counter.Bind<Text, Parts>();
+    EXPECT_EQ(counter.Get<Image>(Parts::Missing), nullptr);
     EXPECT_TRUE(WasLogged("Failed to bind(Missing)"));
+    EXPECT_FALSE(WasLogged("Failed to bind(Present)"));
+    EXPECT_EQ(&counter.Get<Text>(Parts::Present)->GetNode(), root.Find("Group/Present"));
+    EXPECT_EQ(counter.Get<Image>(Parts::Present), root.Find("Present")->TryGet<Image>());
 
     Node& part = *counter.Get<Node>(Parts::Present);
     for (const auto event : {Define::UIEvent::Click, Define::UIEvent::Click, Define::UIEvent::PointerUp})
