@@ -3,6 +3,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "gameplay/bars/FiringBar.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/items/ActiveItem.h"
 #include "platform/Preferences.h"
@@ -229,6 +230,33 @@ TEST_F(BarsTest, APauseStopsTheGameAndEndsTheSpeedUp) {
     EXPECT_EQ(Time::Scale(), 0);
     StepFrames(10);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BarsTest, ALongVolleySpeedsUpByItselfOncePerVolleyInGameTime) {
+    Start();
+    FiringBar& bar = *Scenes::FindComponent<FiringBar>();
+    const auto after = static_cast<float>(BoardValue(Define::SpeedUpBtnTime_Index));
+    const auto faster = static_cast<float>(BoardValue(Define::TimeScaleUp_Index));
+    bar.SetFiring(true);
+    StepSeconds(after / 2);
+    {
+        const TimeStop stop;  // a popup over the volley
+        StepSeconds(after);
+    }
+    StepSeconds(after / 2 - 0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Time::Scale(), faster);
+
+    Time::SetScale(1);
+    StepSeconds(after);
+    EXPECT_EQ(Time::Scale(), 1);
+    bar.SetFiring(false);
+    bar.SetFiring(true);
+    StepSeconds(after + 0.1f);
+    EXPECT_EQ(Time::Scale(), faster);
+    bar.SetFiring(false);
+    Time::SetScale(1);
 }
 
 TEST_F(BarsTest, ASuperRocketTakesTheThreeWeakestBlocksWithShareBlocksAsOne) {
