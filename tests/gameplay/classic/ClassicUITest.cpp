@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "gameplay/classic/UIManager.h"
 #include "gameplay/shell/Managers.h"
+#include "platform/Preferences.h"
 #include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
 
@@ -32,6 +33,19 @@ TEST_F(ClassicUITest, APopupIsMadeOnceAndEachShowingGoesOnTop) {
     EXPECT_FALSE(pause.GetNode().IsActive());
     ui.ResetScene();
     EXPECT_NE(&ui.ShowPopupUI<PausePopup>(), &pause);
+}
+
+TEST_F(ClassicUITest, ThePausePopupShowsTheVolumesAndIsSetUpOnce) {
+    Prefs::SetFloat("BgmVolume", 0.5f);
+    Prefs::SetFloat("EffectVolume", 0);
+    PausePopup& pause = Managers::UI().ShowPopupUI<PausePopup>();
+    const Node& popup = pause.GetNode();
+    EXPECT_TRUE(popup.Find("musicOn")->IsActive());
+    EXPECT_FALSE(popup.Find("musicOff")->IsActive());
+    EXPECT_FALSE(popup.Find("effectsOn")->IsActive());
+    EXPECT_TRUE(popup.Find("effectsOff")->IsActive());
+    EXPECT_EQ(popup.Find("textTitle")->Get<Text>().GetText(), "일시정지");
+    EXPECT_FALSE(pause.Init());
 }
 
 TEST_F(ClassicUITest, PartsAreBoundByNameAndAnActionOnceAnEvent) {
