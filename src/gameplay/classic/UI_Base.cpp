@@ -1,5 +1,7 @@
 #include "gameplay/classic/UI_Base.h"
 
+#include <ranges>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -30,13 +32,13 @@ std::vector<Handle<Node>>& UI_Base::NewList(std::type_index type) {
 }
 
 Node* UI_Base::FindPart(std::string_view name, bool (*fits)(const Node&)) const {
-    // Nearest first, as Node::Find looks.
-    std::vector<const Node*> queue{&GetNode()};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        for (const auto& child : queue[i]->ChildView()) {
-            if (child->Name() == name && fits(*child)) return child.get();
-            queue.push_back(child.get());
-        }
+    // In the order of the hierarchy: this node, then each child followed by everything below it.
+    std::vector<Node*> stack{&GetNode()};
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (node->Name() == name && fits(*node)) return node;
+        for (const auto& child : node->ChildView() | std::views::reverse) stack.push_back(child.get());
     }
     Log::Info(Format("Failed to bind({0})", name));
     return nullptr;

@@ -50,8 +50,8 @@ public:
     /// True the first time only; a derived class sets itself up when it is.
     virtual bool Init() { return !std::exchange(_init, true); }
 
-    /// Finds, for each member of the ORVANE_ENUM `Names`, the descendant of that name, or the nearest descendant of
-    /// that name that has a `T`. Once a `T`.
+    /// Finds, for each member of the ORVANE_ENUM `Names`, the first node of that name in the order of the hierarchy,
+    /// from this one down, or the first such node that has a `T`. Once a `T`.
     template <class T, class Names>
     void Bind() {
         std::vector<Handle<Node>>& parts = NewList(typeid(T));

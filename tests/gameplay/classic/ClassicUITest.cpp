@@ -49,24 +49,28 @@ TEST_F(ClassicUITest, ThePausePopupShowsTheVolumesAndIsSetUpOnce) {
 }
 
 TEST_F(ClassicUITest, PartsAreBoundByNameAndAnActionOnceAnEvent) {
-    Node& root = Template::Parse(R"(<Canvas><Image name="Present" size="300 300"/><Node name="Group">
-        <Text name="Missing" raycastTarget="false"/><Text name="Present" raycastTarget="false"/></Node></Canvas>)")
+    Node& root = Template::Parse(R"(<Canvas><Node name="Group">
+        <Text name="Missing" raycastTarget="false"/><Text name="Present" raycastTarget="false"/></Node>
+        <Image name="Present" size="300 300"/></Canvas>)")
                      .Instantiate();
     Counter& counter = root.Add<Counter>();
     counter.Bind<Node, Parts>();
     EXPECT_EQ(counter.Get<Node>(Parts::Missing), root.Find("Group/Missing"));
+    // First in the order of the hierarchy, not the nearest.
+    EXPECT_EQ(counter.Get<Node>(Parts::Present), root.Find("Group/Present"));
     EXPECT_FALSE(WasLogged("Failed to bind("));
 
-    // A part of that name without the component is no part: the nearest that has one is bound.
+    // A part of that name without the component is no part: the first that has one is bound.
     counter.Bind<Image, Parts>();
     counter.Bind<Text, Parts>();
     EXPECT_EQ(counter.Get<Image>(Parts::Missing), nullptr);
     EXPECT_TRUE(WasLogged("Failed to bind(Missing)"));
     EXPECT_FALSE(WasLogged("Failed to bind(Present)"));
     EXPECT_EQ(&counter.Get<Text>(Parts::Present)->GetNode(), root.Find("Group/Present"));
-    EXPECT_EQ(counter.Get<Image>(Parts::Present), root.Find("Present")->TryGet<Image>());
+    const Node& image = *counter.Get<Image>(Parts::Present)->GetNode().Parent();
+    EXPECT_EQ(&image, &root);
 
-    Node& part = *counter.Get<Node>(Parts::Present);
+    Node& part = counter.Get<Image>(Parts::Present)->GetNode();
     for (const auto event : {Define::UIEvent::Click, Define::UIEvent::Click, Define::UIEvent::PointerUp})
         UI_Base::BindEvent(part, &counter, &Counter::Count, event);
     StepFrames();
