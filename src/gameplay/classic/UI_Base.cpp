@@ -1,5 +1,7 @@
 #include "gameplay/classic/UI_Base.h"
 
+#include <ranges>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -29,10 +31,17 @@ std::vector<Handle<Node>>& UI_Base::NewList(std::type_index type) {
     return list->second;
 }
 
-Node* UI_Base::FindPart(std::string_view name) const {
-    Node* part = GetNode().Find(name);
-    if (!part) Log::Info(Format("Failed to bind({0})", name));
-    return part;
+Node* UI_Base::FindPart(std::string_view name, bool (*fits)(const Node&)) const {
+    // In the order of the hierarchy: this node, then each child followed by everything below it.
+    std::vector<Node*> stack{&GetNode()};
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (node->Name() == name && fits(*node)) return node;
+        for (const auto& child : node->ChildView() | std::views::reverse) stack.push_back(child.get());
+    }
+    Log::Info(Format("Failed to bind({0})", name));
+    return nullptr;
 }
 
 Node* UI_Base::Part(std::type_index type, std::size_t index) const {

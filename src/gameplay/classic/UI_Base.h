@@ -50,13 +50,20 @@ public:
     /// True the first time only; a derived class sets itself up when it is.
     virtual bool Init() { return !std::exchange(_init, true); }
 
-    /// Finds, for each member of the ORVANE_ENUM `Names`, the descendant of that name, or its component `T`. Once a
-    /// `T`.
+    /// Finds, for each member of the ORVANE_ENUM `Names`, the first node of that name in the order of the hierarchy,
+    /// from this one down, or the first such node that has a `T`. Once a `T`.
     template <class T, class Names>
     void Bind() {
         std::vector<Handle<Node>>& parts = NewList(typeid(T));
+        const auto fits = [](const Node& node) {
+            if constexpr (std::is_same_v<T, Node>) {
+                return true;
+            } else {
+                return node.TryGet<T>() != nullptr;
+            }
+        };
         for (int i = 0; !EnumName(static_cast<Names>(i)).empty(); ++i)
-            parts.push_back(FindPart(EnumName(static_cast<Names>(i))));
+            parts.push_back(FindPart(EnumName(static_cast<Names>(i)), fits));
     }
     /// Null when no `T` has been bound, or this one was not found.
     template <class T, class Names>
@@ -81,7 +88,7 @@ protected:
 
 private:
     std::vector<Handle<Node>>& NewList(std::type_index type);
-    Node* FindPart(std::string_view name) const;
+    Node* FindPart(std::string_view name, bool (*fits)(const Node&)) const;
     Node* Part(std::type_index type, std::size_t index) const;
 
     std::map<std::type_index, std::vector<Handle<Node>>> _objects;

@@ -78,6 +78,8 @@ void PlayParticle::OnCreate() {
 }
 
 void PlayParticle::Play() {
+    // A part that the block was given after its creation counts too.
+    if (!_particle) _particle = GetNode().FindInChildren<ParticleSystem>();
     if (_particle) _particle->Play();
 }
 

@@ -1,10 +1,14 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "gameplay/bars/FiringBar.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/items/ActiveItem.h"
 #include "platform/Preferences.h"
 #include "services/items/ItemModel.h"
+#include "services/localisation/LocalizationManager.h"
 #include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
 #include "support/gameplay/ScriptedShellPopups.h"
@@ -39,7 +43,19 @@ protected:
         return cells;
     }
 
+    /// How many times each clip has been asked for since the start of the test.
+    int Asked(std::string_view clip) const { return static_cast<int>(std::ranges::count(sounds, clip)); }
+    static std::string Caption(Define::ActionItem kind) { return Slot(kind).Find("TextLevel")->Get<Text>().GetText(); }
+    static bool IsLocked(Define::ActionItem kind) { return Slot(kind).Find("Lock")->IsActive(); }
+    static std::string Toast() {
+        const Node* toast = Scenes::Find("Panel_ToastMessage");
+        return toast && toast->IsActiveInHierarchy() ? toast->Find("textTitle")->Get<Text>().GetText() : "";
+    }
+
     ScriptedShellPopups shell;
+    std::vector<std::string> sounds;
+    ScopedConnection listening =
+        AudioMixer::Get().asked.Connect([this](const std::string& clip, AudioGroup) { sounds.push_back(clip); });
 };
 
 TEST_F(BarsTest, AnEraserClearsItsLineAndGivesThePlayBack) {
@@ -112,6 +128,98 @@ TEST_F(BarsTest, ATapUnlocksOrOffersAndALongPressOnlyExplains) {
     EXPECT_EQ(shell.shown, (std::vector<std::string>{"Describe 2002", "Offer 2002"}));
 }
 
+TEST_F(BarsTest, AnEndlessSlotIsLockedBelowItsLineReadyOnItAndOpenOnceOpened) {
+    const int line = BoardValue(Define::InfinityModeActionItem_UnlockLv);
+    Service<IShellPopups>::Provide(shell);
+    Prefs::SetInt(Format("First_ActionItem_{0}", static_cast<int>(HorizontalEraser)), 1);
+    ItemModelFactory::CreateOrGet(Define::ItemIdOf(VerticalEraser))->ItemValue.SetValue(2);
+    StartRun({.Line = line - 1, .BallCount = 3, .SaveDatas = {{.PosX = 3, .PosY = 1, .Hp = 500, .MaxHp = 500}}});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsLocked(HorizontalEraser));
+    EXPECT_TRUE(IsLocked(VerticalEraser));
+    EXPECT_EQ(Caption(VerticalEraser), Localize("InfiniteMode_Item_Unlock_Line", line));
+    Finger::Tap(Slot(VerticalEraser));
+    EXPECT_EQ(Toast(), Localize("InfiniteMode_Item_Locked", line));
+    EXPECT_EQ(Asked("b_sfx_common_button_error"), 1);
+    EXPECT_EQ(Asked("a_item_ready_unlock"), 0);
+
+    GM& gm = GM::Inst();
+    for (int more = 0; more < 2; ++more) {
+        gm.SetLine(line + more);
+        gm.OnLineChanged.Raise();
+        EXPECT_EQ(Caption(VerticalEraser), Localize("Button_Actionitem_Unlock"));
+        // Three slots are ready; the bounce pad alone says so, and once.
+        EXPECT_EQ(Asked("a_item_ready_unlock"), 1);
+    }
+    StepSeconds(2.5f);
+    Finger::Tap(Slot(VerticalEraser));
+    EXPECT_EQ(Prefs::GetInt(Format("First_ActionItem_{0}", static_cast<int>(VerticalEraser))), 1);
+    EXPECT_FALSE(IsLocked(VerticalEraser));
+    EXPECT_EQ(Asked("a_item_unlock"), 0);
+    StepFrames(10);
+    EXPECT_EQ(Asked("a_item_unlock"), 1);
+    EXPECT_EQ(shell.shown, std::vector<std::string>{"Describe 2002"});
+    EXPECT_EQ(Held(VerticalEraser), 2);
+}
+
+TEST_F(BarsTest, AStageSlotOpensAtItsLevel) {
+    Service<IShellPopups>::Provide(shell);
+    const int level = 17;  // the horizontal eraser's
+    ItemModelFactory::CreateOrGet(Define::ItemIdOf(HorizontalEraser))->ItemValue.SetValue(0);
+    StartStage(level - 1);
+    EXPECT_EQ(Caption(HorizontalEraser), Format("{0} {1}", Localize("Common_Level"), level));
+    Finger::Tap(Slot(HorizontalEraser));
+    EXPECT_EQ(Toast(), Localize("Toast_Item_Locked", level));
+    EXPECT_TRUE(shell.shown.empty());
+
+    StartStage(level);
+    EXPECT_FALSE(IsLocked(HorizontalEraser));
+    EXPECT_TRUE(Slot(HorizontalEraser).Find("Plus")->IsActive());
+    Finger::Tap(Slot(HorizontalEraser));
+    EXPECT_EQ(shell.shown, std::vector<std::string>{"Offer 2003"});
+}
+
+TEST_F(BarsTest, TheComboShowsFromTwoWithASoundAndAColourForEachFive) {
+    StartStage(8);
+    GM& gm = GM::Inst();
+    const std::vector<Color>& colors = gm.Colors();
+    const int last = 5 * static_cast<int>(colors.size());
+    struct Case {
+        int combo;
+        const char* sound;
+        Color color;
+    };
+    for (const Case& each : {Case{1, "", {}},
+                             {2, "a_combo_5", colors[0]},
+                             {3, "a_combo_10", colors[0]},
+                             {4, "a_combo_15", colors[0]},
+                             {5, "a_combo_20", colors[1]},
+                             {9, "a_combo_20", colors[1]},
+                             {25, "a_combo_20", colors[5]},
+                             {last - 1, "a_combo_20", colors.back()},
+                             {last, "a_combo_20", gm.HpColors()}}) {
+        sounds.clear();
+        gm.Combo = each.combo;
+        gm.OnBlockCountChanged.Raise();
+        const Node& combo = *Scenes::Find("combo");
+        const Text& number = combo.Find("txtCombo")->Get<Text>();
+        EXPECT_EQ(combo.IsActive(), each.combo > 1) << each.combo;
+        EXPECT_EQ(Asked("a_combo_5") + Asked("a_combo_10") + Asked("a_combo_15") + Asked("a_combo_20"),
+                  *each.sound ? 1 : 0)
+            << each.combo;
+        if (!*each.sound) continue;
+        EXPECT_EQ(Asked(each.sound), 1) << each.combo;
+        EXPECT_EQ(number.GetText(), std::to_string(each.combo));
+        EXPECT_EQ(number.color, each.color) << each.combo;
+    }
+    // The end of the volley lets the number go as it stands.
+    gm.Combo = -1;
+    gm.OnBlockCountChanged.Raise();
+    const Text& number = Scenes::Find("combo/txtCombo")->Get<Text>();
+    EXPECT_EQ(number.GetText(), std::to_string(last));
+    EXPECT_EQ(number.color, gm.HpColors());
+}
+
 TEST_F(BarsTest, APauseStopsTheGameAndEndsTheSpeedUp) {
     Start();
     Shoot(10);
@@ -122,6 +230,33 @@ TEST_F(BarsTest, APauseStopsTheGameAndEndsTheSpeedUp) {
     EXPECT_EQ(Time::Scale(), 0);
     StepFrames(10);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BarsTest, ALongVolleySpeedsUpByItselfOncePerVolleyInGameTime) {
+    Start();
+    FiringBar& bar = *Scenes::FindComponent<FiringBar>();
+    const auto after = static_cast<float>(BoardValue(Define::SpeedUpBtnTime_Index));
+    const auto faster = static_cast<float>(BoardValue(Define::TimeScaleUp_Index));
+    bar.SetFiring(true);
+    StepSeconds(after / 2);
+    {
+        const TimeStop stop;  // a popup over the volley
+        StepSeconds(after);
+    }
+    StepSeconds(after / 2 - 0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Time::Scale(), faster);
+
+    Time::SetScale(1);
+    StepSeconds(after);
+    EXPECT_EQ(Time::Scale(), 1);
+    bar.SetFiring(false);
+    bar.SetFiring(true);
+    StepSeconds(after + 0.1f);
+    EXPECT_EQ(Time::Scale(), faster);
+    bar.SetFiring(false);
+    Time::SetScale(1);
 }
 
 TEST_F(BarsTest, ASuperRocketTakesTheThreeWeakestBlocksWithShareBlocksAsOne) {

@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/effects/Particles.h"
 #include "gameplay/pools/ObjectPooler.h"
 #include "support/engine/EngineTest.h"
@@ -10,8 +11,11 @@ protected:
     void SetUp() override {
         WriteAsset("resources/Puff.xml", "<PoolParticle/>");
         WriteAsset("resources/Crate.xml", "<Node/>");
+        WriteAsset("resources/Burst.xml", "<FX_Tile_Destroyed/>");
+        WriteAsset("resources/Rocket.xml", R"(<Particle obj="flame"><Node name="flame"/></Particle>)");
         Template::Parse(
-            R"(<ObjectPooler><Pool source="Puff" count="2"/><Pool source="Crate" count="1"/></ObjectPooler>)")
+            R"(<ObjectPooler><Pool source="Puff" count="2"/><Pool source="Crate" count="1"/>
+                <Pool source="Burst" count="1"/><Pool source="Rocket" count="1"/></ObjectPooler>)")
             .Instantiate();
     }
     static Node* Take(std::string_view tag) { return &ObjectPooler::SpawnFromPool(tag, {}); }
@@ -58,6 +62,32 @@ TEST_F(ObjectPoolerTest, AnEffectEndsAtItsFirstDeadlineAndForgetsTheOthers) {
     ASSERT_EQ(Take("Puff"), &puff.GetNode());
     StepSeconds(1);
     EXPECT_TRUE(puff.GetNode().IsActive());
+}
+
+TEST_F(ObjectPoolerTest, ABurstAndAFlightEndOnTheirOwnTime) {
+    auto& burst = ObjectPooler::SpawnFromPool<FX_Tile_Destroyed>("Burst", {});
+    burst.Init(1, Color{}, true);
+    EXPECT_EQ(burst.GetNode().Scale(), Vec2(2.1f, 2.1f));
+    auto& rocket = ObjectPooler::SpawnFromPool<Particle>("Rocket", {});
+    EXPECT_TRUE(rocket.GetNode().Find("flame")->IsActive());
+    StepSeconds(0.5f);
+    rocket.DestroyOnCollision();
+    EXPECT_FALSE(rocket.GetNode().Find("flame")->IsActive());
+
+    StepSeconds(0.45f);
+    EXPECT_TRUE(burst.GetNode().IsActive());
+    EXPECT_TRUE(rocket.GetNode().IsActive());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(burst.GetNode().IsActive());
+    EXPECT_FALSE(rocket.GetNode().IsActive());
+    EXPECT_EQ(&ObjectPooler::SpawnFromPool<FX_Tile_Destroyed>("Burst", {}), &burst);
+}
+
+TEST_F(ObjectPoolerTest, ABlocksHitEffectFindsAPartGivenAfterItWasMade) {
+    Node& block = Template::Parse("<PlayParticle/>").Instantiate();
+    Template::Parse(R"(<ParticleSystem burst="3" playOnEnable="false"/>)").Instantiate(&block);
+    block.Get<PlayParticle>().Play();
+    EXPECT_TRUE(block.FindInChildren<ParticleSystem>()->IsPlaying());
 }
 
 }  // namespace
