@@ -1,4 +1,6 @@
 #include "engine/core/Assets.h"
+#include "engine/core/FrameProfile.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Input.h"
@@ -146,11 +148,24 @@ TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
     StepSeconds(0.25f);
     EXPECT_FALSE(loading.IsLoadingActive());
 
+    // The frame measure leaves out what the opaque cover hides, and only that.
+    FrameProfile::SetEnabled(true);
+    const ScopeExit measured([] { FrameProfile::SetEnabled(false); });
+    const auto covered = [] {
+        FrameProfile::BeginFrame();
+        return FrameProfile::EndFrame().covered;
+    };
     Task<> start = loading.StartLoading(LoadingAlpha::Block);
     StepFrames(3);
     EXPECT_TRUE(loading.StopLoading(true).IsDone());
     EXPECT_FALSE(loading.IsLoadingActive());
     Await(std::move(start));
+    EXPECT_FALSE(covered()) << "a cover taken down while it faded in hides nothing";
+
+    Await(loading.StartLoading(LoadingAlpha::Block));
+    EXPECT_TRUE(covered());
+    Await(loading.StopLoading());
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(PopupTest, WhatOpensWhileAScreenLiesOverEverySceneOpensAboveIt) {
