@@ -168,6 +168,49 @@ TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
     EXPECT_FALSE(covered());
 }
 
+TEST_F(PopupTest, EachCoverShowsItsPanelOrTheOneThatStandsInForIt) {
+    LoadingController& loading = LoadingController::Get();
+    loading.SetBackgroundAlpha(LoadingAlpha::Block);
+    auto* view = Scenes::FindComponent<LoadingView>();
+    ASSERT_NE(view, nullptr);
+    const auto shown = [view] {
+        std::vector<LoadingAlpha> kinds;
+        for (const LoadingPanel* panel : view->GetNode().FindAllInChildren<LoadingPanel>())
+            if (panel->GetNode().IsActive()) kinds.push_back(panel->loadingType);
+        return kinds;
+    };
+    // The game's cover has a Block and a Translucent panel, in that order.
+    const std::pair<LoadingAlpha, LoadingAlpha> cases[] = {{LoadingAlpha::Block, LoadingAlpha::Block},
+                                                           {LoadingAlpha::None, LoadingAlpha::Translucent},
+                                                           {LoadingAlpha::Translucent, LoadingAlpha::Translucent},
+                                                           {LoadingAlpha::Invisible, LoadingAlpha::Block}};
+    for (const auto& [asked, panel] : cases) {
+        loading.SetBackgroundAlpha(asked);
+        EXPECT_EQ(shown(), std::vector{panel}) << static_cast<int>(asked);
+    }
+
+    // Unseen, yet it takes every touch until its stop has faded it out, from nothing, over 0.8 s.
+    Await(loading.StartLoading(LoadingAlpha::Invisible));
+    EXPECT_EQ(view->GetNode().Get<CanvasGroup>().alpha, 0);
+    const Node* hit = Pointer::HitTest(Pointer::ScreenRectOf(view->GetNode()).Center());
+    while (hit && hit != &view->GetNode()) hit = hit->Parent();
+    EXPECT_TRUE(hit);
+
+    // A scene that brings a cover of its own leaves this one as it is.
+    const Handle<LoadingView> copy = Template::Load("UI/Loading").Instantiate<LoadingView>();
+    StepFrames();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Scenes::FindComponent<LoadingView>(), view);
+    EXPECT_TRUE(loading.IsLoadingActive());
+
+    Task<> stop = loading.StopLoading();
+    StepSeconds(0.7f);
+    EXPECT_TRUE(loading.IsLoadingActive());
+    StepSeconds(0.15f);
+    EXPECT_TRUE(stop.IsDone());
+    EXPECT_FALSE(loading.IsLoadingActive());
+}
+
 TEST_F(PopupTest, WhatOpensWhileAScreenLiesOverEverySceneOpensAboveIt) {
     WriteAsset("resources/Test/Plain.xml",
                R"(<Canvas sortingLayer="Popup"><with.PopupView/><Image anchor="fill"/></Canvas>)");
