@@ -203,11 +203,17 @@ TEST_F(PopupTest, EachCoverShowsItsPanelOrTheOneThatStandsInForIt) {
     EXPECT_EQ(Scenes::FindComponent<LoadingView>(), view);
     EXPECT_TRUE(loading.IsLoadingActive());
 
+    // Who waits for the cover to go waits for a stop, and then for its fade.
+    Task<> gone = loading.AwaitStopLoadingProcessing();
+    StepSeconds(1);
+    EXPECT_FALSE(gone.IsDone());
     Task<> stop = loading.StopLoading();
     StepSeconds(0.7f);
     EXPECT_TRUE(loading.IsLoadingActive());
+    EXPECT_FALSE(gone.IsDone());
     StepSeconds(0.15f);
     EXPECT_TRUE(stop.IsDone());
+    EXPECT_TRUE(gone.IsDone());
     EXPECT_FALSE(loading.IsLoadingActive());
 }
 
