@@ -3,6 +3,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -14,6 +15,7 @@
 #include "services/screens/SystemPopupController.h"
 #include "services/screens/ToastMessage.h"
 #include "services/screens/TouchBlock.h"
+#include "services/sound/SoundPlayer.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane {
@@ -134,6 +136,27 @@ TEST_F(PopupTest, ASceneChangeCancelsPopupsLiftsBlocksAndSparesToasts) {
     EXPECT_EQ(OpenCount(), 1);
     StepSeconds(2.5f);
     EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, AToastWithoutAnAnimatorStaysTwoSecondsOfGameTimeAndMayBeQuiet) {
+    WriteAsset("resources/UI/Popup/Panel_ToastMessage.xml", R"(<Canvas sortingLayer="Overlay"><with.PopupView/>
+        <with.SoundPlayer clipName="ui_toast" triggers="WhenStarted"/><Text name="textTitle"/></Canvas>)");
+    for (const bool sound : {true, false}) {
+        ToastMessage::Message("message", sound);
+        const auto* view = Scenes::FindComponent<PopupView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->textTitle->GetText(), "message");
+        EXPECT_EQ(view->GetNode().TryGet<SoundPlayer>() != nullptr, sound);
+        {
+            const TimeStop stop;
+            StepSeconds(3);
+            EXPECT_EQ(OpenCount(), 1) << "game time stands still";
+        }
+        StepSeconds(1.9f);
+        EXPECT_EQ(OpenCount(), 1);
+        StepSeconds(0.2f);
+        EXPECT_EQ(OpenCount(), 0);
+    }
 }
 
 TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
