@@ -6,11 +6,14 @@
 #include "analytics/splash/BrelSplash.h"
 #include "app/Wiring.h"
 #include "engine/core/Assets.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "foundation/identity/BrelUUID.h"
+#include "platform/Device.h"
 #include "services/flow/GameService.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/records/PlayerOptions.h"
 #include "services/records/UserDataReader.h"
 #include "services/screens/SystemPopupController.h"
@@ -104,6 +107,35 @@ TEST_F(InitSceneTest, ADeviceThatLostItsIdentityGoesOnAsThePlayerWhoseRecordsAre
     }
     EXPECT_TRUE(PlayerOptions::UUIDEmptyUser.Get());
     EXPECT_EQ(PlayerOptions::UUID(), player);
+}
+
+TEST_F(InitSceneTest, AVersionBelowTheRequiredOneIsSentToTheStoreAndClosed) {
+    ShowTitle();
+    ASSERT_TRUE(ReachesFirstGame());
+    GameService::UserData().stageLevel = 12;
+    ASSERT_TRUE(Await(GameService::SaveAllData()));
+
+    const Platform::DeviceInfo device = Service<Platform::IDevice>::Get().Info();
+    for (const std::string& required : {device.appVersion, device.appVersion + ".1", std::string("999.0")}) {
+        Desktop().PublishRemoteValue("update_version", required);
+        Restart();
+        ShowTitle();
+        ASSERT_TRUE(StepUntil([] { return Scenes::Find("UIHome") != nullptr; }, 20)) << required;
+        StepSeconds(1);
+        const SystemPopupView* alert = Scenes::FindComponent<SystemPopupView>();
+        if (required == device.appVersion) {
+            EXPECT_EQ(alert, nullptr);
+            continue;
+        }
+        ASSERT_NE(alert, nullptr) << required;
+        EXPECT_EQ(alert->textMessage->GetText(), Localize("Common_NeedUpdate_Text"));
+        EXPECT_FALSE(FrameLoop::IsQuitRequested());
+        Recorded().openedUrls.clear();
+        Finger::Tap(*alert->btnOkay);
+        StepFrames(2);
+        EXPECT_THAT(Recorded().openedUrls, testing::ElementsAre("market://details?id=" + device.appIdentifier));
+        EXPECT_TRUE(FrameLoop::IsQuitRequested()) << required;
+    }
 }
 
 TEST_F(InitSceneTest, NotificationsNeedThePermissionAndThePlayersOwnChoice) {

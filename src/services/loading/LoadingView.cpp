@@ -48,9 +48,11 @@ Task<> LoadingView::FadeIn() {
     Task<> cover = FadeTo(1, FadeInSeconds);
     if (ILoadingView* panel = PanelAnimation()) co_await Logged(panel->FadeIn());
     co_await std::move(cover);
+    // Cut short by a stop, which takes the cover down without a fade out.
+    if (fade != _fade) co_return;
     // From here until the fade out, nothing but the cover shows.
     FrameProfile::SetCovered(_selected && _selected->loadingType == LoadingAlpha::Block);
-    if (fade == _fade) _isProcessingFade = false;
+    _isProcessingFade = false;
 }
 
 Task<> LoadingView::FadeOut() {

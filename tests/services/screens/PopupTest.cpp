@@ -1,6 +1,9 @@
 #include "engine/core/Assets.h"
+#include "engine/core/FrameProfile.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -12,6 +15,7 @@
 #include "services/screens/SystemPopupController.h"
 #include "services/screens/ToastMessage.h"
 #include "services/screens/TouchBlock.h"
+#include "services/sound/SoundPlayer.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane {
@@ -134,6 +138,27 @@ TEST_F(PopupTest, ASceneChangeCancelsPopupsLiftsBlocksAndSparesToasts) {
     EXPECT_EQ(OpenCount(), 0);
 }
 
+TEST_F(PopupTest, AToastWithoutAnAnimatorStaysTwoSecondsOfGameTimeAndMayBeQuiet) {
+    WriteAsset("resources/UI/Popup/Panel_ToastMessage.xml", R"(<Canvas sortingLayer="Overlay"><with.PopupView/>
+        <with.SoundPlayer clipName="ui_toast" triggers="WhenStarted"/><Text name="textTitle"/></Canvas>)");
+    for (const bool sound : {true, false}) {
+        ToastMessage::Message("message", sound);
+        const auto* view = Scenes::FindComponent<PopupView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->textTitle->GetText(), "message");
+        EXPECT_EQ(view->GetNode().TryGet<SoundPlayer>() != nullptr, sound);
+        {
+            const TimeStop stop;
+            StepSeconds(3);
+            EXPECT_EQ(OpenCount(), 1) << "game time stands still";
+        }
+        StepSeconds(1.9f);
+        EXPECT_EQ(OpenCount(), 1);
+        StepSeconds(0.2f);
+        EXPECT_EQ(OpenCount(), 0);
+    }
+}
+
 TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
     const TimeStop stop;
     LoadingController& loading = LoadingController::Get();
@@ -146,11 +171,73 @@ TEST_F(PopupTest, TheCoverFadesOnRealTimeAndOutlivesItsCaller) {
     StepSeconds(0.25f);
     EXPECT_FALSE(loading.IsLoadingActive());
 
+    // The frame measure leaves out what the opaque cover hides, and only that.
+    FrameProfile::SetEnabled(true);
+    const ScopeExit measured([] { FrameProfile::SetEnabled(false); });
+    const auto covered = [] {
+        FrameProfile::BeginFrame();
+        return FrameProfile::EndFrame().covered;
+    };
     Task<> start = loading.StartLoading(LoadingAlpha::Block);
     StepFrames(3);
     EXPECT_TRUE(loading.StopLoading(true).IsDone());
     EXPECT_FALSE(loading.IsLoadingActive());
     Await(std::move(start));
+    EXPECT_FALSE(covered()) << "a cover taken down while it faded in hides nothing";
+
+    Await(loading.StartLoading(LoadingAlpha::Block));
+    EXPECT_TRUE(covered());
+    Await(loading.StopLoading());
+    EXPECT_FALSE(covered());
+}
+
+TEST_F(PopupTest, EachCoverShowsItsPanelOrTheOneThatStandsInForIt) {
+    LoadingController& loading = LoadingController::Get();
+    loading.SetBackgroundAlpha(LoadingAlpha::Block);
+    auto* view = Scenes::FindComponent<LoadingView>();
+    ASSERT_NE(view, nullptr);
+    const auto shown = [view] {
+        std::vector<LoadingAlpha> kinds;
+        for (const LoadingPanel* panel : view->GetNode().FindAllInChildren<LoadingPanel>())
+            if (panel->GetNode().IsActive()) kinds.push_back(panel->loadingType);
+        return kinds;
+    };
+    // The game's cover has a Block and a Translucent panel, in that order.
+    const std::pair<LoadingAlpha, LoadingAlpha> cases[] = {{LoadingAlpha::Block, LoadingAlpha::Block},
+                                                           {LoadingAlpha::None, LoadingAlpha::Translucent},
+                                                           {LoadingAlpha::Translucent, LoadingAlpha::Translucent},
+                                                           {LoadingAlpha::Invisible, LoadingAlpha::Block}};
+    for (const auto& [asked, panel] : cases) {
+        loading.SetBackgroundAlpha(asked);
+        EXPECT_EQ(shown(), std::vector{panel}) << static_cast<int>(asked);
+    }
+
+    // Unseen, yet it takes every touch until its stop has faded it out, from nothing, over 0.8 s.
+    Await(loading.StartLoading(LoadingAlpha::Invisible));
+    EXPECT_EQ(view->GetNode().Get<CanvasGroup>().alpha, 0);
+    const Node* hit = Pointer::HitTest(Pointer::ScreenRectOf(view->GetNode()).Center());
+    while (hit && hit != &view->GetNode()) hit = hit->Parent();
+    EXPECT_TRUE(hit);
+
+    // A scene that brings a cover of its own leaves this one as it is.
+    const Handle<LoadingView> copy = Template::Load("UI/Loading").Instantiate<LoadingView>();
+    StepFrames();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Scenes::FindComponent<LoadingView>(), view);
+    EXPECT_TRUE(loading.IsLoadingActive());
+
+    // Who waits for the cover to go waits for a stop, and then for its fade.
+    Task<> gone = loading.AwaitStopLoadingProcessing();
+    StepSeconds(1);
+    EXPECT_FALSE(gone.IsDone());
+    Task<> stop = loading.StopLoading();
+    StepSeconds(0.7f);
+    EXPECT_TRUE(loading.IsLoadingActive());
+    EXPECT_FALSE(gone.IsDone());
+    StepSeconds(0.15f);
+    EXPECT_TRUE(stop.IsDone());
+    EXPECT_TRUE(gone.IsDone());
+    EXPECT_FALSE(loading.IsLoadingActive());
 }
 
 TEST_F(PopupTest, WhatOpensWhileAScreenLiesOverEverySceneOpensAboveIt) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Assets.h"
@@ -62,6 +64,16 @@ TEST_F(TableLoadingTest, ReadsTheEarlierCopyWhenANewOneCannotBeWritten) {
     const auto agent = Brel::SecurityAgentFactory::Create(Brel::KeySettings::Get().tables);
     EXPECT_TRUE(Await(TableLoading<GameDataCenter>::LoadDataZip(TempFolder() / "earlier", {}, agent)));
     EXPECT_TRUE(WasLogged("== EXCEPTION =="));
+}
+
+TEST_F(TableLoadingTest, TheArchiveIsDecipheredWithAPairOfThirtyTwoAndSixteenDigits) {
+    const Brel::SecureKey& keys = Brel::KeySettings::Get().tables;
+    const auto digits = [](const std::string& key, std::size_t length) {
+        return key.size() == length && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // Told apart without printing them: keys are never shown.
+    EXPECT_TRUE(digits(keys.PublicKey, 32));
+    EXPECT_TRUE(digits(keys.SecretKey, 16));
 }
 
 TEST_F(TableLoadingTest, FailsWithTheReasonInsteadOfWaitingForEver) {
