@@ -108,6 +108,25 @@ TEST_F(RecordsTest, ThePushTellsItsStartAndEndAndGivesUpWaitingAfterSevenSeconds
     Mend(Facility::CloudFiles);
 }
 
+TEST_F(RecordsTest, StoragesMadeByHandTakeTheirFolderFirstAndComeAfterTheRecords) {
+    auto& storages = DataStorageManager::Instance();
+    const auto cipher = std::make_shared<Brel::Cryptography>();
+    const auto made = storages.CreateStorage<NoteRecord>("notes", "made", cipher);
+    auto held = std::make_shared<NoteRecord>();
+    held->number = 4;
+    const auto given = storages.CreateStorage("", "given", held, Brel::StoredType::Of<NoteRecord>(), cipher);
+
+    EXPECT_EQ(made->FullName(), (DataFolder() / "notes/made").string());
+    EXPECT_EQ(given->FullName(), (DataFolder() / "given").string());
+    EXPECT_EQ(storages.FindStorage<NoteRecord>(), made) << "the first of its type";
+    EXPECT_EQ(storages.FindValue<NoteRecord>()->number, 0);
+    EXPECT_EQ(storages.GetStorages().back(), given);
+    Await(storages.StartSaveAllAsync());
+    storages.RemoveStorage<NoteRecord>(true);
+    EXPECT_FALSE(fs::exists(DataFolder() / "notes/made"));
+    EXPECT_EQ(storages.FindValue<NoteRecord>()->number, 4);
+}
+
 TEST_F(RecordsTest, AFailedDownloadNeverCostsTheCloudCopy) {
     ReachStage(12);
     Push();
