@@ -65,6 +65,7 @@ void BrelInternetCheckingLoop::StopChecking() {
 
 Task<> BrelInternetCheckingLoop::CheckLoop(TimeSpan interval, std::string ip, Cancellation run) {
     std::optional<DateTime> lastCheck;
+    bool first = true;
     while (!run.IsRequested()) {
         try {
             if (_internet.CheckIsDisconnected()) {
@@ -72,6 +73,8 @@ Task<> BrelInternetCheckingLoop::CheckLoop(TimeSpan interval, std::string ip, Ca
             } else if (!lastCheck || HasPassed(interval, *lastCheck)) {
                 lastCheck = Clock::UtcNow();
                 co_await _internet.CheckConnectivityAsync(IBrelInternet::DefaultTimeoutMilliSeconds, ip, run);
+                // The first interval runs from the end of the first test, every later one from a test's start.
+                if (std::exchange(first, false)) lastCheck = Clock::UtcNow();
             }
         } catch (const OperationCanceled&) {
             // It may have been somebody else's test that this loop had joined.

@@ -26,8 +26,7 @@ BrelCloudErrorCode Refuse(BrelCloudErrorCode code) {
 BrelCloudErrorCode GetExceptionErrorCode(const std::exception& error) {
     const auto* serviceError = dynamic_cast<const Platform::CloudFileError*>(&error);
     const auto code = serviceError ? BrelCloudSystemException(*serviceError).ErrorCode() : BrelCloudErrorCode::Unknown;
-    // Every new player's records are not found.
-    Log::Write(code == BrelCloudErrorCode::ObjectNotFound ? LogLevel::Info : LogLevel::Warning, error.what());
+    Log::Warning(error.what());
     return code;
 }
 

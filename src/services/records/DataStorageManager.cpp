@@ -117,6 +117,16 @@ DataStorageManager::Storage DataStorageManager::CreateStorage(const DataStorageC
     return storage;
 }
 
+DataStorageManager::Storage DataStorageManager::CreateStorage(std::string directory, std::string fileName,
+                                                              const std::shared_ptr<Brel::IDataSource>& localData,
+                                                              Brel::StoredType baseType, Cipher crypto,
+                                                              std::optional<Brel::BrelCloudConfig> config) {
+    Storage storage = Brel::DataStorageProvider::CreateStorage(std::move(fileName), localData, std::move(baseType),
+                                                               directory, std::move(config), std::move(crypto));
+    AddStorage(storage);
+    return storage;
+}
+
 Task<> DataStorageManager::ClearStorage(bool isSaving) {
     if (isSaving) {
         co_await StartSaveAllAsync();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/storage/DataStorage.h"
+#include "foundation/storage/DataStorageProvider.h"
 
 namespace Orvane {
 
@@ -44,9 +45,21 @@ public:
     std::span<const Storage> GetStorages() const { return _storages; }
     int StorageCount() const { return static_cast<int>(_storages.size()); }
     void AddStorage(Storage storage) { _storages.push_back(std::move(storage)); }
-    /// Makes and adds a storage without loading it.
+    /// Each makes and adds a storage without loading it. Unlike DataStorageProvider, the folder comes first.
     Storage CreateStorage(const DataStorageConfig& config, Cipher crypto,
                           const std::shared_ptr<Brel::IDataSource>& data = {});
+    Storage CreateStorage(std::string directory, std::string fileName,
+                          const std::shared_ptr<Brel::IDataSource>& localData, Brel::StoredType baseType, Cipher crypto,
+                          std::optional<Brel::BrelCloudConfig> config = {});
+    /// Holding a new `T`.
+    template <std::derived_from<Brel::IDataSource> T>
+    Storage CreateStorage(std::string directory, std::string fileName, Cipher crypto,
+                          std::optional<Brel::BrelCloudConfig> config = {}) {
+        Storage storage = Brel::DataStorageProvider::CreateStorage<T>(std::move(fileName), directory, std::move(config),
+                                                                      std::move(crypto));
+        AddStorage(storage);
+        return storage;
+    }
     /// With `isSaving`, first writes and uploads all.
     Task<> ClearStorage(bool isSaving);
     /// Forgets the values in memory and uploads the files as they are.

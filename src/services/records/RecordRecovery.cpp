@@ -40,7 +40,10 @@ std::string AsideName(const RecordStorage& storage, std::string_view reason) {
     return Format("{0}.{1}-{2}", storage.FullName(), reason, Clock::UtcNow().Ticks());
 }
 
-Task<bool> ReadFile(Storage storage) {
+enum class LocalFile { Read, Missing, Damaged };
+
+/// A damaged file is logged and set aside.
+Task<LocalFile> ReadFile(Storage storage) {
     if (Files().FolderExists(storage->FullName())) {
         // A folder in the record's place is damage like any other: out of the way, or no save could take its name.
         Log::Error(Format("{0} is a folder, not a record: setting it aside", storage->FullName()));
@@ -49,17 +52,17 @@ Task<bool> ReadFile(Storage storage) {
         } catch (...) {
             Log::Exception();
         }
-        co_return false;
+        co_return LocalFile::Damaged;
     }
-    if (!Files().FileExists(storage->FullName())) co_return false;
+    if (!Files().FileExists(storage->FullName())) co_return LocalFile::Missing;
     try {
         co_await storage->LoadFromFileAsync();
-        co_return true;
+        co_return LocalFile::Read;
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
     Files().Move(storage->FullName(), AsideName(*storage, "damaged"));
-    co_return false;
+    co_return LocalFile::Damaged;
 }
 
 /// Takes the cloud's copy if it has one, and answers whether it had. Either way the record is settled then; it stays
@@ -93,8 +96,8 @@ Task<bool> Settle(Storage storage, std::string mark) {
 
 Task<> LoadLocalFirst(Storage storage) {
     try {
-        if (!co_await ReadFile(storage)) {
-            Log::Info("Local file is empty. Start loading cloud data");
+        if (const LocalFile file = co_await ReadFile(storage); file != LocalFile::Read) {
+            if (file == LocalFile::Missing) Log::Error("Local file is empty. Start loading cloud data");
             if (!co_await Settle(storage, "")) co_await storage->SaveFromFileAsync();
         } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem(); cloud && !MayUpload(*storage)) {
             if (Files().FileExists(MarkOf(*storage))) {
@@ -111,7 +114,7 @@ Task<> LoadLocalFirst(Storage storage) {
 }
 
 Task<> LoadCloudFirst(Storage storage) {
-    const bool hadFile = co_await ReadFile(storage);
+    const bool hadFile = co_await ReadFile(storage) == LocalFile::Read;
     const Brel::BrelCloudSystem* cloud = storage->CloudSystem();
     if (cloud && co_await Settle(storage, cloud->Directory())) co_return;
 

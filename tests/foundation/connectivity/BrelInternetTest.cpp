@@ -65,6 +65,17 @@ TEST_F(BrelInternetTest, TheLoopKeepsItsIntervalButTestsAtOnceAfterAnOutage) {
     EXPECT_TRUE(StepUntil([&] { return internet.CachedConnectivity(); }, 0.5f));
 }
 
+TEST_F(BrelInternetTest, TheLoopsFirstIntervalRunsFromTheEndOfItsFirstTest) {
+    Stall(Facility::Ping);
+    internet.StartCheckingLoop(10'000);
+    StepSeconds(13);
+    EXPECT_EQ(Pings().size(), 1u);
+    StepSeconds(2);
+    EXPECT_EQ(Pings().size(), 2u);
+    StepSeconds(9.5f);
+    EXPECT_EQ(Pings().size(), 3u) << "later ones from the start of a test";
+}
+
 TEST_F(BrelInternetTest, TheLoopEndsOnlyByItsOwnCancellation) {
     Stall(Facility::Ping);
     const Cancellation foreign;
@@ -73,7 +84,7 @@ TEST_F(BrelInternetTest, TheLoopEndsOnlyByItsOwnCancellation) {
     foreign.Cancel();
     StepFrames(2);
     internet.StartCheckingLoop(0, "new");
-    StepSeconds(5);
+    StepSeconds(9);
     EXPECT_THAT(Pings(), ElementsAre("foreign", "old", "new", "new"));
 
     joined = internet.CheckConnectivityAsync();

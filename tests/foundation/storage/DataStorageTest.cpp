@@ -85,6 +85,37 @@ TEST_F(DataStorageTest, AFailedLoadLeavesTheValue) {
     }
 }
 
+TEST_F(DataStorageTest, AFileReadsIntoTheValueTypeWhateverItsDataSays) {
+    storage->Crypto.reset();
+    const auto file = [](std::string_view data) {
+        return Format(R"({{"$type":"Brel.Scripting.LocalSave.Wrapper, Brel.Scripting.Save",{0}"DataType":)"
+                      R"("Test.Progress, Orvane, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"}})",
+                      data);
+    };
+    const std::string seven = R"({"$type":"Brel.Scripting.Encryption.Variables.SecureInt, )"
+                              R"(Brel.Scripting.Encryption","Value":7})";
+    const std::vector<std::pair<std::string, std::optional<int>>> cases{
+        {file(R"("Data":{"$type":"Elsewhere.Other, Orvane","Stage":)" + seven + "},"), 7},
+        {file(R"("Data":{"$type":"Test.Progress, Orvane","Stage":)" + seven + R"(,"Gone":[1,2]},)"), 7},
+        {file(R"("Data":{"$type":"Test.Progress, Orvane"},)"), -1},
+        {file(R"("Data":null,)"), std::nullopt},
+        {file(""), std::nullopt},
+    };
+    for (const auto& [text, stage] : cases) {
+        storage->Value()->Stage = 3;
+        Files().Write(storage->FullName(), text);
+        Await(storage->LoadFromFileAsync());
+        EXPECT_EQ(storage->Value() ? std::optional(Stage()) : std::nullopt, stage) << text;
+        if (!storage->Value()) storage->SetValue(std::make_shared<Progress>());
+    }
+
+    storage->Crypto = cipher;
+    Await(Cloud().Upload("account/file", ""));
+    const auto [value, code] = Await(storage->LoadFromCloudAsync(true));
+    EXPECT_EQ(code, Success);
+    EXPECT_FALSE(storage->Value()) << "an empty copy clears the value";
+}
+
 TEST_F(DataStorageTest, SavesTakeEffectInCallOrderAndAFailedOneKeepsTheFile) {
     auto earlier = storage->SaveFromFileAsync();
     storage->Value()->Stage = 8;

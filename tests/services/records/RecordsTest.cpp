@@ -59,15 +59,76 @@ TEST_F(RecordsTest, SurviveAPowerCutAfterTheirSave) {
     EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart));
 }
 
+TEST_F(RecordsTest, ANewPlayersFirstStartLogsEveryMissingFileAndWritesItEmpty) {
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+    fs::remove_all(DataFolder() / Brel::Cryptography::GetSHA256(PlayerId));
+    Restart();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(std::ranges::count(errors, "Local file is empty. Start loading cloud data"), 8);
+    EXPECT_TRUE(WasLogged("The object does not exist.", LogLevel::Warning));
+    EXPECT_EQ(DataStorageManager::Instance().StorageCount(), 8);
+    for (const auto& storage : DataStorageManager::Instance().GetStorages())
+        EXPECT_TRUE(fs::is_regular_file(storage->FullName())) << storage->ValueType().Name();
+}
+
 TEST_F(RecordsTest, ADamagedFileIsSetAsideAndTheCloudCopyTakesItsPlace) {
     ReachStage(12);
     Push();
     const fs::path file = FileOf<UserData>();
     fs::resize_file(file, 40);
 
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](LogLevel, std::string_view message) { lines.emplace_back(message); });
     Restart();
     EXPECT_EQ(StageLevel(), 12);
     EXPECT_TRUE(HasFileBeside(file, ".damaged"));
+    EXPECT_EQ(std::ranges::count(lines, "Local file is empty. Start loading cloud data"), 0) << "it is there";
+}
+
+TEST_F(RecordsTest, ThePushTellsItsStartAndEndAndGivesUpWaitingAfterSevenSeconds) {
+    std::string lines;
+    const Log::Listener listener([&](LogLevel, std::string_view message) {
+        for (const std::string_view line :
+             {"start StartSaveAllCloudAsync ", "end StartSaveAllCloudAsync ", "canceled SaveAllCloudAsync "})
+            if (message.starts_with(line)) lines.append(line.substr(0, line.find(' '))).append(";");
+    });
+    SetOnline(false);
+    Push();
+    EXPECT_EQ(lines, "") << "nothing without a connection";
+    SetOnline(true);
+    Push();
+    EXPECT_EQ(lines, "start;end;");
+
+    lines.clear();
+    Stall(Facility::CloudFiles);
+    auto push = DataStorageManager::Instance().StartSaveAllCloudAsync();
+    StepSeconds(6.8f);
+    EXPECT_EQ(lines, "start;");
+    Await(std::move(push), 0.4f);
+    EXPECT_EQ(lines, "start;canceled;");
+    Mend(Facility::CloudFiles);
+}
+
+TEST_F(RecordsTest, StoragesMadeByHandTakeTheirFolderFirstAndComeAfterTheRecords) {
+    auto& storages = DataStorageManager::Instance();
+    const auto cipher = std::make_shared<Brel::Cryptography>();
+    const auto made = storages.CreateStorage<NoteRecord>("notes", "made", cipher);
+    auto held = std::make_shared<NoteRecord>();
+    held->number = 4;
+    const auto given = storages.CreateStorage("", "given", held, Brel::StoredType::Of<NoteRecord>(), cipher);
+
+    EXPECT_EQ(made->FullName(), (DataFolder() / "notes/made").string());
+    EXPECT_EQ(given->FullName(), (DataFolder() / "given").string());
+    EXPECT_EQ(storages.FindStorage<NoteRecord>(), made) << "the first of its type";
+    EXPECT_EQ(storages.FindValue<NoteRecord>()->number, 0);
+    EXPECT_EQ(storages.GetStorages().back(), given);
+    Await(storages.StartSaveAllAsync());
+    storages.RemoveStorage<NoteRecord>(true);
+    EXPECT_FALSE(fs::exists(DataFolder() / "notes/made"));
+    EXPECT_EQ(storages.FindValue<NoteRecord>()->number, 4);
 }
 
 TEST_F(RecordsTest, AFailedDownloadNeverCostsTheCloudCopy) {

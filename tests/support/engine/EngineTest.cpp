@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 EngineTest::EngineTest()
     : _listener([this](LogLevel level, std::string_view message) {
-          _lines.emplace_back(message);
+          _lines.emplace_back(level, message);
           if (level == LogLevel::Fault) _faults.emplace_back(message);
       }) {}
 
@@ -48,7 +48,12 @@ std::vector<std::string> EngineTest::TakeFaults() {
 }
 
 bool EngineTest::WasLogged(std::string_view text) const {
-    return std::ranges::any_of(_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::ranges::any_of(_lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; });
+}
+
+bool EngineTest::WasLogged(std::string_view text, LogLevel level) const {
+    return std::ranges::any_of(
+        _lines, [&](const auto& line) { return line.first == level && line.second.find(text) != std::string::npos; });
 }
 
 const fs::path& EngineTest::TempFolder() {

@@ -38,6 +38,8 @@ protected:
     std::vector<std::string> TakeFaults();
     /// Whether any line so far, of any level, contains `text`.
     bool WasLogged(std::string_view text) const;
+    /// As above, for lines of that level only.
+    bool WasLogged(std::string_view text, LogLevel level) const;
 
     /// A folder that is removed after the test.
     const std::filesystem::path& TempFolder();
@@ -45,7 +47,7 @@ protected:
     void WriteAsset(const std::string& name, std::string_view content);
 
 private:
-    std::vector<std::string> _lines;
+    std::vector<std::pair<LogLevel, std::string>> _lines;
     std::vector<std::string> _faults;
     Log::Listener _listener;
     std::filesystem::path _tempFolder;
