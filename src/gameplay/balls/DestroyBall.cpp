@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
+#include "gameplay/balls/Ball.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/BoardValues.h"
@@ -42,9 +43,8 @@ void DestroyBall::Retrieve() {
 void DestroyBall::FixedUpdate() {
     if (!_returning) return;
     const Vec2 home = GM::Inst().Balls().FirstBallPos();
-    if (Distance(_body->Position(), home) <= 0.1f) return Finish();
-    _body->MovePosition(
-        MoveTowards(_body->Position(), home, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
+    if (Distance(_body->Position(), home) <= WalkArrival) return Finish();
+    _body->MovePosition(MoveTowards(_body->Position(), home, WalkStep()));
 }
 
 void DestroyBall::OnCollided(const Contact& contact) {

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
@@ -131,6 +132,17 @@ TEST_F(VolleyTest, CollectedBallsJoinAtTheEndOfTheTurnWhereTheFirstOneLanded) {
     EXPECT_EQ(block->HP(), 897);
     EXPECT_EQ(Balls().BallCount(), 4);
     EXPECT_NEAR(Balls().FirstBallPos().x, 20, 0.3f);
+}
+
+TEST_F(VolleyTest, ABallWalksBackFiveUnitsForEveryFifteenMilliseconds) {
+    Start(1);
+    Ball& ball = *Balls().LBall()[0];
+    const Vec2 home = Balls().FirstBallPos();
+    ball.RB().SetPosition(home + Vec2{0, 100});
+    ball.Move(home, false);
+    const double start = Time::Scaled();
+    ASSERT_TRUE(StepUntil([&] { return !ball.GetNode().IsActive(); }, 1));
+    EXPECT_NEAR(Time::Scaled() - start, 100 / (5 / 0.015), 0.04);
 }
 
 TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {
