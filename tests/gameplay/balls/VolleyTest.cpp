@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/balls/Aiming.h"
 #include "gameplay/balls/Ball.h"
 #include "gameplay/balls/BallManager.h"
@@ -132,6 +133,12 @@ TEST_F(VolleyTest, CollectedBallsJoinAtTheEndOfTheTurnWhereTheFirstOneLanded) {
     EXPECT_EQ(block->HP(), 897);
     EXPECT_EQ(Balls().BallCount(), 4);
     EXPECT_NEAR(Balls().FirstBallPos().x, 20, 0.3f);
+
+    const Node& plus = *Scenes::Find("plusLabel");
+    ASSERT_TRUE(plus.IsActive()) << "the \"+1\" is still up as the next turn begins";
+    Shoot(89);
+    GM::Inst().RetrieveBall();
+    EXPECT_FALSE(plus.IsActive()) << "a recall ends it";
 }
 
 TEST_F(VolleyTest, ABallWalksBackFiveUnitsForEveryFifteenMilliseconds) {
@@ -143,6 +150,24 @@ TEST_F(VolleyTest, ABallWalksBackFiveUnitsForEveryFifteenMilliseconds) {
     const double start = Time::Scaled();
     ASSERT_TRUE(StepUntil([&] { return !ball.GetNode().IsActive(); }, 1));
     EXPECT_NEAR(Time::Scaled() - start, 100 / (5 / 0.015), 0.04);
+}
+
+TEST_F(VolleyTest, BallsThatAPrisonDroppedWalkHomeAtTheEndOfTheTurn) {
+    StartRun({.Line = 5,
+              .BallCount = 3,
+              .SaveDatas = {At(Define::SpecialBlock::Prison, {5, 5}, 1, 1), At(NormalBlock::Block, {0, 1}, 900)}});
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([] { return !GM::Inst().IsFiring(); }, 20));
+    const Vec2 home = Balls().FirstBallPos();
+    const auto away = [&] {
+        return std::ranges::count_if(Balls().LBall(), [&](const Ball* ball) {
+            return ball->GetNode().IsActive() && Distance(ball->RB().Position(), home) > 1;
+        });
+    };
+    EXPECT_GT(away(), 0) << "still where they dropped";
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(away(), 0);
+    EXPECT_EQ(std::ranges::count_if(Balls().LBall(), [](const Ball* ball) { return ball->GetNode().IsActive(); }), 1);
 }
 
 TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {
