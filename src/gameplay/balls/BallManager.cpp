@@ -229,9 +229,14 @@ void BallManager::SetInvincible(bool armed) {
     _aiming->SetLook(armed ? BallLook::Invincible : GM::Inst().BallId);
     _ballGroup->SetActive(!armed);
     ActiveBallText(!armed);
-    Node& invincible = GM::Inst().InvincibleBall().GetNode();
-    invincible.SetWorldPosition(_aiming->Origin());
-    invincible.SetActive(armed);
+    DestroyBall& invincible = GM::Inst().InvincibleBall();
+    if (!armed) {
+        invincible.OffSkill();
+        return invincible.SetNodeActive(false);
+    }
+    invincible.GetNode().SetWorldPosition(_aiming->Origin());
+    invincible.SetNodeActive(true);
+    invincible.OnSkill();
 }
 
 void BallManager::ActiveBallText(bool shown) {

@@ -6,6 +6,7 @@
 #include "gameplay/balls/Aiming.h"
 #include "gameplay/balls/Ball.h"
 #include "gameplay/balls/BallManager.h"
+#include "gameplay/balls/DestroyBall.h"
 #include "gameplay/elements/Block.h"
 #include "services/items/ItemController.h"
 #include "support/gameplay/BoardTest.h"
@@ -182,6 +183,24 @@ TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {
     EXPECT_EQ(GM::Inst().Grid().lElement().size(), 1u);
     EXPECT_EQ(GM::Inst().Line(), 15);
     EXPECT_EQ(ItemController::Amount(item), 1);
+}
+
+TEST_F(VolleyTest, TheInvincibleBallsAuraDiesAwayWhereItWasPutBy) {
+    Start(1);
+    GM& gm = GM::Inst();
+    const Node& ball = gm.InvincibleBall().GetNode();
+    const Node& aura = *Scenes::Find("aura");
+    gm.SetInvincibleBall(true);
+    EXPECT_TRUE(aura.IsActiveInHierarchy() && aura.IsWithin(ball));
+    gm.SetInvincibleBall(false);
+    EXPECT_FALSE(ball.IsActive());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(aura.IsActiveInHierarchy());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(aura.IsActiveInHierarchy());
+    gm.SetInvincibleBall(true);
+    EXPECT_TRUE(aura.IsActiveInHierarchy() && aura.IsWithin(ball));
+    EXPECT_EQ(aura.WorldPosition(), ball.WorldPosition());
 }
 
 }  // namespace
