@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/balls/Aiming.h"
@@ -86,6 +87,21 @@ TEST_F(VolleyTest, TheSlingshotFiresAgainstThePullAndATapDoesNothing) {
     EXPECT_EQ(FiredAngle(), std::nullopt);
     Gesture({{{0, 0}, 0.1f}, {{20, -20}, 0.1f}});
     EXPECT_EQ(FiredAngle(), 135);
+}
+
+TEST_F(VolleyTest, TheCancelBandIsSolidAndMarkedForTheTouchStyleAndHalfSeenForTheSlingshot) {
+    Start(1);
+    const Node& band = Scenes::Find("cancelArea")->Child(0);
+    const struct {
+        Define::LaunchType type;
+        float alpha;
+        bool marked;
+    } cases[] = {{Define::LaunchType::Slingshot, 0.5f, false}, {Define::LaunchType::Touch, 1, true}};
+    for (const auto& [type, alpha, marked] : cases) {
+        Balls().SetLaunchType(type);
+        EXPECT_EQ(band.Get<Image>().color.a, alpha);
+        EXPECT_EQ(band.Child(0).IsActive(), marked);
+    }
 }
 
 TEST_F(VolleyTest, ThePreviewEndsWhereABallOfEachShapeFirstBounces) {
