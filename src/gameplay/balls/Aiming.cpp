@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -136,6 +137,11 @@ Vec2 Aiming::Origin() const {
 
 void Aiming::SetLaunchType(Define::LaunchType type) {
     _launchType = type;
+    // The touch style lets go in the band to cancel, so it is solid and marked; the slingshot's is only half seen.
+    const bool pointing = type == Define::LaunchType::Touch;
+    Node& band = _cancelArea->Child(0);
+    band.Get<Image>().SetAlpha(pointing ? 1 : 0.5f);
+    for (int i = 0; i < band.ChildCount(); ++i) band.Child(i).SetActive(pointing);
 }
 
 void Aiming::SetLook(int look) {

@@ -69,6 +69,10 @@ Shape BallLook::Outline(int look, Vec2 centre, float radius) {
     return look == Triangle ? Shape::Polygon(TriangleCorners(centre, radius)) : Shape::Circle(centre, radius);
 }
 
+float WalkStep() {
+    return static_cast<float>(BoardValue(Define::RetrieveSpeed_Index)) * Time::FixedDelta / Define::BallWalkDelay;
+}
+
 ORVANE_COMPONENT(Ball, Component, _sr, _trail)
 
 void Ball::OnCreate() {
@@ -165,9 +169,8 @@ void Ball::Land() {
 
 void Ball::Walk() {
     const Vec2 position = _body->Position();
-    if (Distance(position, _target) > 0.1f)
-        return _body->MovePosition(
-            MoveTowards(position, _target, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
+    if (Distance(position, _target) > WalkArrival)
+        return _body->MovePosition(MoveTowards(position, _target, WalkStep()));
     _body->SetPosition(_target);
     _state = State::Resting;
     IsMoving = false;

@@ -20,6 +20,11 @@ inline constexpr int Dice = 36, Fast = 39, Wobbly = 44, Critical = 45, Laser = 4
 Shape Outline(int look, Vec2 centre, float radius);
 }  // namespace BallLook
 
+/// How far a ball walking back gets in one physics step: the table's distance for every walk step delay.
+float WalkStep();
+/// A walk ends this near its end.
+inline constexpr float WalkArrival = 0.1f;
+
 /// One ball of the volley: it flies, damages blocks, sets off help items, lands and walks back to the launch point.
 class Ball : public Component {
 public:

@@ -112,6 +112,8 @@ bool BallManager::CheckBallsIsMoving() const {
 void BallManager::RetrieveAllBall() {
     if (std::exchange(_isRetrieve, true)) return;
     _isLaunch = _awaitsLanding = false;
+    _gain = {};
+    _plusLabel->SetActive(false);
     for (Ball* ball : _balls) {
         if (!ball->GetNode().IsActive()) continue;
         ball->Move(_launchPoint, true);
@@ -119,13 +121,19 @@ void BallManager::RetrieveAllBall() {
     }
 }
 
-/// At rest the last ball, which is fired last, stands for them all.
-void BallManager::Gather() {
+/// At rest the last ball, which is fired last, stands for them all. With `walk`, those still in sight away from the
+/// launch point, as the balls that a prison has dropped, walk there.
+void BallManager::Gather(bool walk) {
+    Ball* last = _balls.back();
     for (Ball* ball : _balls) {
+        if (walk && ball->GetNode().IsActive() && Distance(ball->RB().Position(), _launchPoint) > WalkArrival) {
+            ball->Move(_launchPoint, ball == last);
+            continue;
+        }
         ball->SetNodeActive(false);
         ball->RB().SetPosition(_launchPoint);
     }
-    _balls.back()->SetNodeActive(true);
+    last->SetNodeActive(true);
 }
 
 void BallManager::SetBallCount(bool weekly) {
@@ -136,7 +144,7 @@ void BallManager::SetBallCount(bool weekly) {
     for (GreenBall* token : std::exchange(_tokens, {})) token->Move(_launchPoint);
     SpawnBalls(gained);
     SetPrisonText();
-    Gather();
+    Gather(true);
     _isRetrieve = _awaitsLanding = false;
     if (gained > 0) _gain = ShowGain(gained);
 }
@@ -221,9 +229,14 @@ void BallManager::SetInvincible(bool armed) {
     _aiming->SetLook(armed ? BallLook::Invincible : GM::Inst().BallId);
     _ballGroup->SetActive(!armed);
     ActiveBallText(!armed);
-    Node& invincible = GM::Inst().InvincibleBall().GetNode();
-    invincible.SetWorldPosition(_aiming->Origin());
-    invincible.SetActive(armed);
+    DestroyBall& invincible = GM::Inst().InvincibleBall();
+    if (!armed) {
+        invincible.OffSkill();
+        return invincible.SetNodeActive(false);
+    }
+    invincible.GetNode().SetWorldPosition(_aiming->Origin());
+    invincible.SetNodeActive(true);
+    invincible.OnSkill();
 }
 
 void BallManager::ActiveBallText(bool shown) {

@@ -67,7 +67,7 @@ private:
     void FixedUpdate() override;
 
     void SpawnBalls(int count);
-    void Gather();
+    void Gather(bool walk = false);
     void ShowCount(int count);
     Task<> ShowGain(int gained);
     Task<> BallBooster();

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Wait.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
+#include "gameplay/balls/Ball.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/BoardValues.h"
@@ -15,16 +18,37 @@
 
 namespace Orvane {
 
-ORVANE_COMPONENT(DestroyBall, Component, _sound)
+ORVANE_COMPONENT(DestroyBall, Component, _sound, _aura)
 
 void DestroyBall::OnCreate() {
     _body = &GetNode().Get<RigidBody>();
     _body->Collided.Connect(this, &DestroyBall::OnCollided);
     _body->TriggerEntered.Connect(this, &DestroyBall::Touch);
+    _auraIndex = _aura->GetNode().SiblingIndex();
 }
 
 void DestroyBall::OnDisable() {
     _sound->SetActive(false);
+}
+
+void DestroyBall::OnSkill() {
+    _auraHide = {};
+    Node& aura = _aura->GetNode();
+    aura.SetParent(&GetNode());
+    aura.SetSiblingIndex(_auraIndex);
+    aura.SetWorldPosition(GetNode().WorldPosition());
+    aura.SetActive(true);
+    _aura->Play();
+}
+
+void DestroyBall::OffSkill() {
+    _aura->GetNode().SetParent(nullptr, true);
+    _auraHide = HideAura();
+}
+
+Task<> DestroyBall::HideAura() {
+    co_await Delay(0.5f);
+    _aura->GetNode().SetActive(false);
 }
 
 void DestroyBall::Launch(Vec2 direction) {
@@ -42,9 +66,8 @@ void DestroyBall::Retrieve() {
 void DestroyBall::FixedUpdate() {
     if (!_returning) return;
     const Vec2 home = GM::Inst().Balls().FirstBallPos();
-    if (Distance(_body->Position(), home) <= 0.1f) return Finish();
-    _body->MovePosition(
-        MoveTowards(_body->Position(), home, static_cast<float>(BoardValue(Define::RetrieveSpeed_Index))));
+    if (Distance(_body->Position(), home) <= WalkArrival) return Finish();
+    _body->MovePosition(MoveTowards(_body->Position(), home, WalkStep()));
 }
 
 void DestroyBall::OnCollided(const Contact& contact) {

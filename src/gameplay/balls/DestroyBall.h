@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Task.h"
 #include "engine/scene/Node.h"
 
 namespace Orvane {
 
 class Collider;
+class ParticleSystem;
 class RigidBody;
 struct Contact;
 
@@ -18,6 +20,10 @@ public:
     void Launch(Vec2 direction);
     /// Ends its flight early.
     void Retrieve();
+    /// Puts its aura on, as it is armed.
+    void OnSkill();
+    /// Leaves its aura where it is, to die away, as it is put by.
+    void OffSkill();
 
     void Describe(Fields& fields) override;
 
@@ -30,8 +36,12 @@ private:
     void Touch(Collider& other);
     void AvoidLevelFlight();
     void Finish();
+    Task<> HideAura();
 
     Handle<Node> _sound;
+    Handle<ParticleSystem> _aura;
+    int _auraIndex = 0;
+    Task<> _auraHide;
     RigidBody* _body = nullptr;
     bool _returning = false;
 };

@@ -15,6 +15,7 @@ void GreenBall::Init(bool fall) {
     GetNode().SetScale(Define::BallScale);
     _sr->color.a = 1;
     _sr->sortingLayer = fall ? SortingLayer::Object : SortingLayer::UI;
+    _sr->sortingOrder = fall ? 0 : 1;
     if (fall) StartRoutine(Fall());
 }
 

@@ -1,9 +1,13 @@
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/balls/Aiming.h"
 #include "gameplay/balls/Ball.h"
 #include "gameplay/balls/BallManager.h"
+#include "gameplay/balls/DestroyBall.h"
 #include "gameplay/elements/Block.h"
 #include "services/items/ItemController.h"
 #include "support/gameplay/BoardTest.h"
@@ -85,6 +89,21 @@ TEST_F(VolleyTest, TheSlingshotFiresAgainstThePullAndATapDoesNothing) {
     EXPECT_EQ(FiredAngle(), 135);
 }
 
+TEST_F(VolleyTest, TheCancelBandIsSolidAndMarkedForTheTouchStyleAndHalfSeenForTheSlingshot) {
+    Start(1);
+    const Node& band = Scenes::Find("cancelArea")->Child(0);
+    const struct {
+        Define::LaunchType type;
+        float alpha;
+        bool marked;
+    } cases[] = {{Define::LaunchType::Slingshot, 0.5f, false}, {Define::LaunchType::Touch, 1, true}};
+    for (const auto& [type, alpha, marked] : cases) {
+        Balls().SetLaunchType(type);
+        EXPECT_EQ(band.Get<Image>().color.a, alpha);
+        EXPECT_EQ(band.Child(0).IsActive(), marked);
+    }
+}
+
 TEST_F(VolleyTest, ThePreviewEndsWhereABallOfEachShapeFirstBounces) {
     for (const int look : {BallLook::Default, BallLook::Dice, BallLook::Triangle}) {
         Managers::Data().BallId = look;
@@ -131,6 +150,41 @@ TEST_F(VolleyTest, CollectedBallsJoinAtTheEndOfTheTurnWhereTheFirstOneLanded) {
     EXPECT_EQ(block->HP(), 897);
     EXPECT_EQ(Balls().BallCount(), 4);
     EXPECT_NEAR(Balls().FirstBallPos().x, 20, 0.3f);
+
+    const Node& plus = *Scenes::Find("plusLabel");
+    ASSERT_TRUE(plus.IsActive()) << "the \"+1\" is still up as the next turn begins";
+    Shoot(89);
+    GM::Inst().RetrieveBall();
+    EXPECT_FALSE(plus.IsActive()) << "a recall ends it";
+}
+
+TEST_F(VolleyTest, ABallWalksBackFiveUnitsForEveryFifteenMilliseconds) {
+    Start(1);
+    Ball& ball = *Balls().LBall()[0];
+    const Vec2 home = Balls().FirstBallPos();
+    ball.RB().SetPosition(home + Vec2{0, 100});
+    ball.Move(home, false);
+    const double start = Time::Scaled();
+    ASSERT_TRUE(StepUntil([&] { return !ball.GetNode().IsActive(); }, 1));
+    EXPECT_NEAR(Time::Scaled() - start, 100 / (5 / 0.015), 0.04);
+}
+
+TEST_F(VolleyTest, BallsThatAPrisonDroppedWalkHomeAtTheEndOfTheTurn) {
+    StartRun({.Line = 5,
+              .BallCount = 3,
+              .SaveDatas = {At(Define::SpecialBlock::Prison, {5, 5}, 1, 1), At(NormalBlock::Block, {0, 1}, 900)}});
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([] { return !GM::Inst().IsFiring(); }, 20));
+    const Vec2 home = Balls().FirstBallPos();
+    const auto away = [&] {
+        return std::ranges::count_if(Balls().LBall(), [&](const Ball* ball) {
+            return ball->GetNode().IsActive() && Distance(ball->RB().Position(), home) > 1;
+        });
+    };
+    EXPECT_GT(away(), 0) << "still where they dropped";
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(away(), 0);
+    EXPECT_EQ(std::ranges::count_if(Balls().LBall(), [](const Ball* ball) { return ball->GetNode().IsActive(); }), 1);
 }
 
 TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {
@@ -145,6 +199,24 @@ TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {
     EXPECT_EQ(GM::Inst().Grid().lElement().size(), 1u);
     EXPECT_EQ(GM::Inst().Line(), 15);
     EXPECT_EQ(ItemController::Amount(item), 1);
+}
+
+TEST_F(VolleyTest, TheInvincibleBallsAuraDiesAwayWhereItWasPutBy) {
+    Start(1);
+    GM& gm = GM::Inst();
+    const Node& ball = gm.InvincibleBall().GetNode();
+    const Node& aura = *Scenes::Find("aura");
+    gm.SetInvincibleBall(true);
+    EXPECT_TRUE(aura.IsActiveInHierarchy() && aura.IsWithin(ball));
+    gm.SetInvincibleBall(false);
+    EXPECT_FALSE(ball.IsActive());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(aura.IsActiveInHierarchy());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(aura.IsActiveInHierarchy());
+    gm.SetInvincibleBall(true);
+    EXPECT_TRUE(aura.IsActiveInHierarchy() && aura.IsWithin(ball));
+    EXPECT_EQ(aura.WorldPosition(), ball.WorldPosition());
 }
 
 }  // namespace
