@@ -131,7 +131,10 @@ Task<bool> DataManager::WriteRecord(bool cloud, RecordSet with) {
             co_return false;
         }
     }
+    // The old save's migration fills the fields without loading the record, so its first save is where they begin to
+    // go with the record.
     CopyFieldsOnSave(*this);
+    FollowAccountLinks(*this);
     with.types.push_back(Brel::StoredType::Of<CustomData>());
     const bool written = co_await GameService::SaveRecords(std::move(with));
     if (written && push) co_await DataStorageManager::Instance().SaveFromCloudAsync<CustomData>();

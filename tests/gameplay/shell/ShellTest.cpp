@@ -182,6 +182,28 @@ TEST_F(ShellTest, ALinkedAccountsRecordOutlivesTheNextSave) {
     EXPECT_EQ(BestInCloud(), 500);
 }
 
+TEST_F(ShellTest, AnAccountLinkedOnAPhoneThatCarriedTheOldSaveOverKeepsItsRecord) {
+    options.backendFolder = TempFolder() / "backend";
+    options.account = "account";
+    Restart();
+    Boot();
+    Data().BestScore = 500;
+    Await(Data().SaveCustomStorage(false));
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+
+    options.dataFolder = TempFolder() / "phone with the old version";
+    Restart();
+    WriteOldSave();
+    Boot();
+    ASSERT_EQ(Data().BestScore, 300);
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+    Await(Data().SaveCustomStorage(true));
+    EXPECT_EQ(Data().BestScore, 500);
+    EXPECT_EQ(BestInCloud(), 500);
+}
+
 TEST_F(ShellTest, DamagedStoredValuesCountAsAbsent) {
     WriteOldSave("delete from UserTable;");
     Prefs::SetString("LastAccessDate", "yesterday");
