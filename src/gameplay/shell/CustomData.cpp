@@ -77,7 +77,10 @@ void FollowAccountLinks(DataManager& data) {
     struct Follower {
         ScopedConnection connection;
     };
-    Global<Follower>().connection = UserDataReader::OnRecordsReplaced().Connect([&data] {
+    // Once is enough: a save made while a link is announced must not put this off until the next link.
+    ScopedConnection& connection = Global<Follower>().connection;
+    if (connection.IsConnected()) return;
+    connection = UserDataReader::OnRecordsReplaced().Connect([&data] {
         if (const CustomData& record = PlayerRecord<CustomData>(); record.selectBall != 0) Apply(record, data);
     });
 }
