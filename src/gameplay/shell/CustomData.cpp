@@ -77,7 +77,10 @@ void FollowAccountLinks(DataManager& data) {
     struct Follower {
         ScopedConnection connection;
     };
-    Global<Follower>().connection = UserDataReader::OnRecordsReplaced().Connect([&data] {
+    // Once is enough: a save made while a link is announced must not put this off until the next link.
+    ScopedConnection& connection = Global<Follower>().connection;
+    if (connection.IsConnected()) return;
+    connection = UserDataReader::OnRecordsReplaced().Connect([&data] {
         if (const CustomData& record = PlayerRecord<CustomData>(); record.selectBall != 0) Apply(record, data);
     });
 }
@@ -131,7 +134,10 @@ Task<bool> DataManager::WriteRecord(bool cloud, RecordSet with) {
             co_return false;
         }
     }
+    // The old save's migration fills the fields without loading the record, so its first save is where they begin to
+    // go with the record.
     CopyFieldsOnSave(*this);
+    FollowAccountLinks(*this);
     with.types.push_back(Brel::StoredType::Of<CustomData>());
     const bool written = co_await GameService::SaveRecords(std::move(with));
     if (written && push) co_await DataStorageManager::Instance().SaveFromCloudAsync<CustomData>();

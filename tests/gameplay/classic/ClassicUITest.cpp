@@ -31,6 +31,9 @@ TEST_F(ClassicUITest, APopupIsMadeOnceAndEachShowingGoesOnTop) {
     StepSeconds(0.5f);
     Finger::Tap(*Scenes::Find("@UI_Root")->Find("continueBtn"));
     EXPECT_FALSE(pause.GetNode().IsActive());
+    // Closing what is already hidden lowers the order all the same.
+    ui.ClosePopupUI("PausePopup");
+    EXPECT_EQ(ui.ShowPopupUI<PausePopup>().GetNode().Get<Canvas>().sortingOrder, 10);
     ui.ResetScene();
     EXPECT_NE(&ui.ShowPopupUI<PausePopup>(), &pause);
 }

@@ -12,6 +12,7 @@
 #include "gameplay/shell/OldSaveFile.h"
 #include "gameplay/shell/OldSaveMigration.h"
 #include "platform/Preferences.h"
+#include "platform/Web.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemModel.h"
@@ -182,6 +183,28 @@ TEST_F(ShellTest, ALinkedAccountsRecordOutlivesTheNextSave) {
     EXPECT_EQ(BestInCloud(), 500);
 }
 
+TEST_F(ShellTest, AnAccountLinkedOnAPhoneThatCarriedTheOldSaveOverKeepsItsRecord) {
+    options.backendFolder = TempFolder() / "backend";
+    options.account = "account";
+    Restart();
+    Boot();
+    Data().BestScore = 500;
+    Await(Data().SaveCustomStorage(false));
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+
+    options.dataFolder = TempFolder() / "phone with the old version";
+    Restart();
+    WriteOldSave();
+    Boot();
+    ASSERT_EQ(Data().BestScore, 300);
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    ASSERT_TRUE(Await(UserDataReader::PlatformLinkInitialize()));
+    Await(Data().SaveCustomStorage(true));
+    EXPECT_EQ(Data().BestScore, 500);
+    EXPECT_EQ(BestInCloud(), 500);
+}
+
 TEST_F(ShellTest, DamagedStoredValuesCountAsAbsent) {
     WriteOldSave("delete from UserTable;");
     Prefs::SetString("LastAccessDate", "yesterday");
@@ -225,6 +248,18 @@ TEST_F(ShellTest, BlocksAreIntroducedAgainOnlyOnALaterDay) {
         NewDay::CheckDailyTutorial();
         EXPECT_EQ(Prefs::GetInt("Move"), taught) << days;
     }
+}
+
+TEST_F(ShellTest, TheBootStoresTheServersTimeInLocalTermsAndTheDayByLocalMidnight) {
+    // 21:00 there, on a clock two minutes behind the server's.
+    TestClock().SetLocalOffset(TimeSpan::FromHours(9));
+    const std::string url = Service<Platform::IWeb>::Get().TimeAddress() + "/api/timezone/Etc/UTC";
+    Switches().webReplies[url] =
+        Platform::WebResponse{.body = Json::Object({{"datetime", "2026-03-04T12:02:00.123456+00:00"}}).Dump()};
+    Prefs::SetString("CurrentAccessTime", "garbage");
+    Boot();
+    EXPECT_EQ(Prefs::GetString("CurrentAccessTime"), "2026-03-04T21:02:00.1234560Z");
+    EXPECT_EQ(Prefs::GetString("LastAccessDate"), "2026-03-04T00:00:00.0000000+09:00");
 }
 
 TEST_F(ShellTest, OnlyAYesQuits) {
