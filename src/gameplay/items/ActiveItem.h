@@ -39,6 +39,9 @@ protected:
 
     /// Spends an item that acts at once, holds the play for `seconds` and then settles the board.
     Task<> SpendAndHoldPlay(float seconds);
+    /// Shows the amount held, and the check mark while the item is armed. Every slot does so whenever an item is
+    /// used, switched or bought.
+    virtual void SetCountText();
 
 private:
     void OnStart() override;
@@ -49,7 +52,6 @@ private:
     std::int64_t Amount() const;
     int UnlockLevel() const;
     std::string OpenedKey() const;
-    void SetCountText();
     void SetLevelText();
     void ShowLock(std::string_view caption, std::string_view animation);
     void ExplainLock() const;

@@ -113,12 +113,18 @@ void InvincibleBall::Use() {
     GM& gm = GM::Inst();
     if (gm.IsInvincibleBall() && IsBeingTaught(Kind())) return;
     gm.SetInvincibleBall(!gm.IsInvincibleBall());
-    if (gm.IsInvincibleBall()) GM::PlaySound("a_useitem_4_bigball");
+    // Every slot refreshes, and this one sounds as it does.
     gm.OnUseItem.Raise();
 }
 
 bool InvincibleBall::IsSwitchedOn() const {
     return GM::Inst().IsInvincibleBall();
+}
+
+void InvincibleBall::SetCountText() {
+    // The armed ball hums again whenever the slots are refreshed, as a reminder that it goes with the next volley.
+    if (IsSwitchedOn()) GM::PlaySound("a_useitem_4_bigball");
+    ActiveItem::SetCountText();
 }
 
 void SuperRocket::Use() {

@@ -45,6 +45,7 @@ public:
 private:
     void Use() override;
     bool IsSwitchedOn() const override;
+    void SetCountText() override;
 };
 
 /// Sends a rocket at each of the three weakest blocks. It has no item of its own yet and draws on the first, so the

@@ -47,12 +47,26 @@ ORVANE_COMPONENT(TutorialBubble_Panel, Component, _txtTitle, _txtDesc, _trBlock,
 ORVANE_COMPONENT(TutorialBubble, Component, _panel, _wide)
 
 void TutorialBubble_Panel::Init(SpecialBlock kind) {
+    _kind = kind;
     const std::string name(EnumName(kind));
     _txtTitle->SetKey(name);
     _txtDesc->SetKey(name + "_desc");
-    Portray(kind, *_trBlock);
-    if (kind == SpecialBlock::LockKey) Portray(SpecialBlock::Key, *_trBlock2);
+    Fill();
     _btnClose->onClick.Connect(this, [this] { GetNode().Destroy(); });
+}
+
+void TutorialBubble_Panel::Show() {
+    Fill();
+    GetNode().SetActive(true);
+}
+
+void TutorialBubble_Panel::Fill() {
+    if (!FirstOf(_kind)) return;
+    _trBlock->DestroyChildren();
+    Portray(_kind, *_trBlock);
+    if (_kind != SpecialBlock::LockKey || !FirstOf(SpecialBlock::Key)) return;
+    _trBlock2->DestroyChildren();
+    Portray(SpecialBlock::Key, *_trBlock2);
 }
 
 void TutorialBubble::OnEnable() {
@@ -73,7 +87,8 @@ void TutorialBubble::TutorialBlock(SpecialBlock kind) {
 /// The cards that wait are the node's children.
 Task<> TutorialBubble::Display() {
     while (GetNode().ChildCount() > 0) {
-        GetNode().Child(0).SetActive(true);
+        Node& card = GetNode().Child(0);
+        if (!card.IsActive()) card.Get<TutorialBubble_Panel>().Show();
         co_await Delay(0.2f);
     }
 }

@@ -17,13 +17,19 @@ class TutorialBubble_Panel : public Component {
 public:
     /// The picture is that of the first such block on the board, as it looks now.
     void Init(Define::SpecialBlock kind);
+    /// Comes up with the picture brought up to date: a card that waited its turn shows the block as it is when the
+    /// card is shown. A block that has left the board meanwhile leaves the card the picture it had.
+    void Show();
 
     void Describe(Fields& fields) override;
 
 private:
+    void Fill();
+
     Handle<Text> _txtTitle, _txtDesc;
     Handle<Node> _trBlock, _trBlock2;
     Handle<Button> _btnClose;
+    Define::SpecialBlock _kind{};
 };
 
 /// Introduces each kind of special block once, when it first enters the board; one at a time, in order of arrival.

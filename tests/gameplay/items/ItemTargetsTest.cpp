@@ -27,6 +27,7 @@ TEST(ItemTargets, ThePadLeansTowardsTheNearestBlocks) {
         {"a tie looks further", {{{2, 1}}, {{4, 1}}, {{5, 1}}}, 0, 8.1f},
         {"a big block stands in two columns", {{{1, 2}, 9, true}, {{5, 1}}, {{5, 2}}}, 0, -8.1f},
         {"half-way rounds to the even column", {{{1, 1}}}, -8.1f, -24.3f},
+        {"just short of half-way rounds down", {{{5, 1}}}, 8.1f, 8.1f},
     };
     // No place at all compares as NaN, and fails.
     for (const auto& c : cases) EXPECT_NEAR(BouncePadX(c.blocks, c.launchX).value_or(NAN), c.padX, 0.001f) << c.why;
@@ -43,6 +44,12 @@ TEST(ItemTargets, TheDrillTakesTheMostDangerousColumn) {
     for (int i = 0; i < 30; ++i)
         drilled.insert(DrillColumn(Board{{{1, 2}, 5}, {{6, 2}, 5}, {{3, 1}, 5}}, random).value_or(-1));
     EXPECT_EQ(drilled, (std::set{1, 6}));
+}
+
+TEST(ItemTargets, TheLaserTakesTheLowestRowWhateverTheOthersHold) {
+    EXPECT_EQ(LaserRow(Board{{{0, 7}, 1}, {{1, 2}}, {{2, 3}}, {{3, 3}}, {{4, 1}}}), 7);
+    EXPECT_EQ(LaserRow(Board{{{1, 5}, 9, true}, {{4, 4}}}), 5) << "a big block by its lower row";
+    EXPECT_EQ(LaserRow(Board{}), std::nullopt);
 }
 
 }  // namespace

@@ -57,6 +57,23 @@ TEST_F(TutorialTest, NewKindsAreIntroducedOnceAndInTurn) {
     EXPECT_EQ(Scenes::FindComponent<TutorialBubble>()->GetNode().ChildCount(), 0);
 }
 
+TEST_F(TutorialTest, ACardThatWaitedShowsItsBlockAsItIsThen) {
+    Prefs::DeleteKey("Ice");
+    Prefs::DeleteKey("Rush");
+    StartRun({.Line = 9,
+              .BallCount = 1,
+              .SaveDatas = {At(SpecialBlock::Ice, {0, 1}, 5), At(SpecialBlock::Rush, {1, 1}, 5)}});
+    const Node& cards = Scenes::FindComponent<TutorialBubble>()->GetNode();
+    ASSERT_EQ(cards.ChildCount(), 2);
+    const auto number = [&] { return cards.Child(0).Find("trBlock")->FindAllInChildren<Text>().at(0)->GetText(); };
+    auto& rush = *GM::Inst().Grid().All<Block>().at(1);
+    rush.Damage(2, {0, -1}, nullptr);
+    Finger::Tap(*cards.Child(0).Find("btnClose"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(cards.Child(0).IsActive());
+    EXPECT_EQ(number(), "3");
+}
+
 TEST_F(TutorialTest, ACardShowsAllOfADoubleBlocksPointsWhileItCountsThemUp) {
     Prefs::DeleteKey("Double");
     ElementSaveData counting = At(SpecialBlock::Double, {0, 1}, 40);

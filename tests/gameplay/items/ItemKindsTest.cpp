@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Preferences.h"
+#include "services/items/ItemModel.h"
+#include "support/engine/Finger.h"
+#include "support/gameplay/BoardTest.h"
+#include "support/gameplay/ScriptedShellPopups.h"
+
+namespace Orvane {
+namespace {
+
+using enum Define::ActionItem;
+
+/// An endless run with every slot open and two of every item, and the sounds that it asks for.
+class ItemKindsTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        Service<IShellPopups>::Provide(shell);
+        for (const auto kind : {BouncePad, VerticalEraser, HorizontalEraser, InvincibleBall}) {
+            Prefs::SetInt(Format("First_ActionItem_{0}", static_cast<int>(kind)), 1);
+            ItemModelFactory::CreateOrGet(Define::ItemIdOf(kind))->ItemValue.SetValue(2);
+        }
+        SaveData run{.Line = BoardValue(Define::InfinityModeActionItem_UnlockLv), .BallCount = 3};
+        for (const Cell cell : {Cell{1, 1}, {5, 3}})
+            run.SaveDatas.push_back({.PosX = cell.x, .PosY = cell.y, .Hp = 500, .MaxHp = 500});
+        StartRun(run);
+        StepSeconds(0.5f);
+        sounds =
+            AudioMixer::Get().asked.Connect([this](const std::string& clip, AudioGroup) { played.push_back(clip); });
+    }
+
+    static Node& Slot(Define::ActionItem kind) { return *Scenes::Find("itemSlots")->Find(EnumName(kind)); }
+    static bool Armed(Define::ActionItem kind) { return Slot(kind).Find("Check")->IsActive(); }
+    long Played(std::string_view clip) const { return std::ranges::count(played, clip); }
+
+    ScriptedShellPopups shell;
+    std::vector<std::string> played;
+    ScopedConnection sounds;
+};
+
+TEST_F(ItemKindsTest, TheArmedBallSoundsAtEveryRefreshOfTheSlots) {
+    Finger::Tap(Slot(InvincibleBall));
+    EXPECT_TRUE(Armed(InvincibleBall));
+    EXPECT_EQ(Played("a_useitem_4_bigball"), 1);
+
+    Finger::Tap(Slot(BouncePad));
+    EXPECT_TRUE(Armed(BouncePad));
+    EXPECT_EQ(Played("a_useitem_4_bigball"), 2) << "placing the pad refreshes every slot";
+
+    Finger::Tap(Slot(InvincibleBall));
+    Finger::Tap(Slot(BouncePad));
+    EXPECT_FALSE(Armed(InvincibleBall));
+    EXPECT_EQ(Played("a_useitem_4_bigball"), 2) << "not once it is off";
+}
+
+TEST_F(ItemKindsTest, ItsLessonKeepsAnItemArmedUntilTheVolley) {
+    const struct {
+        Define::ActionItem kind;
+        int lesson;
+    } cases[] = {{BouncePad, 2}, {InvincibleBall, 5}};
+    for (const auto& [kind, lesson] : cases) {
+        Prefs::SetInt("itemTutorial", lesson);
+        Finger::Tap(Slot(kind));
+        Finger::Tap(Slot(kind));
+        EXPECT_TRUE(Armed(kind)) << EnumName(kind);
+
+        Prefs::SetInt("itemTutorial", 0);
+        Finger::Tap(Slot(kind));
+        EXPECT_FALSE(Armed(kind)) << EnumName(kind);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane
