@@ -55,12 +55,13 @@ void EndlessRun::Save(Vec2 shot) {
     const GM& gm = GM::Inst();
     if (!data.IsInfinity || gm.IsGameOver || gm.GeneratingLine != 0) return;
 
+    data.ShootAngle = shot;
     SaveData run{.ContinueCount = data.ContinueCount,
                  .Line = gm.Line(),
                  .BallCount = gm.Balls().BallCount(),
                  .FirstBallPosX = gm.Balls().FirstBallPos().x,
-                 .ShootAngleX = shot.x,
-                 .ShootAngleY = shot.y};
+                 .ShootAngleX = data.ShootAngle.x,
+                 .ShootAngleY = data.ShootAngle.y};
     for (const Element* element : gm.Grid().lElement())
         if (!element->Destroied) run.SaveDatas.push_back(element->Data);
     data.LegacySaveData = run.ToText();

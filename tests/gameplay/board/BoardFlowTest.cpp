@@ -13,6 +13,7 @@
 #include "gameplay/board/EndlessRun.h"
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
+#include "gameplay/elements/Blocks.h"
 #include "gameplay/elements/Item.h"
 #include "gameplay/pools/ObjectPooler.h"
 #include "gameplay/tutorial/TutorialBubble.h"
@@ -152,6 +153,64 @@ TEST_F(BoardFlowTest, ARunQuitInMidVolleyResumesExactlyTwiceRunning) {
     ASSERT_TRUE(AwaitTurn());
     EXPECT_TRUE(BoardIsSound());
     EXPECT_EQ(Snapshot().ShootAngleY, 0);
+}
+
+TEST_F(BoardFlowTest, AResumedRunPairsItsLocksAndKeysAndShowsWhatItsRowsShow) {
+    StartRun({.Line = 30,
+              .BallCount = 5,
+              .SaveDatas = {At(SpecialBlock::Key, {5, 5}, 8, 77), At(SpecialBlock::LockKey, {2, 3}, 8, 77),
+                            At(SpecialBlock::Key, {0, 2}, 8, 50), At(SpecialBlock::LockKey, {3, 1}, 8, 66),
+                            At(SpecialBlock::Transparent, {1, 3}, 8, 1), At(SpecialBlock::Transparent, {4, 4}, 8, 0),
+                            At(SpecialBlock::Big, {5, 2}, 8)}});
+    const auto at = [](Cell cell) -> const Element& {
+        for (const Element* element : GM::Inst().Grid().lElement())
+            if (element->Data.Anchor() == cell) return *element;
+        throw std::logic_error("nothing there");
+    };
+    EXPECT_EQ(GM::Inst().Grid().All<KeyBlock>().size(), 2u) << "a key whose lock is saved comes back once";
+    // The lock comes back with a number of its own, and its key at the key's cell follows it.
+    const Element& lock = at({2, 3});
+    ASSERT_TRUE(lock.Data.Is(SpecialBlock::LockKey));
+    EXPECT_EQ(lock.Data.Value, lock.Index);
+    EXPECT_EQ(at({5, 5}).Data.Value, lock.Index);
+    // Without its lock a key is free, and without its key a lock is open.
+    EXPECT_EQ(at({0, 2}).Data.Value, -1);
+    EXPECT_EQ(at({3, 1}).Data.BlockType, Define::BlockType::Normal);
+    // Shown in odd rows and hidden in even ones, whatever was saved.
+    EXPECT_EQ(at({1, 3}).Data.Value, 0);
+    EXPECT_EQ(at({4, 4}).Data.Value, 1);
+    EXPECT_EQ(at({5, 2}).Pos, (std::vector<Cell>{{5, 2}, {6, 2}, {5, 1}, {6, 1}}));
+    EXPECT_TRUE(BoardIsSound());
+}
+
+TEST_F(BoardFlowTest, ASnapshotIsWrittenOnlyOfASettledBoardAndLeavesOutWhatIsGone) {
+    StartRun({.Line = 20,
+              .BallCount = 3,
+              .SaveDatas = {At(NormalBlock::Block, {0, 1}, 500), At(HelpBlock::Coin, {3, 6}),
+                            At(HelpBlock::VerticalLaser, {4, 6})}});
+    GM& gm = GM::Inst();
+    const std::string settled = Managers::Data().LegacySaveData;
+    gm.GeneratingLine = 2;
+    gm.Run().Save({0.6f, 0.8f});
+    gm.GeneratingLine = 0;
+    gm.IsGameOver = true;
+    gm.Run().Save({0.6f, 0.8f});
+    gm.IsGameOver = false;
+    EXPECT_EQ(Managers::Data().LegacySaveData, settled) << "nothing within a batch of rows or after the game is lost";
+
+    gm.Grid().lElement().back()->Destroied = true;
+    Prefs::SetInt("SaveItemTurn", 1);
+    gm.Run().Save({0.6f, 0.8f});
+    const SaveData run = Snapshot();
+    EXPECT_EQ(run.SaveDatas.size(), 2u);
+    EXPECT_FLOAT_EQ(run.ShootAngleX, 0.6f);
+    EXPECT_FLOAT_EQ(run.ShootAngleY, 0.8f);
+    EXPECT_EQ(Prefs::GetInt("SaveItemTurn"), 0);
+
+    Prefs::SetString("BigBlockQ", "[3,2]");
+    EndlessRun::DeleteData();
+    EXPECT_EQ(Managers::Data().LegacySaveData, "");
+    EXPECT_EQ(Prefs::GetString("BigBlockQ"), "[3,2]");
 }
 
 TEST_F(BoardFlowTest, AForcedStartLineCountsOnlyWithinTheLinesOfARun) {
