@@ -65,8 +65,10 @@ int PlayerStrength() {
 
 std::vector<int> StoredBigBlockColumns() {
     std::vector<int> columns;
+    const std::string text = Prefs::GetString(BigBlockKey);
+    if (text.empty()) return columns;
     try {
-        const auto stored = FromJson<std::vector<int>>(Json::Parse(Prefs::GetString(BigBlockKey, "[]")));
+        const auto stored = FromJson<std::vector<int>>(Json::Parse(text));
         for (int column = 0; column < Define::Columns; ++column)
             if (std::ranges::count(stored, column)) columns.push_back(column);
     } catch (const JsonError&) {

@@ -213,6 +213,22 @@ TEST_F(BoardFlowTest, ASnapshotIsWrittenOnlyOfASettledBoardAndLeavesOutWhatIsGon
     EXPECT_EQ(Prefs::GetString("BigBlockQ"), "[3,2]");
 }
 
+TEST_F(BoardFlowTest, ANewRunReadsTheBigBlockColumnsLeftBeforeAndTakesNoneForAnEmptyText) {
+    // The last row of the game before had big blocks in columns 5 and 6; the first row of this one keeps clear.
+    for (const std::string& stored : {"[6,5,5,9]", "", "[6,5"}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString("BigBlockQ", stored);
+        Managers::Data().LegacySaveData.clear();
+        LoadRun();
+        ASSERT_TRUE(AwaitTurn());
+        int lowest = 0;
+        for (const Element* element : GM::Inst().Grid().lElement()) lowest = std::max(lowest, element->Data.PosY);
+        for (const Element* element : GM::Inst().Grid().lElement())
+            if (stored == "[6,5,5,9]" && element->Data.PosY == lowest) EXPECT_LT(element->Data.PosX, 5);
+        EXPECT_EQ(WasLogged("JsonError"), stored == "[6,5") << "only a damaged text is an error";
+    }
+}
+
 TEST_F(BoardFlowTest, AForcedStartLineCountsOnlyWithinTheLinesOfARun) {
     LoadRun();
     const int unforced = Managers::Data().Stage;
