@@ -160,9 +160,9 @@ void ElementManager::NextLine() {
     const int line = GM::Inst().Line();
     if (data.IsInfinity) {
         data.BestScore = std::max(data.BestScore, line);
-        SpawnRow(GenerateEndlessRow(line, static_cast<int>(_bigBlockQ.size()), Random::Source()), 0);
+        SpawnRow(GenerateEndlessRow(line, static_cast<int>(_bigBlockQ.size()), Random::Source()));
     } else if (StageRowEnters()) {
-        SpawnRow(_plan.rows.at(line - 1), data.Stage);
+        SpawnRow(_plan.rows.at(line - 1));
     }
     MoveBlocksDown();
 }
@@ -184,8 +184,9 @@ bool ElementManager::StageRowEnters() {
     return !rests;
 }
 
-void ElementManager::SpawnRow(const Row& row, int stage) {
-    const PlacedRow placed = PlaceRow(row, _bigBlockQ, stage, Random::Source());
+void ElementManager::SpawnRow(const Row& row) {
+    const DataManager& data = Managers::Data();
+    const PlacedRow placed = PlaceRow(row, _bigBlockQ, data.Stage, data.IsInfinity, Random::Source());
     _bigBlockQ = placed.coveredColumns;
     std::ranges::sort(_bigBlockQ, std::greater());
     Prefs::SetString(BigBlockKey, ToJson(_bigBlockQ).Dump());

@@ -25,6 +25,7 @@
 #include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
 #include "support/gameplay/ScriptedShellPopups.h"
+#include "support/services/TablesTest.h"
 
 namespace Orvane {
 namespace {
@@ -227,6 +228,34 @@ TEST_F(BoardFlowTest, ANewRunReadsTheBigBlockColumnsLeftBeforeAndTakesNoneForAnE
             if (stored == "[6,5,5,9]" && element->Data.PosY == lowest) EXPECT_LT(element->Data.PosX, 5);
         EXPECT_EQ(WasLogged("JsonError"), stored == "[6,5") << "only a damaged text is an error";
     }
+}
+
+TEST_F(BoardFlowTest, ARunFromTheLineThatIntroducesTheTripleShieldKeepsItOffTheWalls) {
+    const int introduced = BoardTables().SpecialBlock.At(static_cast<int>(SpecialBlock::Shield3)).FirstAppearStage;
+    // Every special block of a row is a triple shield.
+    TablesTest::EditRows(&CustomGameDataCenter::SpecialBlock, [](std::vector<SpecialBlockData>& rows) {
+        for (SpecialBlockData& row : rows) {
+            row.InfinitePerValue = row.Id == static_cast<int>(SpecialBlock::Shield3);
+            row.InfiniteCondValue = row.InfiniteRoundValue = 1;
+        }
+    });
+    TablesTest::EditRow(&CustomGameDataCenter::Values, Define::InfinityModeSpecialBlockRate,
+                        [](ValuesData& row) { row.Values = {Define::ChanceDenominator}; });
+    Prefs::SetInt("TLI", introduced);
+    int shields = 0;
+    for (int game = 0; game < 8; ++game) {
+        Managers::Data().LegacySaveData.clear();
+        LoadRun();
+        ASSERT_TRUE(AwaitTurn());
+        for (const Element* element : GM::Inst().Grid().lElement()) {
+            // One at a wall loses the side that faces it.
+            const bool atAWall = element->Data.Is(SpecialBlock::Shield2);
+            if (!atAWall && !element->Data.Is(SpecialBlock::Shield3)) continue;
+            ++shields;
+            EXPECT_FALSE(atAWall) << element->Data.PosX;
+        }
+    }
+    EXPECT_GT(shields, 8);
 }
 
 TEST_F(BoardFlowTest, AForcedStartLineCountsOnlyWithinTheLinesOfARun) {
