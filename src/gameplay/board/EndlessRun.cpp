@@ -1,6 +1,7 @@
 #include "gameplay/board/EndlessRun.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/Fields.h"
 #include "gameplay/balls/BallManager.h"
@@ -80,7 +81,14 @@ void EndlessRun::Load() {
     try {
         const SaveData run = SaveData::Parse(data.LegacySaveData);
         run.Validate();
-        for (const ElementSaveData& record : run.SaveDatas) Restore(record, run);
+        for (const ElementSaveData& record : run.SaveDatas) {
+            try {
+                Restore(record, run);
+            } catch (const std::exception& error) {
+                if (record.BlockType != Define::BlockType::Special) throw;
+                throw std::runtime_error(fmt::format("{} : blockId.{}", error.what(), record.Id));
+            }
+        }
         gm.SetLine(run.Line);
         gm.StartBallCount = run.BallCount;
         gm.ShootAngle = {run.ShootAngleX, run.ShootAngleY};

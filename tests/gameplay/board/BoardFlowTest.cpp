@@ -1,6 +1,8 @@
 #include <functional>
 #include <limits>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -17,6 +19,7 @@
 #include "gameplay/elements/Item.h"
 #include "gameplay/pools/ObjectPooler.h"
 #include "gameplay/tutorial/TutorialBubble.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
@@ -363,6 +366,18 @@ TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {
         ASSERT_TRUE(AwaitTurn()) << text;
         EXPECT_EQ(Snapshot().Line, 1);
     }
+}
+
+TEST_F(BoardFlowTest, ABlockThatCannotBeRestoredIsReportedWithItsKind) {
+    // A build whose double block has lost its behaviour.
+    WriteAsset("resources/Board/Elements/DoubleBlock.xml", "<Node/>");
+    Managers::Data().LegacySaveData =
+        SaveData{.Line = 9, .BallCount = 3, .SaveDatas = {At(SpecialBlock::Double, {2, 2}, 5)}}.ToText();
+    LoadRun();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(Snapshot().Line, 1) << "a new run";
+    EXPECT_THAT(Service<Platform::IFiles>::Get().Read(DataFolder() / "crashes.log", 1 << 20),
+                testing::HasSubstr("non-fatal Component not found : blockId.1\n"));
 }
 
 TEST_F(BoardFlowTest, ARunThatPassesAPackageLineForTheFirstTimeTriggersIt) {
