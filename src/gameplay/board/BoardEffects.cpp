@@ -111,18 +111,26 @@ void BoardEffects::Unkey(int index) {
 
 void BoardEffects::SpawnDividedBlock(int hp, Cell from) {
     GM::PlaySound("a_block_split");
+    std::vector<Cell> cells;
+    const Block* half = nullptr;
     for (int i = 0; i < 2; ++i) {
         const std::optional<Cell> cell = DrawFreeCell(from);
         if (!cell) {
             --GM::Inst().BlockCount;  // The stage had counted on this half.
             continue;
         }
-        auto& half = static_cast<Block&>(*Grid().Spawn({.PosX = cell->x, .PosY = cell->y, .Hp = hp}));
-        half.SetColorMaxHp(2 * hp);
+        auto& block = static_cast<Block&>(*Grid().Spawn({.PosX = cell->x, .PosY = cell->y, .Hp = hp}));
+        block.SetColorMaxHp(2 * hp);
+        cells.push_back(*cell);
+        half = &block;
+    }
+    // The block is seen to fly apart only when both halves have somewhere to go.
+    if (cells.size() < 2) return;
+    for (const Cell cell : cells) {
         auto& trail = ObjectPooler::SpawnFromPool<PoolParticle>("FX_Block_Split", GetPosition(from));
-        trail.SetColor(half.GetColor());
+        trail.SetColor(half->GetColor());
         trail.DestroyOnTime(0.5f, true);
-        Tweens::Move(trail.GetNode(), GetPosition(*cell), 0.3f);
+        Tweens::Move(trail.GetNode(), GetPosition(cell), 0.3f);
     }
 }
 

@@ -65,8 +65,10 @@ int PlayerStrength() {
 
 std::vector<int> StoredBigBlockColumns() {
     std::vector<int> columns;
+    const std::string text = Prefs::GetString(BigBlockKey);
+    if (text.empty()) return columns;
     try {
-        const auto stored = FromJson<std::vector<int>>(Json::Parse(Prefs::GetString(BigBlockKey, "[]")));
+        const auto stored = FromJson<std::vector<int>>(Json::Parse(text));
         for (int column = 0; column < Define::Columns; ++column)
             if (std::ranges::count(stored, column)) columns.push_back(column);
     } catch (const JsonError&) {
@@ -158,9 +160,9 @@ void ElementManager::NextLine() {
     const int line = GM::Inst().Line();
     if (data.IsInfinity) {
         data.BestScore = std::max(data.BestScore, line);
-        SpawnRow(GenerateEndlessRow(line, static_cast<int>(_bigBlockQ.size()), Random::Source()), 0);
+        SpawnRow(GenerateEndlessRow(line, static_cast<int>(_bigBlockQ.size()), Random::Source()));
     } else if (StageRowEnters()) {
-        SpawnRow(_plan.rows.at(line - 1), data.Stage);
+        SpawnRow(_plan.rows.at(line - 1));
     }
     MoveBlocksDown();
 }
@@ -182,8 +184,9 @@ bool ElementManager::StageRowEnters() {
     return !rests;
 }
 
-void ElementManager::SpawnRow(const Row& row, int stage) {
-    const PlacedRow placed = PlaceRow(row, _bigBlockQ, stage, Random::Source());
+void ElementManager::SpawnRow(const Row& row) {
+    const DataManager& data = Managers::Data();
+    const PlacedRow placed = PlaceRow(row, _bigBlockQ, data.Stage, data.IsInfinity, Random::Source());
     _bigBlockQ = placed.coveredColumns;
     std::ranges::sort(_bigBlockQ, std::greater());
     Prefs::SetString(BigBlockKey, ToJson(_bigBlockQ).Dump());

@@ -58,7 +58,7 @@ public:
 private:
     void PlanStage();
     bool StageRowEnters();
-    void SpawnRow(const Row& row, int stage);
+    void SpawnRow(const Row& row);
     void AnnounceNewKinds() const;
     void MoveBlocksDown();
 

@@ -1,6 +1,7 @@
 #include "gameplay/board/EndlessRun.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/Fields.h"
 #include "gameplay/balls/BallManager.h"
@@ -55,12 +56,13 @@ void EndlessRun::Save(Vec2 shot) {
     const GM& gm = GM::Inst();
     if (!data.IsInfinity || gm.IsGameOver || gm.GeneratingLine != 0) return;
 
+    data.ShootAngle = shot;
     SaveData run{.ContinueCount = data.ContinueCount,
                  .Line = gm.Line(),
                  .BallCount = gm.Balls().BallCount(),
                  .FirstBallPosX = gm.Balls().FirstBallPos().x,
-                 .ShootAngleX = shot.x,
-                 .ShootAngleY = shot.y};
+                 .ShootAngleX = data.ShootAngle.x,
+                 .ShootAngleY = data.ShootAngle.y};
     for (const Element* element : gm.Grid().lElement())
         if (!element->Destroied) run.SaveDatas.push_back(element->Data);
     data.LegacySaveData = run.ToText();
@@ -79,7 +81,14 @@ void EndlessRun::Load() {
     try {
         const SaveData run = SaveData::Parse(data.LegacySaveData);
         run.Validate();
-        for (const ElementSaveData& record : run.SaveDatas) Restore(record, run);
+        for (const ElementSaveData& record : run.SaveDatas) {
+            try {
+                Restore(record, run);
+            } catch (const std::exception& error) {
+                if (record.BlockType != Define::BlockType::Special) throw;
+                throw std::runtime_error(fmt::format("{} : blockId.{}", error.what(), record.Id));
+            }
+        }
         gm.SetLine(run.Line);
         gm.StartBallCount = run.BallCount;
         gm.ShootAngle = {run.ShootAngleX, run.ShootAngleY};

@@ -215,6 +215,7 @@ Task<> GameEnd::Continue() {
     GM& gm = GM::Inst();
     gm.IsGameOver = false;
     gm.GameActive(true);
+    if (Managers::Data().IsInfinity) Managers::Data().ShootAngle = {};
     co_await gm.Effects().RemoveBottomThreeBlocks();
     gm.Warning().CheckpenultimateBlockCount();
 }

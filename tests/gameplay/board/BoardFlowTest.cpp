@@ -1,6 +1,8 @@
 #include <functional>
 #include <limits>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -13,9 +15,11 @@
 #include "gameplay/board/EndlessRun.h"
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
+#include "gameplay/elements/Blocks.h"
 #include "gameplay/elements/Item.h"
 #include "gameplay/pools/ObjectPooler.h"
 #include "gameplay/tutorial/TutorialBubble.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
@@ -24,6 +28,7 @@
 #include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
 #include "support/gameplay/ScriptedShellPopups.h"
+#include "support/services/TablesTest.h"
 
 namespace Orvane {
 namespace {
@@ -154,6 +159,108 @@ TEST_F(BoardFlowTest, ARunQuitInMidVolleyResumesExactlyTwiceRunning) {
     EXPECT_EQ(Snapshot().ShootAngleY, 0);
 }
 
+TEST_F(BoardFlowTest, AResumedRunPairsItsLocksAndKeysAndShowsWhatItsRowsShow) {
+    StartRun({.Line = 30,
+              .BallCount = 5,
+              .SaveDatas = {At(SpecialBlock::Key, {5, 5}, 8, 77), At(SpecialBlock::LockKey, {2, 3}, 8, 77),
+                            At(SpecialBlock::Key, {0, 2}, 8, 50), At(SpecialBlock::LockKey, {3, 1}, 8, 66),
+                            At(SpecialBlock::Transparent, {1, 3}, 8, 1), At(SpecialBlock::Transparent, {4, 4}, 8, 0),
+                            At(SpecialBlock::Big, {5, 2}, 8)}});
+    const auto at = [](Cell cell) -> const Element& {
+        for (const Element* element : GM::Inst().Grid().lElement())
+            if (element->Data.Anchor() == cell) return *element;
+        throw std::logic_error("nothing there");
+    };
+    EXPECT_EQ(GM::Inst().Grid().All<KeyBlock>().size(), 2u) << "a key whose lock is saved comes back once";
+    // The lock comes back with a number of its own, and its key at the key's cell follows it.
+    const Element& lock = at({2, 3});
+    ASSERT_TRUE(lock.Data.Is(SpecialBlock::LockKey));
+    EXPECT_EQ(lock.Data.Value, lock.Index);
+    EXPECT_EQ(at({5, 5}).Data.Value, lock.Index);
+    // Without its lock a key is free, and without its key a lock is open.
+    EXPECT_EQ(at({0, 2}).Data.Value, -1);
+    EXPECT_EQ(at({3, 1}).Data.BlockType, Define::BlockType::Normal);
+    // Shown in odd rows and hidden in even ones, whatever was saved.
+    EXPECT_EQ(at({1, 3}).Data.Value, 0);
+    EXPECT_EQ(at({4, 4}).Data.Value, 1);
+    EXPECT_EQ(at({5, 2}).Pos, (std::vector<Cell>{{5, 2}, {6, 2}, {5, 1}, {6, 1}}));
+    EXPECT_TRUE(BoardIsSound());
+}
+
+TEST_F(BoardFlowTest, ASnapshotIsWrittenOnlyOfASettledBoardAndLeavesOutWhatIsGone) {
+    StartRun({.Line = 20,
+              .BallCount = 3,
+              .SaveDatas = {At(NormalBlock::Block, {0, 1}, 500), At(HelpBlock::Coin, {3, 6}),
+                            At(HelpBlock::VerticalLaser, {4, 6})}});
+    GM& gm = GM::Inst();
+    const std::string settled = Managers::Data().LegacySaveData;
+    gm.GeneratingLine = 2;
+    gm.Run().Save({0.6f, 0.8f});
+    gm.GeneratingLine = 0;
+    gm.IsGameOver = true;
+    gm.Run().Save({0.6f, 0.8f});
+    gm.IsGameOver = false;
+    EXPECT_EQ(Managers::Data().LegacySaveData, settled) << "nothing within a batch of rows or after the game is lost";
+
+    gm.Grid().lElement().back()->Destroied = true;
+    Prefs::SetInt("SaveItemTurn", 1);
+    gm.Run().Save({0.6f, 0.8f});
+    const SaveData run = Snapshot();
+    EXPECT_EQ(run.SaveDatas.size(), 2u);
+    EXPECT_FLOAT_EQ(run.ShootAngleX, 0.6f);
+    EXPECT_FLOAT_EQ(run.ShootAngleY, 0.8f);
+    EXPECT_EQ(Prefs::GetInt("SaveItemTurn"), 0);
+
+    Prefs::SetString("BigBlockQ", "[3,2]");
+    EndlessRun::DeleteData();
+    EXPECT_EQ(Managers::Data().LegacySaveData, "");
+    EXPECT_EQ(Prefs::GetString("BigBlockQ"), "[3,2]");
+}
+
+TEST_F(BoardFlowTest, ANewRunReadsTheBigBlockColumnsLeftBeforeAndTakesNoneForAnEmptyText) {
+    // The last row of the game before had big blocks in columns 5 and 6; the first row of this one keeps clear.
+    for (const std::string& stored : {"[6,5,5,9]", "", "[6,5"}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString("BigBlockQ", stored);
+        Managers::Data().LegacySaveData.clear();
+        LoadRun();
+        ASSERT_TRUE(AwaitTurn());
+        int lowest = 0;
+        for (const Element* element : GM::Inst().Grid().lElement()) lowest = std::max(lowest, element->Data.PosY);
+        for (const Element* element : GM::Inst().Grid().lElement())
+            if (stored == "[6,5,5,9]" && element->Data.PosY == lowest) EXPECT_LT(element->Data.PosX, 5);
+        EXPECT_EQ(WasLogged("JsonError"), stored == "[6,5") << "only a damaged text is an error";
+    }
+}
+
+TEST_F(BoardFlowTest, ARunFromTheLineThatIntroducesTheTripleShieldKeepsItOffTheWalls) {
+    const int introduced = BoardTables().SpecialBlock.At(static_cast<int>(SpecialBlock::Shield3)).FirstAppearStage;
+    // Every special block of a row is a triple shield.
+    TablesTest::EditRows(&CustomGameDataCenter::SpecialBlock, [](std::vector<SpecialBlockData>& rows) {
+        for (SpecialBlockData& row : rows) {
+            row.InfinitePerValue = row.Id == static_cast<int>(SpecialBlock::Shield3);
+            row.InfiniteCondValue = row.InfiniteRoundValue = 1;
+        }
+    });
+    TablesTest::EditRow(&CustomGameDataCenter::Values, Define::InfinityModeSpecialBlockRate,
+                        [](ValuesData& row) { row.Values = {Define::ChanceDenominator}; });
+    Prefs::SetInt("TLI", introduced);
+    int shields = 0;
+    for (int game = 0; game < 8; ++game) {
+        Managers::Data().LegacySaveData.clear();
+        LoadRun();
+        ASSERT_TRUE(AwaitTurn());
+        for (const Element* element : GM::Inst().Grid().lElement()) {
+            // One at a wall loses the side that faces it.
+            const bool atAWall = element->Data.Is(SpecialBlock::Shield2);
+            if (!atAWall && !element->Data.Is(SpecialBlock::Shield3)) continue;
+            ++shields;
+            EXPECT_FALSE(atAWall) << element->Data.PosX;
+        }
+    }
+    EXPECT_GT(shields, 8);
+}
+
 TEST_F(BoardFlowTest, AForcedStartLineCountsOnlyWithinTheLinesOfARun) {
     LoadRun();
     const int unforced = Managers::Data().Stage;
@@ -259,6 +366,18 @@ TEST_F(BoardFlowTest, ASnapshotThatCannotBeRestoredGivesWayToANewRun) {
         ASSERT_TRUE(AwaitTurn()) << text;
         EXPECT_EQ(Snapshot().Line, 1);
     }
+}
+
+TEST_F(BoardFlowTest, ABlockThatCannotBeRestoredIsReportedWithItsKind) {
+    // A build whose double block has lost its behaviour.
+    WriteAsset("resources/Board/Elements/DoubleBlock.xml", "<Node/>");
+    Managers::Data().LegacySaveData =
+        SaveData{.Line = 9, .BallCount = 3, .SaveDatas = {At(SpecialBlock::Double, {2, 2}, 5)}}.ToText();
+    LoadRun();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(Snapshot().Line, 1) << "a new run";
+    EXPECT_THAT(Service<Platform::IFiles>::Get().Read(DataFolder() / "crashes.log", 1 << 20),
+                testing::HasSubstr("non-fatal Component not found : blockId.1\n"));
 }
 
 TEST_F(BoardFlowTest, ARunThatPassesAPackageLineForTheFirstTimeTriggersIt) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Random.h"
 #include "gameplay/board/BoardValues.h"
@@ -53,7 +54,7 @@ TEST_F(RowsTest, EveryShippedStageCanBePlacedAndItsBlockCountIsWhatEnters) {
         std::vector<int> covered;
         int blocks = 0;
         for (const Row& row : plan.rows) {
-            const PlacedRow placed = PlaceRow(row, covered, stage, random);
+            const PlacedRow placed = PlaceRow(row, covered, stage, false, random);
             ASSERT_TRUE(IsSound(placed, covered)) << "stage " << stage;
             covered = placed.coveredColumns;
             blocks += placed.droppedBlocks;
@@ -77,7 +78,7 @@ TEST_F(RowsTest, EndlessRowsStaySoundWhenEveryCellWantsASpecialBlock) {
             for (const BlockInfo content : row.contents)
                 if (content.Type == BlockType::Special)
                     ASSERT_GE(line, BoardTables().SpecialBlock.At(content.Id).InfiniteCondValue);
-            const PlacedRow placed = PlaceRow(row, covered, 0, random);
+            const PlacedRow placed = PlaceRow(row, covered, 0, true, random);
             ASSERT_TRUE(IsSound(placed, covered)) << "line " << line;
             covered = placed.coveredColumns;
         }
@@ -85,7 +86,7 @@ TEST_F(RowsTest, EndlessRowsStaySoundWhenEveryCellWantsASpecialBlock) {
 }
 
 TEST_F(RowsTest, ABigBlockWithoutTwoColumnsSideBySideBecomesANormalOne) {
-    const PlacedRow placed = PlaceRow({{SpecialBlock::Big}, 9}, {1, 2, 4, 5}, 0, random);
+    const PlacedRow placed = PlaceRow({{SpecialBlock::Big}, 9}, {1, 2, 4, 5}, 0, true, random);
     ASSERT_EQ(placed.elements.size(), 2u);
     EXPECT_EQ(placed.elements[1].BlockType, BlockType::Normal);
     EXPECT_EQ(placed.elements[1].Hp, 9);
@@ -94,10 +95,27 @@ TEST_F(RowsTest, ABigBlockWithoutTwoColumnsSideBySideBecomesANormalOne) {
 
 TEST_F(RowsTest, ALockIsPlacedOnlyWithRoomForItsKey) {
     const std::vector covered{0, 1, 2, 3};
-    const PlacedRow placed = PlaceRow({{NormalBlock::Block, SpecialBlock::LockKey}, 5}, covered, 0, random);
+    const PlacedRow placed = PlaceRow({{NormalBlock::Block, SpecialBlock::LockKey}, 5}, covered, 0, true, random);
     EXPECT_TRUE(IsSound(placed, covered));
     EXPECT_EQ(placed.elements.size(), 2u);
     EXPECT_EQ(placed.droppedBlocks, 2);
+}
+
+TEST_F(RowsTest, TheTripleShieldKeepsOffTheWallsOnlyWhereItIsIntroduced) {
+    const int introduced = BoardTables().SpecialBlock.At(static_cast<int>(SpecialBlock::Shield3)).FirstAppearStage;
+    // An endless run counts the line from which it started as its stage.
+    for (const auto& [stage, endless, offTheWalls] : {std::tuple{introduced, false, true},
+                                                      {introduced, true, true},
+                                                      {introduced + 1, false, false},
+                                                      {0, true, false}}) {
+        bool atAWall = false;
+        for (int i = 0; i < 200; ++i) {
+            const PlacedRow placed = PlaceRow({{SpecialBlock::Shield3}, 5}, {}, stage, endless, random);
+            const int column = placed.elements.at(1).PosX;
+            atAWall = atAWall || column == 0 || column == Define::Columns - 1;
+        }
+        EXPECT_EQ(atAWall, !offTheWalls) << stage << " " << endless;
+    }
 }
 
 TEST_F(RowsTest, BlocksThatFindNoSlotAreNotCounted) {

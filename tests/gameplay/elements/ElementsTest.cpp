@@ -7,6 +7,7 @@
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/elements/Blocks.h"
 #include "gameplay/elements/Item.h"
+#include "gameplay/pools/ObjectPooler.h"
 #include "services/items/ItemModel.h"
 #include "support/gameplay/BoardTest.h"
 
@@ -96,6 +97,36 @@ TEST_F(ElementsTest, ABlockIsCountedOnceHoweverOftenItIsBroken) {
     EXPECT_EQ(GM::Inst().BlocksBroken(), 1);
     ASSERT_EQ(Grid().lElement().size(), 2u);
     for (const Block* half : Grid().All<Block>()) EXPECT_EQ(half->HP(), 4);
+}
+
+TEST_F(ElementsTest, ASplitBlocksHalvesTakeFreeCellsAndTheCountLosesThoseWithoutOne) {
+    const auto trails = [] {
+        return std::ranges::count_if(ObjectPooler::GetAllPools("FX_Block_Split"),
+                                     [](const Node* node) { return node->IsActive(); });
+    };
+    GM& gm = GM::Inst();
+    for (const int free : {0, 1, 2, 35}) {
+        SCOPED_TRACE(free);
+        Grid().Clear();
+        StepSeconds(1);
+        // Rows 1 to 5 are filled from the top left, but for the last `free` cells.
+        for (int i = 0; i < 35 - free; ++i) Put(NormalBlock::Block, {i / 5, i % 5 + 1}, 50);
+        Block& split = Put(Kind::Split, {3, 6}, 9);
+        gm.BlockCount = 10;
+        split.Destroy(true, true, true);
+
+        const int halves = std::min(free, 2);
+        std::vector<Block*> placed;
+        for (Block* block : Grid().All<Block>())
+            if (block->HP() == 4) placed.push_back(block);
+        ASSERT_EQ(std::ssize(placed), halves);
+        for (const Block* block : placed) {
+            EXPECT_GE(block->Data.PosY, 1);
+            EXPECT_LE(block->Data.PosY, 5);
+        }
+        EXPECT_EQ(gm.BlockCount, 10 - 1 - (2 - halves)) << "the split block and the halves that found no cell";
+        EXPECT_EQ(trails(), halves == 2 ? 2 : 0);
+    }
 }
 
 TEST_F(ElementsTest, ALiftedBlockIsHiddenAndOutOfTheWayUntilItReturns) {

@@ -18,8 +18,8 @@ constexpr int NoBigBlockColumn = 4;
 
 class RowPlacer {
 public:
-    RowPlacer(int hp, const std::vector<int>& covered, int stage, RandomSource& random)
-        : _hp(hp), _stage(stage), _random(random) {
+    RowPlacer(int hp, const std::vector<int>& covered, int stage, bool endless, RandomSource& random)
+        : _hp(hp), _stage(stage), _endless(endless), _random(random) {
         for (int column = 0; column < Define::Columns; ++column)
             if (!std::ranges::count(covered, column)) _free.push_back(column);
     }
@@ -28,7 +28,7 @@ public:
     bool PlaceBigBlock() {
         if (_free.size() < 3) return false;
         const auto places = FreeColumns([this](int column) {
-            return std::ranges::count(_free, column + 1) && (_stage == 0 || column != NoBigBlockColumn);
+            return std::ranges::count(_free, column + 1) && (_endless || column != NoBigBlockColumn);
         });
         if (places.empty()) return false;
         const int left = Take(places);
@@ -83,6 +83,7 @@ private:
 
     int _hp;
     int _stage;
+    bool _endless;
     RandomSource& _random;
     std::vector<int> _free;
     PlacedRow _placed;
@@ -105,8 +106,8 @@ BlockInfo DrawNormalBlock(RandomSource& random) {
                                                                        : Define::NormalBlock::Block;
 }
 
-PlacedRow PlaceRow(const Row& row, const std::vector<int>& covered, int stage, RandomSource& random) {
-    RowPlacer placer(row.hp, covered, stage, random);
+PlacedRow PlaceRow(const Row& row, const std::vector<int>& covered, int stage, bool endless, RandomSource& random) {
+    RowPlacer placer(row.hp, covered, stage, endless, random);
     std::vector<BlockInfo> rest{Define::HelpBlock::PlusBall};
     for (const BlockInfo content : row.contents) {
         if (content != SpecialBlock::Big)

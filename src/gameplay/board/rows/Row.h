@@ -49,7 +49,7 @@ struct PlacedRow {
 };
 
 /// Deals the columns that are not `covered` to the big blocks, the plus-ball item and then the rest.
-/// `stage` is the level of a stage game, and 0 in an endless one.
-PlacedRow PlaceRow(const Row& row, const std::vector<int>& covered, int stage, RandomSource& random);
+/// `stage` is the level of a stage game, or the line from which an `endless` run started.
+PlacedRow PlaceRow(const Row& row, const std::vector<int>& covered, int stage, bool endless, RandomSource& random);
 
 }  // namespace Orvane
