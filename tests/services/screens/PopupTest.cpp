@@ -60,6 +60,47 @@ TEST_F(PopupTest, TheBackKeyClosesFromTheTopAndThenAsksToQuit) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(PopupTest, OnlyTheTopOfTheStackHearsTheBackKey) {
+    WriteAsset("resources/Test/Plain_override.xml", "<PopupView/>");
+    int quits = 0;
+    const auto listening = AndroidBackButtonManager::Instance().QuitEvent.Connect([&] { ++quits; });
+    const auto bottom = PopupController::CreatePopup<PlainPopup>();
+    const auto middle = PopupController::CreatePopup<PlainPopup>();
+    const auto top = PopupController::CreatePopup<PlainPopup>();
+    Task<bool> bottomAnswer = bottom->AwaitResult();
+    Task<bool> middleAnswer = middle->AwaitResult();
+    Task<bool> topAnswer = top->AwaitResult();
+
+    // Closed by its own button, a popup leaves the middle of the stack and the top stays where it is.
+    middle->GetView().OnClickOk();
+    EXPECT_TRUE(middleAnswer.Result());
+    EXPECT_EQ(OpenCount(), 2);
+
+    // A blocked top swallows the key, whatever lies below it.
+    top->BackButtonStatus = AndroidBackButtonStatus::BlockBackButton;
+    PressBack();
+    EXPECT_FALSE(topAnswer.IsDone());
+    EXPECT_FALSE(bottomAnswer.IsDone());
+
+    // OK leaves the stack at once: the next key goes to the popup below, and the first answer stays.
+    top->GetView().OnClickOk();
+    PressBack();
+    EXPECT_TRUE(topAnswer.Result());
+    EXPECT_FALSE(bottomAnswer.Result());
+    EXPECT_EQ(quits, 0);
+
+    // A blocked popup alone swallows the key too; with nothing open, each press asks to quit once.
+    const auto alone = PopupController::CreatePopup<PlainPopup>();
+    alone->BackButtonStatus = AndroidBackButtonStatus::BlockBackButton;
+    PressBack();
+    EXPECT_TRUE(alone->IsOpen());
+    EXPECT_EQ(quits, 0);
+    alone->GetView().OnClickCancel();
+    PressBack();
+    PressBack();
+    EXPECT_EQ(quits, 2);
+}
+
 TEST_F(PopupTest, AnInsistentAlertOnlyTakesOk) {
     Task<bool> answer = SystemPopupController::Alert("message", "title", "OK", false);
     auto& view = *Scenes::FindComponent<SystemPopupView>();
