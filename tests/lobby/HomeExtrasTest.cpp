@@ -2,11 +2,14 @@
 
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
+#include "lobby/cards/UI_Card.h"
 #include "lobby/cards/UI_CardMatching.h"
 #include "lobby/widgets/ActionScript.h"
 #include "lobby/widgets/NextBlock.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "support/services/PlayerTest.h"
@@ -20,6 +23,44 @@ TEST_F(HomeExtrasTest, AGradeGetsRarerAsItIsTurnedAndTheFirstGamePaysTheTop) {
     EXPECT_EQ(UI_CardMatching::ChooseGrade({0, 0, 0}, true, 0.3f), 0);
     EXPECT_EQ(UI_CardMatching::ChooseGrade({2, 0, 0}, true, 0.3f), 1);
     EXPECT_EQ(UI_CardMatching::ChooseGrade({2, 0, 0}, false, 0.3f), 2);
+}
+
+TEST_F(HomeExtrasTest, ACardGameIsPaidTheMomentItIsWonAndNotAgain) {
+    // The shell's record, which holds whether a card game has ever been won.
+    const auto boot = [] { Await(Managers::Data().LoadCustomStorage()); };
+    boot();
+    Prefs::SetInt("NewUser", 0);
+    GameService::UserData().stageLevel = 17;
+    RewardHelper::GetReward(ItemData(EItem::BuddyPoint, 10));
+    Prefs::SetInt("CardMatchingInfo", 1);
+    Scenes::Load("LobbyScene");
+    StepFrames(3);
+    Scenes::Find("CardmatchBanner")->Get<Button>().Click();
+    StepSeconds(2);
+
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    const auto& cards = Scenes::Find("grid")->Get<UI_CardPosition>().cards;
+    const auto won = [&] {
+        return std::ranges::any_of(cards,
+                                   [](const auto& card) { return card->GetNode().Find("objMatchEffect")->IsActive(); });
+    };
+    for (std::size_t turned = 0; turned < cards.size() && !won(); ++turned) {
+        if (turned == 4) continue;  // the centre card
+        cards[turned]->cardBtn->onClick.Raise();
+        StepSeconds(0.6f);
+    }
+    ASSERT_TRUE(won());
+    // The power goes while the match plays, before the prize is presented.
+    RestartAfterPowerCut();
+    boot();
+    EXPECT_TRUE(Managers::Data().NotFirstCard);
+    const std::int64_t paid = ItemController::Amount(EItem::Coin_Free);
+    EXPECT_GE(paid, coins + 300) << "the first game pays the top bundle";
+    EXPECT_EQ(ItemController::Amount(EItem::BuddyPoint), 0);
+
+    Scenes::Load("LobbyScene");
+    StepSeconds(5);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), paid);
 }
 
 TEST_F(HomeExtrasTest, TheCareRewardComesOnceAndOnlyAfterTheStageThatEarnedIt) {

@@ -119,6 +119,7 @@ Task<> UI_CardMatching::Turn(Handle<UI_Card> card) {
     _match[grade].push_back(card);
     _isWon = std::ssize(_match[grade]) >= CardsToWin;
     _isCanOpen = false;
+    if (_isWon) PayPrize(grade);
 
     Play("b_card_flip");
     card->SetImage(_listRewards[grade], _color.at(grade), grade);
@@ -132,8 +133,17 @@ Task<> UI_CardMatching::Turn(Handle<UI_Card> card) {
     if (_isWon) co_await Win(grade);
 }
 
-Task<> UI_CardMatching::Win(int grade) {
+void UI_CardMatching::PayPrize(int grade) {
     const bool first = !std::exchange(Managers::Data().NotFirstCard, true);
+    RewardHelper::GetReward(_listRewards[grade]);
+    // With the end of the first game, which is dealt otherwise, so that a cut cannot leave that game to be won again.
+    Managers::Data()
+        .SaveCustomStorage(first,
+                           {.types = {Brel::StoredType::Of<UserItemData>(), Brel::StoredType::Of<UserBuffData>()}})
+        .Detach();
+}
+
+Task<> UI_CardMatching::Win(int grade) {
     Play("b_card_match");
     for (const auto& card : _match[grade]) card->ShowMatch();
     _grid->EndGame();
@@ -142,12 +152,6 @@ Task<> UI_CardMatching::Win(int grade) {
     const auto popup = PopupController::CreatePopup<UIRewardPopupController>();
     popup->SettingRewardItems(_listRewards[grade]);
     popup->StartReward();
-    RewardHelper::GetReward(_listRewards[grade]);
-    // With the end of the first game, which is dealt otherwise, so that a cut cannot leave that game to be won again.
-    Managers::Data()
-        .SaveCustomStorage(first,
-                           {.types = {Brel::StoredType::Of<UserItemData>(), Brel::StoredType::Of<UserBuffData>()}})
-        .Detach();
     CloseCardGame();
 }
 

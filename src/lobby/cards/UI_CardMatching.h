@@ -48,6 +48,9 @@ private:
 
     Task<> Deal();
     Task<> Turn(Handle<UI_Card> card);
+    /// Pays the bundle of the grade that has won, and saves it, as soon as the winning card is turned: the card shows
+    /// the prize from then on, while the popup that presents it comes only after the match.
+    void PayPrize(int grade);
     Task<> Win(int grade);
     Task<> OpenClosePopup();
     void ClickCloseCardGame();
