@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@
 #include "popups/GamePopups.h"
 #include "popups/guides/ContentGuides.h"
 #include "popups/play/PlayPopupController.h"
+#include "popups/play/UIPlaySelectBoostPopupController.h"
 #include "popups/result/GameClearPopupController.h"
 #include "popups/rewards/RewardViews.h"
 #include "popups/shop/HeartBuyPopupController.h"
@@ -133,6 +135,39 @@ TEST_F(GamePopupsTest, ABoostTutorialSwitchesItsBoostOnAndNeverKeepsTheInput) {
     Tap("btnOkay");
     EXPECT_EQ(again->GetActiveBoostItemList().size(), 1u);
     EXPECT_FALSE(TutorialUtils::IsCanWatchedTutorial(AddBall));
+}
+
+TEST_F(GamePopupsTest, TheBonusesOfAFullStreakFadeTheirPicturesUntilWon) {
+    KnowBoosts();
+    for (const int streak : {0, 1, 3, 5}) {
+        GameService::UserData().serialWinCount = streak;
+        const auto popup = PlayPopupProvider::CreatePlayPopup();
+        const std::vector<Node*> icons = Part("transSerialContent").Children();
+        ASSERT_EQ(icons.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            for (const Image* image : icons[i]->FindAllInChildren<Image>())
+                EXPECT_FLOAT_EQ(image->color.a, i < streak ? 1 : 0.4f) << streak << " " << i;
+            for (const Text* text : icons[i]->FindAllInChildren<Text>()) EXPECT_FLOAT_EQ(text->color.a, 1) << streak;
+            EXPECT_EQ(icons[i]->TryGet<CanvasGroup>(), nullptr);
+        }
+        popup->OnClickCancel();
+        StepSeconds(1);
+    }
+}
+
+TEST_F(GamePopupsTest, OnlyShownTogglesCountTowardsACrowdedRow) {
+    KnowBoosts();
+    const auto popup = PlayPopupProvider::CreatePlayPopup();
+    Node& row = Part("transContent");
+    auto& view = *row.FindInParents<UIPlaySelectBoostPopupView>();
+    Node& hidden = Node::Create("hidden", &row);
+    hidden.SetActive(false);
+    view.CheckGridScale();
+    EXPECT_FLOAT_EQ(row.Scale().x, 1);
+    hidden.SetActive(true);
+    view.CheckGridScale();
+    EXPECT_FLOAT_EQ(row.Scale().x, 0.8f);
+    EXPECT_FLOAT_EQ(row.Scale().y, 0.8f);
 }
 
 TEST_F(GamePopupsTest, ContinuesGrowDearerUpToTheLastRow) {

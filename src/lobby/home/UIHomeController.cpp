@@ -104,9 +104,12 @@ void UIHomeController::WeeklyChallengeSetting() {
 void UIHomeController::EventIconSetting() {
     _listEventControllers = {Bind<StarEventController>(*_view->starEventIconView),
                              Bind<LevelEventController>(*_view->levelEventIconView)};
-    if (DailyRewardUtils::IsCanLimitLevel())
+    if (DailyRewardUtils::IsCanLimitLevel()) {
         _dailyRewardIcon =
             _view->srcDailyRewardIconView.Instantiate<UIDailyRewardIconView>(_view->transRightVerticalGroups.Get());
+        // Out of sight: the entry sequence opens the attendance through it once, and players keep the endless page's.
+        _dailyRewardIcon->SetNodeActive(false);
+    }
     _doublePackIcon = UIRemoveAdsDoublePackIcon::Create(*_view->transRightVerticalGroups);
 }
 

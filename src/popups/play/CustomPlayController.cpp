@@ -1,7 +1,7 @@
 #include "popups/play/CustomPlayController.h"
 
 #include "engine/core/ScopeExit.h"
-#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Fields.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
@@ -55,7 +55,10 @@ void CustomPlayController::OnClickOkay() {
 void CustomPlayController::CreateSerialWinBonusItem() {
     for (int i = 0; const ItemData& item : SerialWinCalculator::CalculateSerialWinBonusItem(FullStreak)) {
         Node& icon = AddBonusIcon(item);
-        if (i++ >= UserInfo::WinStreak()) icon.Add<CanvasGroup>().alpha = GetView<CustomPopupView>().unearnedAlpha;
+        // Faded, as what is still to be won; the amount stays readable.
+        if (i++ >= UserInfo::WinStreak())
+            for (Image* image : icon.FindAllInChildren<Image>())
+                image->SetAlpha(GetView<CustomPopupView>().unearnedAlpha);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "popups/play/UIPlaySelectBoostPopupController.h"
 
+#include <algorithm>
+
 #include "engine/core/Wait.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
@@ -47,7 +49,9 @@ void UIPlaySelectBoostPopupView::SetSerialWinLock(bool locked, int unlockLevel) 
 }
 
 void UIPlaySelectBoostPopupView::CheckGridScale() {
-    transContent->SetScale(transContent->ChildCount() > TogglesAtFullSize ? CrowdedScale : 1);
+    const auto shown =
+        std::ranges::count_if(transContent->ChildView(), [](const auto& child) { return child->IsActive(); });
+    transContent->SetScale(shown > TogglesAtFullSize ? CrowdedScale : 1);
 }
 
 void UIPlaySelectBoostPopupController::Initialize(PopupView& popupView) {

@@ -76,6 +76,13 @@ TEST_F(LocalizationTest, NicknamesAreHeldToTheRulesInOrder) {
         {"me", NICKNAME_SAME},
         {"a b", NICKNAME_INVALID},
         {"가힣", NICKNAME_INVALID},
+        // The ends of each allowed range, and the characters just past them.
+        {"가힇ぁゔァヴ", SUCCESS},
+        {"ー々〆〤一龥", SUCCESS},
+        {"abゕ", NICKNAME_INVALID},
+        {"abヵ", NICKNAME_INVALID},
+        {"ab龦", NICKNAME_INVALID},
+        {"ab〇", NICKNAME_INVALID},
         {"Sinbad", NICKNAME_BANNED_WORD},
         {"ひーロ_가9一Bad", SUCCESS},
     };
