@@ -234,6 +234,21 @@ TEST_F(WeeklyBarTest, TheLadderOpensAtItsStepOrElseAtItsLast) {
     EXPECT_FLOAT_EQ(openedAt(0), last) << "a step that is no step opens at the last";
 }
 
+TEST_F(WeeklyBarTest, ThePopupTellsTheTimeLeftOnlyOfAWeekThatItShows) {
+    const auto timeShown = [] {
+        const auto info = PopupController::CreatePopup<UIWeeklyChallengeInfoPopupController>();
+        StepFrames(2);
+        std::string shown(Scenes::Find("textRemainTime")->Get<Text>().GetText());
+        info->OnClickCancel();
+        StepSeconds(1);
+        return shown;
+    };
+    EXPECT_EQ(timeShown(), "") << "no week yet: the template's text";
+    BeginWeek();
+    EXPECT_EQ(timeShown(), WeeklyTimeLeft());
+    EXPECT_NE(WeeklyTimeLeft(), "");
+}
+
 TEST_F(HomeEventsTest, AFailedPayoutLeavesInputFree) {
     struct BrokenGauge : EventIconController {
         int PointItemId() const override { return EItem::BuddyPoint; }

@@ -38,7 +38,7 @@ void UIWeeklyChallengeRewardSlotView::Show(const WeeklyChallengeRewardData& step
 }
 
 void UIWeeklyChallengeInfoPopupView::Update() {
-    _textRemainTime->SetText(WeeklyTimeLeft());
+    if (_followsRemainTime) _textRemainTime->SetText(WeeklyTimeLeft());
 }
 
 void UIWeeklyChallengeInfoPopupController::Initialize(PopupView& view) {
@@ -50,6 +50,7 @@ void UIWeeklyChallengeInfoPopupController::Initialize(PopupView& view) {
     const int currentId = week.GetWeeklyChallengeData()->RewardId;
     GenerateRewardSlots(currentId);
     RefreshUI(currentId);
+    GetView<UIWeeklyChallengeInfoPopupView>().FollowRemainTime();
 }
 
 void UIWeeklyChallengeInfoPopupController::GenerateRewardSlots(int currentId) {

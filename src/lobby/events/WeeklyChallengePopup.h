@@ -38,12 +38,16 @@ public:
     Handle<ScrollView> list;
     Template srcRewardView;
 
+    /// From now on the time left of the week is kept written. A popup without a week leaves it as its template has it.
+    void FollowRemainTime() { _followsRemainTime = true; }
+
     void Describe(Fields& fields) override;
 
 private:
     void Update() override;
 
     Handle<Text> _textRemainTime;
+    bool _followsRemainTime = false;
 };
 
 /// Lists the week's ladder, scrolled to the step that is being climbed.
