@@ -221,6 +221,18 @@ TEST_F(GamePopupsTest, GivingUpTurnsThroughWhatWouldBeLost) {
     EXPECT_FALSE(Await(std::move(question)).isContinueGame);
 }
 
+TEST_F(GamePopupsTest, OnlyAGameThatCountsTowardsTheStreakWarnsThatTheStreakWillEnd) {
+    GameService::Session().prevUserSerialWinCount = 2;
+    for (const auto [mode, warns] : {std::pair{EGameMode::Main, true}, {EGameMode::DailyChallenge, false}}) {
+        GameService::Session().PlayGameMode = mode;
+        auto offer = Service<IResultScreens>::Get().OfferContinue({}, GameFailType::Fail);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Part("textSerialWinCount").IsActiveInHierarchy(), warns) << static_cast<int>(mode);
+        Tap("btnCancel");
+        EXPECT_FALSE(Await(std::move(offer)).isContinueGame);
+    }
+}
+
 TEST_F(GamePopupsTest, AnEndlessRunWaitsForItsNextAdvertisementAndLeavesSavingItsCoinsToTheBoard) {
     Hold(EItem::Coin_Free, 150);
     Await(GameService::SaveItemDataOnly());

@@ -53,7 +53,9 @@ void GameOverPopupController::Initialize(PopupView& view) {
 }
 
 void GameOverPopupController::CheckSerialWinItems() {
-    const int streak = Session().prevUserSerialWinCount;
+    // A daily challenge leaves the streak alone, so losing one puts none at stake.
+    const int streak =
+        Session().PlayGameMode == EGameMode::DailyChallenge ? 0 : Session().prevUserSerialWinCount.Value();
     const bool crownsAreRewards = CommonStaticValue::IsUseSerialWinReward();
     View().SetSerialWin(streak, crownsAreRewards ? streak % CrownsPerRound : streak);
 

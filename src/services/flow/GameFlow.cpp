@@ -154,6 +154,9 @@ Task<> PlayGame(EGameMode gameMode) {
     } else if (gameMode == EGameMode::DailyChallenge) {
         session.resultProcessor = std::make_shared<GameResultDailyChallenge>();
         session.WeeklyChallengeInfo = {};
+        // A game of its own: the continues of the last stage game neither raise its price nor use up its advertisement.
+        session.continuousCount = 0;
+        session.isShowContinuousFromAd = false;
     } else {
         throw std::out_of_range(Format("gameMode: {0}", gameMode));
     }

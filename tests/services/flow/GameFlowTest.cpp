@@ -147,6 +147,18 @@ TEST_F(GameFlowTest, ADailyChallengeIsFreeAndKeepsTheBestByScoreThenTime) {
     EXPECT_EQ(GameService::UserInfo::WinStreak(), 2);
 }
 
+TEST_F(GameFlowTest, EveryGameStartsWithNoContinueTakenAndItsAdvertisementUnused) {
+    for (const EGameMode mode : {EGameMode::Main, EGameMode::DailyChallenge}) {
+        Session().continuousCount = 2;
+        Session().isShowContinuousFromAd = true;
+        Play(mode);
+        EXPECT_EQ(Session().continuousCount, 0) << static_cast<int>(mode);
+        EXPECT_FALSE(Session().isShowContinuousFromAd) << static_cast<int>(mode);
+        Await(GameService::GamePause({}, "", 0));
+        ExpectArrival("Lobby");
+    }
+}
+
 TEST_F(GameFlowTest, ALostDailyChallengeOffersNoRetryOfItsOwn) {
     Play(EGameMode::DailyChallenge);
     screens.retries = true;
