@@ -1,6 +1,7 @@
 #include "gameplay/board/GameEnd.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -117,7 +118,7 @@ IBoardPopups::ContinueOffer ContinueOfferFor(int score) {
     const int title = tier * 4;
     const std::vector<int>& prices = BoardValues(Define::InfinityModeContinue_Cost);
     return {.title = Localize(data.InfinityContinueDialog.at(title)),
-            .description = Localize(data.InfinityContinueDialog.at(title + Random::Range(1, 4))),
+            .description = Localize(data.InfinityContinueDialog.at(GameEnd::GetRandomNumber(tier))),
             .score = score,
             .price = prices.at(std::min(data.ContinueCount, 2))};
 }
@@ -260,6 +261,11 @@ void GameEnd::Restart(bool infinity) {
 
 void GameEnd::GoHome() {
     Leave(true, false);
+}
+
+int GameEnd::GetRandomNumber(int index) {
+    if (index < 0) throw std::invalid_argument("Invalid index");
+    return Random::Range(4 * index + 1, 4 * index + 4);
 }
 
 }  // namespace Orvane

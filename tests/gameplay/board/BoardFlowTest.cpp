@@ -11,6 +11,7 @@
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/CollectionBuffs.h"
 #include "gameplay/board/EndlessRun.h"
+#include "gameplay/board/GameEnd.h"
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/elements/Item.h"
@@ -20,6 +21,7 @@
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/tables/CommonKey.h"
 #include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
@@ -286,6 +288,35 @@ TEST_F(BoardFlowTest, FreeContinuesRunOutEvenWithoutTheirBuffAndPaidOnesGrowDear
         run.ContinueCount = Snapshot().ContinueCount;
     }
     EXPECT_EQ(popups.prices, (std::vector{300, 500, 800, 800}));
+}
+
+// The nearer a run has come to the best, the warmer the offer's words: a title and one of three descriptions a tier.
+TEST_F(BoardFlowTest, AnEndlessOfferSpeaksOfHowNearTheRunCameToTheBest) {
+    const std::vector<std::string>& keys = Managers::Data().InfinityContinueDialog;
+    struct Case {
+        int score, tier;
+    };
+    for (const auto [score, tier] : {Case{50, 0}, Case{45, 1}, Case{44, 2}, Case{15, 2}, Case{14, 3}}) {
+        SCOPED_TRACE(score);
+        Managers::Data().BestScore = 50;
+        popups.result.reset();
+        StartRun(DoomedRun(score - 1));
+        Shoot(60);
+        ASSERT_TRUE(StepUntil([&] { return popups.result.has_value(); }));
+        ASSERT_EQ(popups.result, score);
+        const IBoardPopups::ContinueOffer& offer = popups.offers.back();
+        EXPECT_EQ(offer.score, score);
+        EXPECT_EQ(offer.title, Localize(keys.at(4 * tier)));
+        std::vector<std::string> descriptions;
+        for (int key = 4 * tier + 1; key < 4 * tier + 4; ++key) descriptions.push_back(Localize(keys.at(key)));
+        EXPECT_TRUE(std::ranges::count(descriptions, offer.description)) << offer.description;
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "LobbyScene"; }));
+    }
+    EXPECT_THROW(GameEnd::GetRandomNumber(-1), std::invalid_argument);
+    for (int draw = 0; draw < 30; ++draw) {
+        const int number = GameEnd::GetRandomNumber(3);
+        EXPECT_TRUE(number >= 13 && number <= 15) << number;
+    }
 }
 
 TEST_F(BoardFlowTest, TheAngelLiftsTheBoardOnceAndTheStageWaits) {

@@ -23,6 +23,7 @@ bool CanShoot() {
 
 Task<bool> BoardTest::Popups::OfferEndlessContinue(ContinueOffer offer) {
     prices.push_back(offer.price);
+    offers.push_back(offer);
     co_return continues && (!paysCoins || ItemController::TryUseItem(EItem::Coin_Free, offer.price));
 }
 

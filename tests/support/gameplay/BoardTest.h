@@ -21,6 +21,7 @@ protected:
         /// A continue is paid for with coins, as the popup pays: it leaves saving them to the board.
         bool paysCoins = false;
         std::vector<int> prices;
+        std::vector<ContinueOffer> offers;
         std::optional<int> result;
 
         Task<bool> OfferEndlessContinue(ContinueOffer offer) override;
