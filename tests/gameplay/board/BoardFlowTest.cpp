@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -10,6 +11,7 @@
 #include "gameplay/board/BoardCamera.h"
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/CollectionBuffs.h"
+#include "gameplay/board/DangerWarning.h"
 #include "gameplay/board/EndlessRun.h"
 #include "gameplay/board/GameEnd.h"
 #include "gameplay/board/Utils.h"
@@ -334,6 +336,33 @@ TEST_F(BoardFlowTest, TheAngelLiftsTheBoardOnceAndTheStageWaits) {
     ASSERT_TRUE(PlayTurn(60));
     EXPECT_LE(gm.Grid().lElement().size(), elements);
     EXPECT_TRUE(BoardIsSound());
+}
+
+// The alarm sounds three times a second apart; a second check sounds its own as the first goes on, and the last block
+// leaving the warning row silences the latest.
+TEST_F(BoardFlowTest, TheDangerAlarmSoundsThreeTimesForEachCheckUntilTheRowIsFree) {
+    int alarms = 0;
+    const ScopedConnection listening = AudioMixer::Get().asked.Connect(
+        [&](const std::string& clip, AudioGroup) { alarms += clip == "a_line_warning"; });
+    StartStage(8);
+    GM& gm = GM::Inst();
+    gm.Grid().Clear();
+    auto* block = static_cast<Block*>(gm.Grid().Spawn(At(NormalBlock::Block, {3, 7}, 9999)));
+    const auto shown = [] { return Scenes::Find("warning")->IsActive(); };
+
+    gm.Warning().CheckpenultimateBlockCount();
+    StepSeconds(0.5f);
+    gm.Warning().CheckpenultimateBlockCount();
+    StepSeconds(4);
+    EXPECT_EQ(alarms, 6);
+    EXPECT_TRUE(shown());
+
+    gm.Warning().CheckpenultimateBlockCount();
+    StepSeconds(0.5f);
+    block->Destroy(false, false, true);
+    StepSeconds(4);
+    EXPECT_EQ(alarms, 7);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(BoardFlowTest, LasersAndBombsHitEachBlockInReachOnce) {
