@@ -455,6 +455,34 @@ TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
     EXPECT_EQ(Managers::Data().Stage, 21) << "the board is the day's, not the player's";
 }
 
+// A win feeds the mascot its stars and gives it a line: the level won up to level 10, then the stage's difficulty;
+// hard and challenge stages also raise the rating.
+TEST_F(BoardFlowTest, AWinGivesTheMascotItsLineAndHardStagesRaiseTheRating) {
+    const auto catcher = std::make_shared<ResultCatcher>();
+    struct Case {
+        int stage, line, rating;
+    };
+    // Stage 10 and 15 are hard, 20 a challenge; the others are plain.
+    for (const auto [stage, line, rating] :
+         {Case{8, 9, 0}, Case{10, 11, 2}, Case{12, 0, 0}, Case{15, -2, 2}, Case{20, -3, 3}}) {
+        SCOPED_TRACE(stage);
+        catcher->result.reset();
+        GameService::Session().resultProcessor = catcher;
+        StartStage(stage);
+        const std::int64_t ratingBefore = ItemController::Amount(EItem::MMR);
+        const std::int64_t foodBefore = ItemController::Amount(EItem::BuddyPoint);
+        GM& gm = GM::Inst();
+        RescueFromRow(0);
+        gm.MaxLine = gm.Line();
+        gm.AllClear();
+        ASSERT_TRUE(StepUntil([&] { return catcher->result.has_value(); }));
+        EXPECT_EQ(Prefs::GetInt("ZVmanDialog"), line);
+        EXPECT_EQ(ItemController::Amount(EItem::MMR) - ratingBefore, rating);
+        EXPECT_EQ(ItemController::Amount(EItem::BuddyPoint) - foodBefore, catcher->result->starCount);
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "LobbyScene"; }));
+    }
+}
+
 TEST_F(BoardFlowTest, OnlyTheStrongestCollectionOfATypeThatIsSwitchedOnShapesARun) {
     // Start lines 10, 25 and 50; one and two free continues; double lines.
     Managers::Data().CollectionReward = {1, 2, 3, 31, 32, 100};
