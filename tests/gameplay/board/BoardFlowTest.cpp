@@ -321,6 +321,29 @@ TEST_F(BoardFlowTest, AnEndlessOfferSpeaksOfHowNearTheRunCameToTheBest) {
     }
 }
 
+// The first stage lost is simply played again: no offer, no loss counted; the rating point still goes.
+TEST_F(BoardFlowTest, TheFirstStageLostIsPlayedAgainAtOnce) {
+    ItemModelFactory::CreateOrGet(EItem::MMR)->Add(2);
+    StartStage(1);
+    const int losses = GameService::UserData().serialLoseCount;
+    int loads = 0;
+    const ScopedConnection counting = Scenes::OnLoaded().Connect([&] { ++loads; });
+    GM::Inst().Grid().Spawn(At(NormalBlock::Block, {0, 7}, 9999));
+    Shoot(60);
+    bool offered = false;
+    ASSERT_TRUE(StepUntil([&] {
+        offered = offered || Scenes::Find("Popup_GameOver");
+        return loads > 0 && Scenes::FindComponent<GM>();
+    }));
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(ItemController::Amount(EItem::MMR), 1);
+    EXPECT_EQ(GameService::UserData().serialLoseCount, losses);
+    EXPECT_EQ(Managers::Data().Stage, 1);
+    EXPECT_EQ(Prefs::GetInt("ZVmanDialog"), 0) << "a new game has begun";
+}
+
 TEST_F(BoardFlowTest, TheAngelLiftsTheBoardOnceAndTheStageWaits) {
     StartStage(6);
     GM& gm = GM::Inst();
