@@ -102,10 +102,12 @@ Task<> FinishRun(int score, int previousBest) {
         data.RecordEndlessLeaderboard();
     }
     GameService::OnGameEnd({.gameResultType = GameResultType::InfinityEnd}, GameEndAction::Finished, true);
-    co_await ShowBoardInterstitial();
-    co_await Service<IBoardPopups>::Get().ShowEndlessResult(score);
+    // Finished before the advertisement and the result, which a player may well close the game on: a run declined
+    // and reported must not come back with its offer.
     if (data.PackageTrigger == 0) data.PackageTrigger = 1;
     EndlessRun::DeleteData();
+    co_await ShowBoardInterstitial();
+    co_await Service<IBoardPopups>::Get().ShowEndlessResult(score);
     GameEnd::GoHome();
 }
 

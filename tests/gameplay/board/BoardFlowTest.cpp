@@ -277,6 +277,19 @@ TEST_F(BoardFlowTest, ARunThatPassesAPackageLineForTheFirstTimeTriggersIt) {
     EXPECT_EQ(Managers::Data().LegacySaveData, "");
 }
 
+// A declined run is over at once: closing the game on its advertisement or its result does not bring it back.
+TEST_F(BoardFlowTest, ADeclinedRunIsOverBeforeItsResultIsShown) {
+    popups.holdsResult = true;
+    StartRun(DoomedRun(20));
+    Await(Managers::Data().SaveCustomStorage(false));
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([&] { return popups.result.has_value(); }));
+    StepSeconds(1);
+    RestartAfterPowerCut();
+    EXPECT_EQ(Managers::Data().LegacySaveData, "");
+    EXPECT_EQ(Managers::Data().BestScore, 21);
+}
+
 TEST_F(BoardFlowTest, FreeContinuesRunOutEvenWithoutTheirBuffAndPaidOnesGrowDearer) {
     SaveData run = DoomedRun(20);
     run.ContinueCount = -1;

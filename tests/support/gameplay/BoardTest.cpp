@@ -1,6 +1,7 @@
 #include "support/gameplay/BoardTest.h"
 
 #include "engine/core/Service.h"
+#include "engine/core/Wait.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/tutorial/Tutorial.h"
@@ -29,7 +30,7 @@ Task<bool> BoardTest::Popups::OfferEndlessContinue(ContinueOffer offer) {
 
 Task<> BoardTest::Popups::ShowEndlessResult(int score) {
     result = score;
-    co_return;
+    co_await WaitUntil([this] { return !holdsResult; });
 }
 
 void BoardTest::SetUp() {

@@ -23,6 +23,8 @@ protected:
         std::vector<int> prices;
         std::vector<ContinueOffer> offers;
         std::optional<int> result;
+        /// The result popup stays open while this holds.
+        bool holdsResult = false;
 
         Task<bool> OfferEndlessContinue(ContinueOffer offer) override;
         Task<> ShowEndlessResult(int score) override;
