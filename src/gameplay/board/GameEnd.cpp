@@ -103,7 +103,7 @@ Task<> FinishRun(int score, int previousBest) {
     }
     GameService::OnGameEnd({.gameResultType = GameResultType::InfinityEnd}, GameEndAction::Finished, true);
     // Finished before the advertisement and the result, which a player may well close the game on: a run declined
-    // and reported must not come back with its offer.
+    // and reported must not come back with its offer, and the deletion's save is the one that keeps the new best.
     if (data.PackageTrigger == 0) data.PackageTrigger = 1;
     EndlessRun::DeleteData();
     co_await ShowBoardInterstitial();
