@@ -159,8 +159,30 @@ constexpr Vec2 GetPosition(Cell cell, bool big = false) {
             Define::SpawnY - Define::BlockSize * static_cast<float>(cell.y) + shift};
 }
 
-/// The fixed labels of the classic pause popup.
+/// The old tables' vocabulary, and the fixed labels of the classic pause popup.
 namespace String {
+inline constexpr char Divide = '^';
+inline constexpr std::string_view Version = "v0.0.1";
+// Names of the board's tables and of their columns.
+inline constexpr std::string_view Values = "Values";
+inline constexpr std::string_view SpecialBlock = "SpecialBlock";
+inline constexpr std::string_view HelpBlock = "HelpBlock";
+inline constexpr std::string_view Value = "Value";
+inline constexpr std::string_view BlockId = "BlockId";
+inline constexpr std::string_view FirstAppearStage = "FirstAppearStage";
+inline constexpr std::string_view AppearStageValue = "AppearStageValue";
+inline constexpr std::string_view CountStageValue = "CountStageValue";
+inline constexpr std::string_view HpValue = "HpValue";
+inline constexpr std::string_view InfiniteRoundValue = "InfiniteRoundValue";
+inline constexpr std::string_view InfinitePerValue = "InfinitePerValue";
+inline constexpr std::string_view Stage = "Stage";
+inline constexpr std::string_view Key = "Key";
+inline constexpr std::string_view Position = "Position";
+inline constexpr std::string_view Local = "Local";
+inline constexpr std::string_view Name = "Name";
+inline constexpr std::string_view ko = "ko", en = "en";
+inline constexpr std::string_view Sound_MainTitle = "Sound_MainTitle";
+
 inline constexpr std::string_view Pause = "일시정지";
 inline constexpr std::string_view Home = "그만 두기";
 inline constexpr std::string_view Continue = "계속하기";

@@ -30,7 +30,7 @@ void DangerWarning::CheckpenultimateBlockCount() {
         }));
     if (_penultimateBlockCount == 0) return StopWarning();
     _warning->SetActive(true);
-    _alarm = SoundAlarm();
+    _alarm = StartRoutine(SoundAlarm());
 }
 
 void DangerWarning::SetpenultimateBlockCount() {
@@ -39,7 +39,7 @@ void DangerWarning::SetpenultimateBlockCount() {
 
 void DangerWarning::StopWarning() {
     _warning->SetActive(false);
-    _alarm = {};
+    StopRoutine(_alarm);
 }
 
 }  // namespace Orvane

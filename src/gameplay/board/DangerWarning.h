@@ -19,7 +19,7 @@ private:
     void StopWarning();
 
     Handle<Node> _warning;
-    Task<> _alarm;
+    TaskId _alarm{};  ///< The latest; an earlier one sounds to its end.
     int _penultimateBlockCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "gameplay/board/GameEnd.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -101,10 +102,12 @@ Task<> FinishRun(int score, int previousBest) {
         data.RecordEndlessLeaderboard();
     }
     GameService::OnGameEnd({.gameResultType = GameResultType::InfinityEnd}, GameEndAction::Finished, true);
-    co_await ShowBoardInterstitial();
-    co_await Service<IBoardPopups>::Get().ShowEndlessResult(score);
+    // Finished before the advertisement and the result, which a player may well close the game on: a run declined
+    // and reported must not come back with its offer, and the deletion's save is the one that keeps the new best.
     if (data.PackageTrigger == 0) data.PackageTrigger = 1;
     EndlessRun::DeleteData();
+    co_await ShowBoardInterstitial();
+    co_await Service<IBoardPopups>::Get().ShowEndlessResult(score);
     GameEnd::GoHome();
 }
 
@@ -117,7 +120,7 @@ IBoardPopups::ContinueOffer ContinueOfferFor(int score) {
     const int title = tier * 4;
     const std::vector<int>& prices = BoardValues(Define::InfinityModeContinue_Cost);
     return {.title = Localize(data.InfinityContinueDialog.at(title)),
-            .description = Localize(data.InfinityContinueDialog.at(title + Random::Range(1, 4))),
+            .description = Localize(data.InfinityContinueDialog.at(GameEnd::GetRandomNumber(tier))),
             .score = score,
             .price = prices.at(std::min(data.ContinueCount, 2))};
 }
@@ -261,6 +264,11 @@ void GameEnd::Restart(bool infinity) {
 
 void GameEnd::GoHome() {
     Leave(true, false);
+}
+
+int GameEnd::GetRandomNumber(int index) {
+    if (index < 0) throw std::invalid_argument("Invalid index");
+    return Random::Range(4 * index + 1, 4 * index + 4);
 }
 
 }  // namespace Orvane

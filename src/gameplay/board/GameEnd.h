@@ -22,6 +22,8 @@ public:
 
     static void Restart(bool infinity);
     static void GoHome();
+    /// One of the three numbers after 4 × `index`, drawn evenly: a description of an endless continue offer's tier.
+    static int GetRandomNumber(int index);
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -12,7 +13,9 @@
 #include "gameplay/board/BoardCamera.h"
 #include "gameplay/board/BoardEffects.h"
 #include "gameplay/board/CollectionBuffs.h"
+#include "gameplay/board/DangerWarning.h"
 #include "gameplay/board/EndlessRun.h"
+#include "gameplay/board/GameEnd.h"
 #include "gameplay/board/Utils.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/elements/Blocks.h"
@@ -24,6 +27,7 @@
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
 #include "services/tables/CommonKey.h"
 #include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
@@ -392,6 +396,19 @@ TEST_F(BoardFlowTest, ARunThatPassesAPackageLineForTheFirstTimeTriggersIt) {
     EXPECT_EQ(Managers::Data().LegacySaveData, "");
 }
 
+// A declined run is over at once: closing the game on its advertisement or its result does not bring it back.
+TEST_F(BoardFlowTest, ADeclinedRunIsOverBeforeItsResultIsShown) {
+    popups.holdsResult = true;
+    StartRun(DoomedRun(20));
+    Await(Managers::Data().SaveCustomStorage(false));
+    Shoot(60);
+    ASSERT_TRUE(StepUntil([&] { return popups.result.has_value(); }));
+    StepSeconds(1);
+    RestartAfterPowerCut();
+    EXPECT_EQ(Managers::Data().LegacySaveData, "");
+    EXPECT_EQ(Managers::Data().BestScore, 21);
+}
+
 TEST_F(BoardFlowTest, FreeContinuesRunOutEvenWithoutTheirBuffAndPaidOnesGrowDearer) {
     SaveData run = DoomedRun(20);
     run.ContinueCount = -1;
@@ -405,6 +422,58 @@ TEST_F(BoardFlowTest, FreeContinuesRunOutEvenWithoutTheirBuffAndPaidOnesGrowDear
         run.ContinueCount = Snapshot().ContinueCount;
     }
     EXPECT_EQ(popups.prices, (std::vector{300, 500, 800, 800}));
+}
+
+// The nearer a run has come to the best, the warmer the offer's words: a title and one of three descriptions a tier.
+TEST_F(BoardFlowTest, AnEndlessOfferSpeaksOfHowNearTheRunCameToTheBest) {
+    const std::vector<std::string>& keys = Managers::Data().InfinityContinueDialog;
+    struct Case {
+        int score, tier;
+    };
+    for (const auto [score, tier] : {Case{50, 0}, Case{45, 1}, Case{44, 2}, Case{15, 2}, Case{14, 3}}) {
+        SCOPED_TRACE(score);
+        Managers::Data().BestScore = 50;
+        popups.result.reset();
+        StartRun(DoomedRun(score - 1));
+        Shoot(60);
+        ASSERT_TRUE(StepUntil([&] { return popups.result.has_value(); }));
+        ASSERT_EQ(popups.result, score);
+        const IBoardPopups::ContinueOffer& offer = popups.offers.back();
+        EXPECT_EQ(offer.score, score);
+        EXPECT_EQ(offer.title, Localize(keys.at(4 * tier)));
+        std::vector<std::string> descriptions;
+        for (int key = 4 * tier + 1; key < 4 * tier + 4; ++key) descriptions.push_back(Localize(keys.at(key)));
+        EXPECT_TRUE(std::ranges::count(descriptions, offer.description)) << offer.description;
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "LobbyScene"; }));
+    }
+    EXPECT_THROW(GameEnd::GetRandomNumber(-1), std::invalid_argument);
+    for (int draw = 0; draw < 30; ++draw) {
+        const int number = GameEnd::GetRandomNumber(3);
+        EXPECT_TRUE(number >= 13 && number <= 15) << number;
+    }
+}
+
+// The first stage lost is simply played again: no offer, no loss counted; the rating point still goes.
+TEST_F(BoardFlowTest, TheFirstStageLostIsPlayedAgainAtOnce) {
+    ItemModelFactory::CreateOrGet(EItem::MMR)->Add(2);
+    StartStage(1);
+    const int losses = GameService::UserData().serialLoseCount;
+    int loads = 0;
+    const ScopedConnection counting = Scenes::OnLoaded().Connect([&] { ++loads; });
+    GM::Inst().Grid().Spawn(At(NormalBlock::Block, {0, 7}, 9999));
+    Shoot(60);
+    bool offered = false;
+    ASSERT_TRUE(StepUntil([&] {
+        offered = offered || Scenes::Find("Popup_GameOver");
+        return loads > 0 && Scenes::FindComponent<GM>();
+    }));
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(ItemController::Amount(EItem::MMR), 1);
+    EXPECT_EQ(GameService::UserData().serialLoseCount, losses);
+    EXPECT_EQ(Managers::Data().Stage, 1);
+    EXPECT_EQ(Prefs::GetInt("ZVmanDialog"), 0) << "a new game has begun";
 }
 
 TEST_F(BoardFlowTest, TheAngelLiftsTheBoardOnceAndTheStageWaits) {
@@ -422,6 +491,33 @@ TEST_F(BoardFlowTest, TheAngelLiftsTheBoardOnceAndTheStageWaits) {
     ASSERT_TRUE(PlayTurn(60));
     EXPECT_LE(gm.Grid().lElement().size(), elements);
     EXPECT_TRUE(BoardIsSound());
+}
+
+// The alarm sounds three times a second apart; a second check sounds its own as the first goes on, and the last block
+// leaving the warning row silences the latest.
+TEST_F(BoardFlowTest, TheDangerAlarmSoundsThreeTimesForEachCheckUntilTheRowIsFree) {
+    int alarms = 0;
+    const ScopedConnection listening = AudioMixer::Get().asked.Connect(
+        [&](const std::string& clip, AudioGroup) { alarms += clip == "a_line_warning"; });
+    StartStage(8);
+    GM& gm = GM::Inst();
+    gm.Grid().Clear();
+    auto* block = static_cast<Block*>(gm.Grid().Spawn(At(NormalBlock::Block, {3, 7}, 9999)));
+    const auto shown = [] { return Scenes::Find("warning")->IsActive(); };
+
+    gm.Warning().CheckpenultimateBlockCount();
+    StepSeconds(0.5f);
+    gm.Warning().CheckpenultimateBlockCount();
+    StepSeconds(4);
+    EXPECT_EQ(alarms, 6);
+    EXPECT_TRUE(shown());
+
+    gm.Warning().CheckpenultimateBlockCount();
+    StepSeconds(0.5f);
+    block->Destroy(false, false, true);
+    StepSeconds(4);
+    EXPECT_EQ(alarms, 7);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(BoardFlowTest, LasersAndBombsHitEachBlockInReachOnce) {
@@ -512,6 +608,34 @@ TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
     EXPECT_NEAR(result->clearTime, played, 1);
     EXPECT_EQ(result->starCount, 2);
     EXPECT_EQ(Managers::Data().Stage, 21) << "the board is the day's, not the player's";
+}
+
+// A win feeds the mascot its stars and gives it a line: the level won up to level 10, then the stage's difficulty;
+// hard and challenge stages also raise the rating.
+TEST_F(BoardFlowTest, AWinGivesTheMascotItsLineAndHardStagesRaiseTheRating) {
+    const auto catcher = std::make_shared<ResultCatcher>();
+    struct Case {
+        int stage, line, rating;
+    };
+    // Stage 10 and 15 are hard, 20 a challenge; the others are plain.
+    for (const auto [stage, line, rating] :
+         {Case{8, 9, 0}, Case{10, 11, 2}, Case{12, 0, 0}, Case{15, -2, 2}, Case{20, -3, 3}}) {
+        SCOPED_TRACE(stage);
+        catcher->result.reset();
+        GameService::Session().resultProcessor = catcher;
+        StartStage(stage);
+        const std::int64_t ratingBefore = ItemController::Amount(EItem::MMR);
+        const std::int64_t foodBefore = ItemController::Amount(EItem::BuddyPoint);
+        GM& gm = GM::Inst();
+        RescueFromRow(0);
+        gm.MaxLine = gm.Line();
+        gm.AllClear();
+        ASSERT_TRUE(StepUntil([&] { return catcher->result.has_value(); }));
+        EXPECT_EQ(Prefs::GetInt("ZVmanDialog"), line);
+        EXPECT_EQ(ItemController::Amount(EItem::MMR) - ratingBefore, rating);
+        EXPECT_EQ(ItemController::Amount(EItem::BuddyPoint) - foodBefore, catcher->result->starCount);
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "LobbyScene"; }));
+    }
 }
 
 TEST_F(BoardFlowTest, OnlyTheStrongestCollectionOfATypeThatIsSwitchedOnShapesARun) {

@@ -1,6 +1,7 @@
 #include "support/gameplay/BoardTest.h"
 
 #include "engine/core/Service.h"
+#include "engine/core/Wait.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/tutorial/Tutorial.h"
@@ -23,12 +24,13 @@ bool CanShoot() {
 
 Task<bool> BoardTest::Popups::OfferEndlessContinue(ContinueOffer offer) {
     prices.push_back(offer.price);
+    offers.push_back(offer);
     co_return continues && (!paysCoins || ItemController::TryUseItem(EItem::Coin_Free, offer.price));
 }
 
 Task<> BoardTest::Popups::ShowEndlessResult(int score) {
     result = score;
-    co_return;
+    co_await WaitUntil([this] { return !holdsResult; });
 }
 
 void BoardTest::SetUp() {

@@ -21,7 +21,10 @@ protected:
         /// A continue is paid for with coins, as the popup pays: it leaves saving them to the board.
         bool paysCoins = false;
         std::vector<int> prices;
+        std::vector<ContinueOffer> offers;
         std::optional<int> result;
+        /// The result popup stays open while this holds.
+        bool holdsResult = false;
 
         Task<bool> OfferEndlessContinue(ContinueOffer offer) override;
         Task<> ShowEndlessResult(int score) override;
