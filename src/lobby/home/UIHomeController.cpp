@@ -78,6 +78,8 @@ Task<> UIHomeController::Initialize(Handle<UIHomeView> view) {
     WeeklyChallengeSetting();
     EventIconSetting();
     co_await LoadingController::Get().AwaitStopLoadingProcessing();
+    // At start-up the title still lies over the lobby: what is paid out now has to be seen.
+    co_await WaitUntil([] { return !PopupController::IsCovered(); });
     EventLogManager::Instance().AFEventLobbyFirst();
     block.Release();
 
