@@ -78,10 +78,11 @@ Task<> UIHomeController::Initialize(Handle<UIHomeView> view) {
     WeeklyChallengeSetting();
     EventIconSetting();
     co_await LoadingController::Get().AwaitStopLoadingProcessing();
-    // At start-up the title still lies over the lobby: what is paid out now has to be seen.
+    // At start-up the title still lies over the lobby, and what is paid out has to be seen. The title keeps the
+    // lobby out of reach meanwhile, and what is asked above it, such as an update, must stay answerable.
+    block.Release();
     co_await WaitUntil([] { return !PopupController::IsCovered(); });
     EventLogManager::Instance().AFEventLobbyFirst();
-    block.Release();
 
     if (Prefs::GetInt(ActionEvents::StarStackKey) > 0) ActionEvents::StarEvent().Raise();
     co_await CheckGetRewardBoxList();
