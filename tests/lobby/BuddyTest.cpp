@@ -5,6 +5,7 @@
 #include "lobby/buddy/UIBuddy.h"
 #include "lobby/buddy/UIBuddyHelper.h"
 #include "lobby/buddy/UIBuddyObjController.h"
+#include "lobby/pager/MenuIndicator.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/screens/TouchBlock.h"
@@ -73,6 +74,21 @@ TEST_F(BuddyTest, TheButtonAndCounterStepAsideWhileItGrowsAndComeBackBehindTheBo
     page.Release();
     StepFrames(60);
     EXPECT_EQ(Amount(BuddyFeedItem), 4) << "no feed while the box is open";
+}
+
+TEST_F(BuddyTest, TheRedDotLightsOnTheFirstPageOfTheMascot) {
+    TablesTest::EditRows(&GameDataCenter::LobbyUI, [](auto& rows) {
+        auto copy = rows.back();
+        copy.Id = static_cast<int>(rows.size());
+        copy.StringId = "Buddy2";
+        copy.PrefabName = "UIBuddy";
+        rows.push_back(copy);
+    });
+    const int first = Tables().LobbyUI.GetData("Buddy")->Id, second = Tables().LobbyUI.Count() - 1;
+    AlmostGrown();
+    auto& dots = *ModelFactory::CreateOrGet<MenuRedDotModel>();
+    EXPECT_TRUE(dots.GetRedDotModel(first).Value());
+    EXPECT_FALSE(dots.GetRedDotModel(second).Value());
 }
 
 TEST_F(BuddyTest, AnEmptyListOfGreetingsShowsNone) {

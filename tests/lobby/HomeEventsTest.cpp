@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Animator.h"
@@ -23,6 +24,7 @@
 #include "services/rules/DailyRules.h"
 #include "services/rules/TutorialUtils.h"
 #include "services/rules/WeeklyChallengeManager.h"
+#include "services/screens/PopupController.h"
 #include "services/screens/TouchBlock.h"
 #include "support/services/PlayerTest.h"
 #include "support/services/TablesTest.h"
@@ -123,6 +125,22 @@ TEST_F(HomeEventsTest, APowerCutAfterTheCrownBoxNeverPaysItAgain) {
         Enter();
         EXPECT_EQ(TapThroughReveals(), paid ? 0 : 1);
     }
+}
+
+TEST_F(HomeEventsTest, WaitsForTheTitleToGoBeforeTheCrownsBox) {
+    GameService::UserData().serialWinCount = 3;
+    GameService::UserData().serialWinRewarded = false;
+    Node& title = Node::Create("Title");
+    title.KeepAcrossScenes();
+    PopupController::OpenAbove(title.Add<Canvas>());
+    Enter();
+    StepSeconds(3);
+    EXPECT_EQ(Scenes::FindComponent<RewardRevealView>(), nullptr);
+    EXPECT_FALSE(GameService::UserData().serialWinRewarded);
+
+    title.Destroy();
+    EXPECT_EQ(TapThroughReveals(), 1);
+    EXPECT_TRUE(GameService::UserData().serialWinRewarded);
 }
 
 class WeeklyBarTest : public HomeEventsTest {

@@ -1,7 +1,9 @@
+#include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/localisation/LocalizationManager.h"
+#include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
 #include "widgets/items/ItemIconController.h"
 #include "widgets/text/MessageBox.h"
@@ -41,6 +43,33 @@ TEST_F(WidgetsTest, AnIconWritesCountsAndBuffTimesAndDescribesItsPresentItem) {
         tooltip.SetActive(true);
         EXPECT_EQ(TextOf(tooltip, "text"), Localize(key));
         tooltip.SetActive(false);
+    }
+}
+
+TEST_F(WidgetsTest, AButtonIconClicksOnAQuickTapAndDescribesItsItemOnlyWhileHeld) {
+    Node& screen = Node::Create("screen");
+    screen.Add<Canvas>();
+    ItemIconController::Create(Template::Load("UI/Widgets/ItemIcon"), screen, ItemData(EItem::Coin_Free, 5));
+    auto& icon = *screen.FindInChildren<ItemIconView>();
+    icon.isButton = true;
+    int clicks = 0;
+    const auto counting = icon.OnClickEvent.Connect([&] { ++clicks; });
+    const Node& tooltip = *screen.Find("objTooltip");
+    const struct {
+        float held;
+        int clicks;
+        bool described;
+    } cases[] = {{0.1f, 1, false}, {0.3f, 0, false}, {0.6f, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        clicks = 0;
+        Finger::Press(Finger::At(icon.GetNode()));
+        StepSeconds(c.held);
+        EXPECT_EQ(tooltip.IsActive(), c.described);
+        Finger::Release();
+        StepFrames(2);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_FALSE(tooltip.IsActive()) << "the release hides it";
     }
 }
 

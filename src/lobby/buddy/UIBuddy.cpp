@@ -57,8 +57,11 @@ void UIBuddyFeedButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void UIBuddy::OnCreate() {
-    for (const auto& row : Tables().LobbyUI.Values())
-        if (row.PrefabName == "UIBuddy") _screenIndex = row.Id;
+    for (const auto& row : Tables().LobbyUI.Values()) {
+        if (row.PrefabName != "UIBuddy") continue;
+        _screenIndex = row.Id;
+        break;
+    }
     if (auto* pager = GetNode().FindInParents<UIScreenView>())
         pager->OnSnapScrollIndexEvent.Connect(this, &UIBuddy::CheckSnapScrollEvent);
 

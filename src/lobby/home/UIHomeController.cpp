@@ -78,8 +78,11 @@ Task<> UIHomeController::Initialize(Handle<UIHomeView> view) {
     WeeklyChallengeSetting();
     EventIconSetting();
     co_await LoadingController::Get().AwaitStopLoadingProcessing();
-    EventLogManager::Instance().AFEventLobbyFirst();
+    // At start-up the title still lies over the lobby, and what is paid out has to be seen. The title keeps the
+    // lobby out of reach meanwhile, and what is asked above it, such as an update, must stay answerable.
     block.Release();
+    co_await WaitUntil([] { return !PopupController::IsCovered(); });
+    EventLogManager::Instance().AFEventLobbyFirst();
 
     if (Prefs::GetInt(ActionEvents::StarStackKey) > 0) ActionEvents::StarEvent().Raise();
     co_await CheckGetRewardBoxList();

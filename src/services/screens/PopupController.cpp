@@ -1,5 +1,7 @@
 #include "services/screens/PopupController.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
@@ -66,6 +68,12 @@ void KeepAboveCovers(Canvas& popup, const ScreenCover* leaving) {
 
 void PopupController::OpenAbove(Canvas& cover) {
     Global<Covers>().list.emplace_back(&cover.GetNode().Add<ScreenCover>());
+}
+
+bool PopupController::IsCovered() {
+    std::vector<Handle<ScreenCover>>& covers = Global<Covers>().list;
+    std::erase_if(covers, [](const Handle<ScreenCover>& cover) { return !cover; });
+    return std::ranges::any_of(covers, [](const Handle<ScreenCover>& cover) { return cover->IsActiveAndEnabled(); });
 }
 
 std::map<std::type_index, std::function<std::shared_ptr<Controller>()>>& ControllerFactory::Makers() {

@@ -41,6 +41,8 @@ public:
     /// While `cover` lies over every scene, as the splash and the title do at start-up, popups open above it: under
     /// it, a question would wait for an answer that no tap can give. Once it has gone, they are back in their place.
     static void OpenAbove(Canvas& cover);
+    /// Whether such a screen still lies over the scene, so that what happens there cannot be seen yet.
+    static bool IsCovered();
 
     /// False at once if the popup has already closed. A popup that goes with its scene gives no answer: its waiters
     /// are cancelled.
