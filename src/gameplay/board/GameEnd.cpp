@@ -75,8 +75,11 @@ Task<bool> OfferStageContinue(GameFailType failType) {
 }
 
 Task<> SendClear(GameResultData result) {
+    // The win is applied and saved, and its popup opened, before the advertisement comes over it: a player who closes
+    // the game on the advertisement keeps the level won.
+    Task<> clear = GameService::GameClear(result);
     co_await ShowBoardInterstitial();
-    co_await GameService::GameClear(result);
+    co_await std::move(clear);
     Prefs::SetInt("StarStack", SaturatingAdd(Prefs::GetInt("StarStack"), result.starCount));
     Prefs::SetInt("WinStack", 0);
     UseGoldenaim();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Completion.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -21,9 +22,15 @@
 #include "gameplay/elements/Blocks.h"
 #include "gameplay/elements/Item.h"
 #include "gameplay/pools/ObjectPooler.h"
+#include "gameplay/shell/AdvertisementManager.h"
+#include "gameplay/shell/Managers.h"
 #include "gameplay/tutorial/TutorialBubble.h"
+#include "monetisation/ads/AdController.h"
+#include "monetisation/ads/MaxMediation.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "services/common/CommonStaticValue.h"
+#include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
@@ -583,6 +590,45 @@ struct ResultCatcher : IGameResultProcessor {
     std::vector<ItemData> GetLostItem(std::vector<ItemData> items, int) const override { return items; }
     Task<bool> GameGiveUp(std::vector<ItemData>, std::string, int) override { co_return true; }
 };
+
+/// A clear popup that stays until it is closed.
+struct HeldClear : IResultScreens {
+    Completion<> closed;
+    bool shown = false;
+
+    Task<> ShowClear(GameResultData) override {
+        shown = true;
+        co_await closed.Wait();
+    }
+    Task<GameOverResult> OfferContinue(std::vector<ItemData>, GameFailType) override { co_return {}; }
+    Task<bool> OfferRetry() override { co_return false; }
+    Task<> ShowDailyChallengeClear(GameResultData) override { co_return; }
+    Task<bool> AskDailyChallengeGiveUp(std::string) override { co_return false; }
+    Task<> ShowPause(std::function<Task<bool>()>) override { co_return; }
+    Task<> OfferItem(int) override { co_return; }
+};
+
+// A player who closes the game on the advertisement after a win keeps the level won.
+TEST_F(BoardFlowTest, AWinIsSavedBeforeTheAdvertisementThatComesOverItsPopup) {
+    AdController::InitializeOnLoad();
+    Brel::MaxMediation::InjectDependency();
+    Managers::Ad().Init();
+    StepSeconds(3);
+    auto& screens = Service<IResultScreens>::Emplace<HeldClear>();
+    GameService::Session().resultProcessor = std::make_shared<GameResultNormal>();
+    Prefs::SetInt("InterstitialCount", CommonStaticValue::GetValueInterstitialCycle());
+    StartStage(40);
+    Stall(Platform::Facility::AdDisplay);
+    GM& gm = GM::Inst();
+    RescueFromRow(0);
+    gm.MaxLine = gm.Line();
+    gm.AllClear();
+    // The advertisement never ends; the popup under it is open all the same.
+    ASSERT_TRUE(StepUntil([&] { return screens.shown; }));
+    StepSeconds(1);
+    RestartAfterPowerCut();
+    EXPECT_EQ(GameService::UserData().stageLevel, 41);
+}
 
 TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
     const auto catcher = std::make_shared<ResultCatcher>();
