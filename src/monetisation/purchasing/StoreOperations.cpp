@@ -93,6 +93,8 @@ void InitializeController::OnInitializeFailed(InitializationFailureReason reason
 }
 
 Task<PendingPurchasesResult> PendingController::GetPendingPurchases() {
+    _previousController = &_context.Store();
+    _previousExtensions = _context.extensions;
     std::vector<StoreProductDefinition> definitions;
     for (const StoreProduct& product : _context.Store().Products()) definitions.push_back(product.definition);
     const InitializeResult result = co_await WaitUntilInitialized(std::move(definitions));
@@ -102,6 +104,12 @@ Task<PendingPurchasesResult> PendingController::GetPendingPurchases() {
 
 void PendingController::ThrowInProgress() const {
     throw BrelPurchasingGetPendingPurchasesIsInProgressException();
+}
+
+void PendingController::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
+    InitializeController::OnInitializeFailed(reason, message);
+    _context.storeController = _previousController;
+    _context.extensions = _previousExtensions;
 }
 
 void PendingController::OnDelivered(const StoreProduct& product) {

@@ -17,7 +17,7 @@ public:
     /// Throws the not-initialised error.
     Platform::IStoreController& Store() const;
 
-    /// Both are null until the store has been initialised, and after it has failed to.
+    /// Both are null until the store has been initialised, and after Initialize has failed to.
     Platform::IStoreController* storeController = nullptr;
     Platform::IStoreExtensions* extensions = nullptr;
     StoreOperation* running = nullptr;
@@ -72,27 +72,33 @@ class InitializeController : public SettlingOperation {
 public:
     Task<InitializeResult> WaitUntilInitialized(std::vector<Platform::StoreProductDefinition> definitions);
 
+protected:
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
+
 private:
     [[noreturn]] void ThrowInProgress() const override;
     void OnInitialized(Platform::IStoreController* controller, Platform::IStoreExtensions* provider) override;
-    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
 
     InitializeResult _result;
 };
 
-/// Initialises the store again, and collects what it delivers.
+/// Initialises the store again, and collects what it delivers. Should the store fail to initialise again, the one
+/// that was initialised before stays in use, so that a look that fails leaves the shop as it was.
 class PendingController final : public InitializeController {
 public:
     Task<PendingPurchasesResult> GetPendingPurchases();
 
 private:
     [[noreturn]] void ThrowInProgress() const override;
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
     void OnDelivered(const Platform::StoreProduct& product) override;
     void OnPurchaseFailed(const Platform::StoreProduct& product, PurchaseFailureReason reason,
                           const std::string& message) override;
 
     std::vector<ProductPointer> _products;
     std::vector<PurchaseResult> _failures;
+    Platform::IStoreController* _previousController = nullptr;
+    Platform::IStoreExtensions* _previousExtensions = nullptr;
 };
 
 class PurchaseController final : public StoreOperation {
