@@ -143,8 +143,14 @@ void PurchaseController::ThrowInProgress() const {
     throw BrelPurchasingPurchaseIsInProgressException(_productId);
 }
 
+void PurchaseController::OnDelivered(const StoreProduct& product) {
+    if (product.definition.id == _productId) return Answer(product, {});
+    // An older purchase that turns up now stays with the store, and is handed over as soon as the store is free.
+    if (_context.onUnawaitedDelivery) _context.onUnawaitedDelivery();
+}
+
 void PurchaseController::Answer(const StoreProduct& product, PurchaseResult result) {
-    // An older purchase that turns up now stays with the store, for the next look at what is pending.
+    // The failure of an older purchase is not this one's.
     if (product.definition.id != _productId) return;
     try {
         result.ProductId = _productId;

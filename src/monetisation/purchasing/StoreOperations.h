@@ -108,7 +108,7 @@ public:
 
 private:
     [[noreturn]] void ThrowInProgress() const override;
-    void OnDelivered(const Platform::StoreProduct& product) override { Answer(product, {}); }
+    void OnDelivered(const Platform::StoreProduct& product) override;
     void OnPurchaseFailed(const Platform::StoreProduct& product, PurchaseFailureReason reason,
                           const std::string& message) override {
         Answer(product, {.FailureReason = reason, .ErrorMessage = message});

@@ -7,6 +7,7 @@
 #include "monetisation/ads/AdController.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
+#include "monetisation/purchasing/StoreOperations.h"
 #include "monetisation/shop/IAPController.h"
 #include "monetisation/shop/ShopController.h"
 #include "platform/Preferences.h"
@@ -145,6 +146,26 @@ TEST_F(ShopControllerTest, ThePlayerMayTakeTheirTimeOnTheStoresSheet) {
     Finger::Tap(*accept);
     EXPECT_TRUE(Await(std::move(buying)).Success());
     EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
+}
+
+TEST_F(ShopControllerTest, AnOlderPurchaseThatTurnsUpDuringAnotherIsDeliveredOnceTheStoreIsFree) {
+    const Brel::ProductPointer older = Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Product;
+    ASSERT_NE(older, nullptr);
+    Switches().panelAnswer = PanelAnswer::Player;
+    auto buying = BuyItem(Bundle);
+    StepSeconds(1);
+    Platform::IStoreListener& store = Brel::BrelPurchasingContext::Get();
+    EXPECT_EQ(store.ProcessPurchase(older->product), PurchaseProcessing::Pending);
+    const Node* accept = Scenes::Find("btnAccept");
+    ASSERT_NE(accept, nullptr);
+    Finger::Tap(*accept);
+    EXPECT_TRUE(Await(std::move(buying)).Success());
+
+    const std::int64_t both = CoinsIn(Bundle) + CoinsIn(NoAdsPack);
+    EXPECT_TRUE(StepUntil([&] { return Amount(EItem::Coin_Cash) == both; }));
+    EXPECT_FALSE(IsAnythingPending());
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Cash), both);
 }
 
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
