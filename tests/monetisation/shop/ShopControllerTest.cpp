@@ -168,6 +168,16 @@ TEST_F(ShopControllerTest, AnOlderPurchaseThatTurnsUpDuringAnotherIsDeliveredOnc
     EXPECT_EQ(Amount(EItem::Coin_Cash), both);
 }
 
+TEST_F(ShopControllerTest, ARestoreHandsOverWhatItFindsUnfinished) {
+    ASSERT_TRUE(Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Success());
+    ASSERT_TRUE(Await(IAPController::Restore()));
+    EXPECT_TRUE(StepUntil([] { return Amount(EItem::Coin_Cash) == CoinsIn(NoAdsPack); }));
+    EXPECT_FALSE(IsAnythingPending());
+    ASSERT_TRUE(Await(IAPController::Restore()));
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack));
+}
+
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
     Fail(Facility::Payment);
     EXPECT_THROW(Await(BuyItem(Bundle)), std::runtime_error);
