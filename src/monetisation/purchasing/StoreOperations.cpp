@@ -86,15 +86,15 @@ void InitializeController::OnInitialized(IStoreController* controller, IStoreExt
 }
 
 void InitializeController::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
-    _context.storeController = nullptr;
-    _context.extensions = nullptr;
+    _context.storeController = _controllerAfterFailure;
+    _context.extensions = _extensionsAfterFailure;
     _result = {reason, message};
     _over.TrySetResult();
 }
 
 Task<PendingPurchasesResult> PendingController::GetPendingPurchases() {
-    _previousController = &_context.Store();
-    _previousExtensions = _context.extensions;
+    _controllerAfterFailure = &_context.Store();
+    _extensionsAfterFailure = _context.extensions;
     std::vector<StoreProductDefinition> definitions;
     for (const StoreProduct& product : _context.Store().Products()) definitions.push_back(product.definition);
     const InitializeResult result = co_await WaitUntilInitialized(std::move(definitions));
@@ -104,12 +104,6 @@ Task<PendingPurchasesResult> PendingController::GetPendingPurchases() {
 
 void PendingController::ThrowInProgress() const {
     throw BrelPurchasingGetPendingPurchasesIsInProgressException();
-}
-
-void PendingController::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
-    InitializeController::OnInitializeFailed(reason, message);
-    _context.storeController = _previousController;
-    _context.extensions = _previousExtensions;
 }
 
 void PendingController::OnDelivered(const StoreProduct& product) {

@@ -73,11 +73,14 @@ public:
     Task<InitializeResult> WaitUntilInitialized(std::vector<Platform::StoreProductDefinition> definitions);
 
 protected:
-    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
+    /// What is left in use when the store fails to initialise: nothing, unless set.
+    Platform::IStoreController* _controllerAfterFailure = nullptr;
+    Platform::IStoreExtensions* _extensionsAfterFailure = nullptr;
 
 private:
     [[noreturn]] void ThrowInProgress() const override;
     void OnInitialized(Platform::IStoreController* controller, Platform::IStoreExtensions* provider) override;
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
 
     InitializeResult _result;
 };
@@ -90,15 +93,12 @@ public:
 
 private:
     [[noreturn]] void ThrowInProgress() const override;
-    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
     void OnDelivered(const Platform::StoreProduct& product) override;
     void OnPurchaseFailed(const Platform::StoreProduct& product, PurchaseFailureReason reason,
                           const std::string& message) override;
 
     std::vector<ProductPointer> _products;
     std::vector<PurchaseResult> _failures;
-    Platform::IStoreController* _previousController = nullptr;
-    Platform::IStoreExtensions* _previousExtensions = nullptr;
 };
 
 class PurchaseController final : public StoreOperation {
