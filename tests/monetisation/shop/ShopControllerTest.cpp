@@ -27,7 +27,8 @@ using namespace Platform;
 using ItemController::Amount;
 using ShopController::BuyItem;
 
-constexpr int NoAdsPack = 10102, Bundle = 8002, CrownOffer = 31035, Crown = 30035, Video = 9000, Rockets = 1002;
+constexpr int NoAdsPack = 10102, Starter = 8001, Bundle = 8002, CrownOffer = 31035, Crown = 30035, Video = 9000,
+              Rockets = 1002;
 
 class ShopControllerTest : public PlayerTest {
 protected:
@@ -176,6 +177,16 @@ TEST_F(ShopControllerTest, ARestoreHandsOverWhatItFindsUnfinished) {
     ASSERT_TRUE(Await(IAPController::Restore()));
     RestartAfterPowerCut();
     EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack));
+}
+
+TEST_F(ShopControllerTest, OnlyAStoreProductWithALimitCountsItsPurchases) {
+    for (int round = 0; round < 2; ++round)
+        for (const int id : {Starter, Bundle}) ASSERT_TRUE(Await(BuyItem(id)).Success());
+    const auto& purchases = PlayerRecord<UserItemData>().purchaseDatas;
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].shopId, Starter);
+    EXPECT_EQ(purchases[0].buyCount, 2);
+    EXPECT_EQ(Amount(EItem::Coin_Cash), 2 * (CoinsIn(Starter) + CoinsIn(Bundle)));
 }
 
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
