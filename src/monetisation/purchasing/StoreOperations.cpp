@@ -37,7 +37,12 @@ IStoreController& BrelPurchasingContext::Store() const {
 }
 
 void BrelPurchasingContext::OnInitialized(IStoreController* controller, IStoreExtensions* provider) {
-    if (running) running->OnInitialized(controller, provider);
+    if (running) return running->OnInitialized(controller, provider);
+    // A store that comes up after the game stopped waiting for it is taken all the same.
+    if (controller && provider) {
+        storeController = controller;
+        extensions = provider;
+    }
 }
 
 void BrelPurchasingContext::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {

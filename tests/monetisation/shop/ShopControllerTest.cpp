@@ -189,6 +189,22 @@ TEST_F(ShopControllerTest, OnlyAStoreProductWithALimitCountsItsPurchases) {
     EXPECT_EQ(Amount(EItem::Coin_Cash), 2 * (CoinsIn(Starter) + CoinsIn(Bundle)));
 }
 
+TEST_F(ShopControllerTest, AStoreThatComesUpLateSellsAndHandsOverWhatItHeld) {
+    ASSERT_TRUE(Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Success());
+    Stall(Facility::Store);
+    RestartAfterPowerCut();
+    ASSERT_FALSE(Brel::BrelPurchasing::IsInitialized());
+    EXPECT_EQ(IAPController::GetPriceText(Row(Bundle)), "None");
+
+    Mend(Facility::Store);
+    EXPECT_TRUE(StepUntil([] { return Amount(EItem::Coin_Cash) == CoinsIn(NoAdsPack); }));
+    EXPECT_FALSE(IsAnythingPending());
+    EXPECT_EQ(IAPController::GetPriceText(Row(Bundle)), "$4.99");
+    EXPECT_TRUE(Await(BuyItem(Bundle)).Success());
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack) + CoinsIn(Bundle));
+}
+
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
     Fail(Facility::Payment);
     EXPECT_THROW(Await(BuyItem(Bundle)), std::runtime_error);
