@@ -61,7 +61,7 @@ Task<> DeliverUnawaited() {
     UnawaitedDeliveries& deliveries = Global<UnawaitedDeliveries>();
     do {
         deliveries.more = false;
-        co_await WaitUntil([] { return !BrelPurchasing::IsBusy(); });
+        co_await WaitUntil([] { return !BrelPurchasing::IsBusy() && !Deliveries::Buyer::IsAnyWaiting(); });
         try {
             co_await DeliverPending();
         } catch (const std::exception&) {

@@ -160,7 +160,10 @@ TEST_F(ShopControllerTest, AnOlderPurchaseThatTurnsUpDuringAnotherIsDeliveredOnc
     const Node* accept = Scenes::Find("btnAccept");
     ASSERT_NE(accept, nullptr);
     Finger::Tap(*accept);
-    EXPECT_TRUE(Await(std::move(buying)).Success());
+    const BuyResponse response = Await(std::move(buying));
+    EXPECT_TRUE(response.Success());
+    EXPECT_THAT(response.listRewardItems, testing::Contains(testing::Field(&ItemData::itemId, EItem::Coin_Cash)))
+        << "the buyer's box holds the buyer's goods";
 
     const std::int64_t both = CoinsIn(Bundle) + CoinsIn(NoAdsPack);
     EXPECT_TRUE(StepUntil([&] { return Amount(EItem::Coin_Cash) == both; }));
