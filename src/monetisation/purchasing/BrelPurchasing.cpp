@@ -85,6 +85,9 @@ Task<PurchaseResult> RunPurchase(std::string productId) {
 Task<RestoreTransactionsResult> RestoreFromReceipts() {
     const PendingPurchasesResult scan = co_await ScanPending();
     if (!scan.Success()) co_return {.ErrorMessage = scan.ErrorMessage};
+    // What the look found unfinished is not restored but handed over, as a purchase that nobody waits for is.
+    const auto& handOver = BrelPurchasingContext::Get().onUnawaitedDelivery;
+    if (!scan.PendingPurchasedProducts.empty() && handOver) handOver();
     std::vector<ProductPointer> owned = EnumerateAllProducts();
     std::erase_if(owned, [](const ProductPointer& product) {
         return !product->HasReceipt() || product->definition.type == BrelProductType::Consumable ||

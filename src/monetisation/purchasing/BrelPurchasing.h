@@ -57,8 +57,9 @@ Task<InitializeResult> Initialize(const std::vector<BrelProductDefinition>& prod
 bool IsInitialized();
 /// Whether an operation is running.
 bool IsBusy();
-/// `handler` is called when the store delivers a purchase while no operation runs, as a purchase paid for after its
-/// wait ran out is. It is called inside the store's call; the purchase stays pending.
+/// `handler` is called when the store delivers a purchase that nobody waits for: while no operation runs, as a purchase
+/// paid for after its wait ran out is, or one of another product during a purchase. It is called inside the store's
+/// call; the purchase stays pending.
 void OnUnawaitedDelivery(std::function<void()> handler);
 /// The purchases that have been paid for and never confirmed.
 Task<PendingPurchasesResult> GetPendingPurchases();

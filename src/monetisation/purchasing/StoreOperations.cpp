@@ -37,7 +37,12 @@ IStoreController& BrelPurchasingContext::Store() const {
 }
 
 void BrelPurchasingContext::OnInitialized(IStoreController* controller, IStoreExtensions* provider) {
-    if (running) running->OnInitialized(controller, provider);
+    if (running) return running->OnInitialized(controller, provider);
+    // A store that comes up after the game stopped waiting for it is taken all the same.
+    if (controller && provider) {
+        storeController = controller;
+        extensions = provider;
+    }
 }
 
 void BrelPurchasingContext::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
@@ -86,13 +91,15 @@ void InitializeController::OnInitialized(IStoreController* controller, IStoreExt
 }
 
 void InitializeController::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
-    _context.storeController = nullptr;
-    _context.extensions = nullptr;
+    _context.storeController = _controllerAfterFailure;
+    _context.extensions = _extensionsAfterFailure;
     _result = {reason, message};
     _over.TrySetResult();
 }
 
 Task<PendingPurchasesResult> PendingController::GetPendingPurchases() {
+    _controllerAfterFailure = &_context.Store();
+    _extensionsAfterFailure = _context.extensions;
     std::vector<StoreProductDefinition> definitions;
     for (const StoreProduct& product : _context.Store().Products()) definitions.push_back(product.definition);
     const InitializeResult result = co_await WaitUntilInitialized(std::move(definitions));
@@ -135,8 +142,14 @@ void PurchaseController::ThrowInProgress() const {
     throw BrelPurchasingPurchaseIsInProgressException(_productId);
 }
 
+void PurchaseController::OnDelivered(const StoreProduct& product) {
+    if (product.definition.id == _productId) return Answer(product, {});
+    // An older purchase that turns up now stays with the store, and is handed over as soon as the store is free.
+    if (_context.onUnawaitedDelivery) _context.onUnawaitedDelivery();
+}
+
 void PurchaseController::Answer(const StoreProduct& product, PurchaseResult result) {
-    // An older purchase that turns up now stays with the store, for the next look at what is pending.
+    // The failure of an older purchase is not this one's.
     if (product.definition.id != _productId) return;
     try {
         result.ProductId = _productId;

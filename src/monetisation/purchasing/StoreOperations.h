@@ -17,7 +17,7 @@ public:
     /// Throws the not-initialised error.
     Platform::IStoreController& Store() const;
 
-    /// Both are null until the store has been initialised, and after it has failed to.
+    /// Both are null until the store has been initialised, and after Initialize has failed to.
     Platform::IStoreController* storeController = nullptr;
     Platform::IStoreExtensions* extensions = nullptr;
     StoreOperation* running = nullptr;
@@ -72,6 +72,11 @@ class InitializeController : public SettlingOperation {
 public:
     Task<InitializeResult> WaitUntilInitialized(std::vector<Platform::StoreProductDefinition> definitions);
 
+protected:
+    /// What is left in use when the store fails to initialise: nothing, unless set.
+    Platform::IStoreController* _controllerAfterFailure = nullptr;
+    Platform::IStoreExtensions* _extensionsAfterFailure = nullptr;
+
 private:
     [[noreturn]] void ThrowInProgress() const override;
     void OnInitialized(Platform::IStoreController* controller, Platform::IStoreExtensions* provider) override;
@@ -80,7 +85,8 @@ private:
     InitializeResult _result;
 };
 
-/// Initialises the store again, and collects what it delivers.
+/// Initialises the store again, and collects what it delivers. Should the store fail to initialise again, the one
+/// that was initialised before stays in use, so that a look that fails leaves the shop as it was.
 class PendingController final : public InitializeController {
 public:
     Task<PendingPurchasesResult> GetPendingPurchases();
@@ -102,7 +108,7 @@ public:
 
 private:
     [[noreturn]] void ThrowInProgress() const override;
-    void OnDelivered(const Platform::StoreProduct& product) override { Answer(product, {}); }
+    void OnDelivered(const Platform::StoreProduct& product) override;
     void OnPurchaseFailed(const Platform::StoreProduct& product, PurchaseFailureReason reason,
                           const std::string& message) override {
         Answer(product, {.FailureReason = reason, .ErrorMessage = message});

@@ -78,6 +78,22 @@ Task<> Restore(std::vector<Brel::ProductPointer> products) {
     EventLogManager::Instance().LogItemTrace("restore_iap");
 }
 
+namespace {
+int buyers = 0;
+}
+
+Buyer::Buyer() {
+    ++buyers;
+}
+
+Buyer::~Buyer() {
+    --buyers;
+}
+
+bool Buyer::IsAnyWaiting() {
+    return buyers > 0;
+}
+
 void RecordPurchase(int shopProductId) {
     if (PurchaseData* purchase = FindPurchase(shopProductId))
         *purchase = PurchaseData(shopProductId, purchase->buyCount + 1);

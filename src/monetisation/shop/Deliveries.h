@@ -20,4 +20,16 @@ Task<> Restore(std::vector<Brel::ProductPointer> products);
 /// Counts a purchase toward the product's limit. Does not save.
 void RecordPurchase(int shopProductId);
 
+/// Held by a store purchase from its start until its goods are handed over, so that what the store delivers meanwhile
+/// with nobody waiting is handed over after it, and the buyer's own purchase is not taken for such a one.
+class Buyer {
+public:
+    Buyer();
+    ~Buyer();
+    Buyer(const Buyer&) = delete;
+    Buyer& operator=(const Buyer&) = delete;
+
+    static bool IsAnyWaiting();
+};
+
 }  // namespace Orvane::Deliveries

@@ -57,10 +57,11 @@ struct UnawaitedDeliveries {
 
 Task<> DeliverUnawaited() {
     co_await NextFrame();
+    co_await WaitUntil(UserDataReader::IsInitialized);
     UnawaitedDeliveries& deliveries = Global<UnawaitedDeliveries>();
     do {
         deliveries.more = false;
-        co_await WaitUntil([] { return !BrelPurchasing::IsBusy(); });
+        co_await WaitUntil([] { return !BrelPurchasing::IsBusy() && !Deliveries::Buyer::IsAnyWaiting(); });
         try {
             co_await DeliverPending();
         } catch (const std::exception&) {
@@ -113,9 +114,10 @@ std::string PriceDetail(const ShopProductListData& row, const char* whenUnknown,
 Task<> IAPController::Initialize() {
     try {
         co_await WaitUntil([] { return TableLoader<GameDataCenter>::Table() != nullptr; });
+        // Also what a store that comes up late delivers.
+        BrelPurchasing::OnUnawaitedDelivery(OnUnawaitedDelivery);
         if (!(co_await BrelPurchasing::Initialize(StoreProducts())).Success()) co_return;
         co_await WaitUntil(UserDataReader::IsInitialized);
-        BrelPurchasing::OnUnawaitedDelivery(OnUnawaitedDelivery);
         co_await DeliverPending();
     } catch (const std::exception&) {
         Log::Exception();

@@ -11,7 +11,8 @@ struct ShopProductListData;
 namespace IAPController {
 
 /// Registers the shop table's store products once the tables are there and, once the records are, delivers every
-/// purchase that an earlier run left unfinished. It never fails: without a store the game runs on.
+/// purchase that an earlier run left unfinished. It never fails: without a store the game runs on, and a store that
+/// comes up after it gave up waiting is used all the same.
 Task<> Initialize();
 /// Only pays: the rewards are listed, not granted. Throws for every failure but a cancellation.
 Task<BuyResponse> BuyProduct(int productId);

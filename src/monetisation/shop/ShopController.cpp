@@ -49,6 +49,7 @@ Task<BuyResponse> InAppPurchase(const ShopProductListData& row) {
 }
 
 Task<BuyResponse> BuyInStore(ShopProductListData row) {
+    const Deliveries::Buyer buyer;
     Prefs::SetInt(ShopController::PurchasingKey, 1);
     BuyResponse response = co_await InAppPurchase(row);
     if (!response.Success()) co_return Refuse(row, response.errorCode);

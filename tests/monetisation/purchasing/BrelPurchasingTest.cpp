@@ -167,5 +167,24 @@ TEST_F(BrelPurchasingTest, BothStoresRestoreWhatIsOwnedForGood) {
     }
 }
 
+TEST_F(BrelPurchasingTest, ALookAtThePurchasesThatFailsLeavesTheStoreAsItWas) {
+    Await(Start());
+    for (const bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        Fail(Facility::Store);
+        if (restore)
+            EXPECT_FALSE(Await(RestoreTransactions()).Success);
+        else
+            EXPECT_EQ(Await(GetPendingPurchases()).FailureReason, InitializationFailureReason::PurchasingUnavailable);
+        Mend(Facility::Store);
+
+        EXPECT_TRUE(IsInitialized());
+        ASSERT_NE(FindProduct(Coins), nullptr);
+        const PurchaseResult bought = Await(Purchase(Coins));
+        ASSERT_TRUE(bought.Success());
+        ConfirmPurchase(bought.Product);
+    }
+}
+
 }  // namespace
 }  // namespace Orvane::Brel::BrelPurchasing

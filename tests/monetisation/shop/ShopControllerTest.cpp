@@ -7,6 +7,7 @@
 #include "monetisation/ads/AdController.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "monetisation/purchasing/BrelPurchasing.h"
+#include "monetisation/purchasing/StoreOperations.h"
 #include "monetisation/shop/IAPController.h"
 #include "monetisation/shop/ShopController.h"
 #include "platform/Preferences.h"
@@ -26,7 +27,8 @@ using namespace Platform;
 using ItemController::Amount;
 using ShopController::BuyItem;
 
-constexpr int NoAdsPack = 10102, Bundle = 8002, CrownOffer = 31035, Crown = 30035, Video = 9000, Rockets = 1002;
+constexpr int NoAdsPack = 10102, Starter = 8001, Bundle = 8002, CrownOffer = 31035, Crown = 30035, Video = 9000,
+              Rockets = 1002;
 
 class ShopControllerTest : public PlayerTest {
 protected:
@@ -145,6 +147,65 @@ TEST_F(ShopControllerTest, ThePlayerMayTakeTheirTimeOnTheStoresSheet) {
     Finger::Tap(*accept);
     EXPECT_TRUE(Await(std::move(buying)).Success());
     EXPECT_EQ(Amount(EItem::Coin_Cash), coins + CoinsIn(Bundle));
+}
+
+TEST_F(ShopControllerTest, AnOlderPurchaseThatTurnsUpDuringAnotherIsDeliveredOnceTheStoreIsFree) {
+    const Brel::ProductPointer older = Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Product;
+    ASSERT_NE(older, nullptr);
+    Switches().panelAnswer = PanelAnswer::Player;
+    auto buying = BuyItem(Bundle);
+    StepSeconds(1);
+    Platform::IStoreListener& store = Brel::BrelPurchasingContext::Get();
+    EXPECT_EQ(store.ProcessPurchase(older->product), PurchaseProcessing::Pending);
+    const Node* accept = Scenes::Find("btnAccept");
+    ASSERT_NE(accept, nullptr);
+    Finger::Tap(*accept);
+    const BuyResponse response = Await(std::move(buying));
+    EXPECT_TRUE(response.Success());
+    EXPECT_THAT(response.listRewardItems, testing::Contains(testing::Field(&ItemData::itemId, EItem::Coin_Cash)))
+        << "the buyer's box holds the buyer's goods";
+
+    const std::int64_t both = CoinsIn(Bundle) + CoinsIn(NoAdsPack);
+    EXPECT_TRUE(StepUntil([&] { return Amount(EItem::Coin_Cash) == both; }));
+    EXPECT_FALSE(IsAnythingPending());
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Cash), both);
+}
+
+TEST_F(ShopControllerTest, ARestoreHandsOverWhatItFindsUnfinished) {
+    ASSERT_TRUE(Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Success());
+    ASSERT_TRUE(Await(IAPController::Restore()));
+    EXPECT_TRUE(StepUntil([] { return Amount(EItem::Coin_Cash) == CoinsIn(NoAdsPack); }));
+    EXPECT_FALSE(IsAnythingPending());
+    ASSERT_TRUE(Await(IAPController::Restore()));
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack));
+}
+
+TEST_F(ShopControllerTest, OnlyAStoreProductWithALimitCountsItsPurchases) {
+    for (int round = 0; round < 2; ++round)
+        for (const int id : {Starter, Bundle}) ASSERT_TRUE(Await(BuyItem(id)).Success());
+    const auto& purchases = PlayerRecord<UserItemData>().purchaseDatas;
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].shopId, Starter);
+    EXPECT_EQ(purchases[0].buyCount, 2);
+    EXPECT_EQ(Amount(EItem::Coin_Cash), 2 * (CoinsIn(Starter) + CoinsIn(Bundle)));
+}
+
+TEST_F(ShopControllerTest, AStoreThatComesUpLateSellsAndHandsOverWhatItHeld) {
+    ASSERT_TRUE(Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Success());
+    Stall(Facility::Store);
+    RestartAfterPowerCut();
+    ASSERT_FALSE(Brel::BrelPurchasing::IsInitialized());
+    EXPECT_EQ(IAPController::GetPriceText(Row(Bundle)), "None");
+
+    Mend(Facility::Store);
+    EXPECT_TRUE(StepUntil([] { return Amount(EItem::Coin_Cash) == CoinsIn(NoAdsPack); }));
+    EXPECT_FALSE(IsAnythingPending());
+    EXPECT_EQ(IAPController::GetPriceText(Row(Bundle)), "$4.99");
+    EXPECT_TRUE(Await(BuyItem(Bundle)).Success());
+    RestartAfterPowerCut();
+    EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack) + CoinsIn(Bundle));
 }
 
 TEST_F(ShopControllerTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
