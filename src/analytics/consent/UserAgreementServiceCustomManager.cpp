@@ -22,7 +22,9 @@ std::string LocalizationService::GetCountryCode() const {
 }
 
 std::string LocalizationService::GetLocalizationCode() const {
-    return KoreanOrEnglish(DeviceLocale().language);
+    // The language text that a phone gives names the region too ("ko-KR"); a bare "ko" would never read as Korean.
+    const Platform::Locale& locale = DeviceLocale();
+    return KoreanOrEnglish(locale.region.empty() ? locale.language : locale.language + "-" + locale.region);
 }
 
 Task<> UserAgreementServiceCustomManager::Create() {

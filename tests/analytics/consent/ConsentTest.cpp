@@ -99,6 +99,21 @@ TEST_F(ConsentTest, TheFirstPolicyOfATypeGivesItsAddress) {
     EXPECT_EQ(Game().GetTermsOfServiceUrl(), "");
 }
 
+TEST_F(ConsentTest, OnlyAKoreanDeviceIsAnsweredInKorean) {
+    struct Case {
+        std::string region, language, country, code;
+    };
+    for (const auto& [region, language, country, code] : std::vector<Case>{
+             {"KR", "ko", "kr", "kr"}, {"US", "en", "en", "en"}, {"", "ko", "en", "en"}, {"DE", "de", "en", "en"}}) {
+        options.locale.region = region;
+        options.locale.language = language;
+        Restart();
+        const LocalizationService localization;
+        EXPECT_EQ(localization.GetCountryCode(), country) << region;
+        EXPECT_EQ(localization.GetLocalizationCode(), code) << language;
+    }
+}
+
 TEST_F(ConsentTest, DecisionsAreKeptAnnouncedWhenTheyFlipAndForgottenOnRequest) {
     Await(Game().Create());
     std::vector<bool> announced;
