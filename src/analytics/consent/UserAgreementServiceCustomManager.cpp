@@ -1,9 +1,7 @@
 #include "analytics/consent/UserAgreementServiceCustomManager.h"
 
-#include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Wait.h"
 #include "platform/Device.h"
 
 namespace Orvane {
@@ -24,15 +22,16 @@ std::string LocalizationService::GetCountryCode() const {
 }
 
 std::string LocalizationService::GetLocalizationCode() const {
-    return KoreanOrEnglish(DeviceLocale().language);
+    // The language text that a phone gives names the region too ("ko-KR"); a bare "ko" would never read as Korean.
+    const Platform::Locale& locale = DeviceLocale();
+    return KoreanOrEnglish(locale.region.empty() ? locale.language : locale.language + "-" + locale.region);
 }
 
 Task<> UserAgreementServiceCustomManager::Create() {
-    co_await WaitUntil([this] { return !_isLoading; });
-    if (_content) co_return;
-    _isLoading = true;
-    const ScopeExit loaded([this] { _isLoading = false; });
-    if (!_service) _service.emplace(Brel::BrelConfig::Game::Id(), std::make_shared<LocalizationService>());
+    // The service is kept before it has loaded anything: a second call, during the first or after it has failed,
+    // makes no second service and no second request.
+    if (_service) co_return;
+    _service.emplace(Brel::BrelConfig::Game::Id(), std::make_shared<LocalizationService>());
     co_await _service->InitializeAsync();
     _content = co_await _service->GetOrFetchLocalizedUserAgreementContentsAsync();
 }

@@ -15,7 +15,7 @@ public:
 /// The run's one consent service, and the addresses of the policies.
 class UserAgreementServiceCustomManager : public Common::Singleton<UserAgreementServiceCustomManager> {
 public:
-    /// Makes the service and loads the document. After a failure, the next call tries again.
+    /// Makes the service and loads the document, once a run: after a failure the document stays empty.
     Task<> Create();
     /// Null before Create.
     Brel::UserAgreementService* Service() { return _service ? &*_service : nullptr; }
@@ -29,7 +29,6 @@ private:
 
     std::optional<Brel::UserAgreementService> _service;
     std::optional<Brel::LocalizedUserAgreementContent> _content;
-    bool _isLoading = false;
 };
 
 }  // namespace Orvane

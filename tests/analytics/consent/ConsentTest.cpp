@@ -65,15 +65,53 @@ TEST_F(ConsentTest, AHugeDocumentIsRefusedAndLeavesThePreferencesLoadable) {
     EXPECT_EQ(cached.ToJsonString(), fresh.ToJsonString());
 }
 
-TEST_F(ConsentTest, AFailedStartIsTriedAgainAndTheShippedCopyServesOffline) {
+TEST_F(ConsentTest, ARunMakesOneServiceAndAFailedStartLeavesTheAddressesEmpty) {
     const std::string shipped = Assets::Read(Shipped);
     SetOnline(false);
     WriteAsset(Shipped, "damaged");
     EXPECT_THROW(Await(Game().Create()), JsonError);
-    EXPECT_EQ(Game().GetPrivacyPolicyUrl(), "");
+    UserAgreementService* const made = Game().Service();
+    ASSERT_NE(made, nullptr);
     WriteAsset(Shipped, shipped);
+    SetOnline(true);
     Await(Game().Create());
+    EXPECT_EQ(Game().Service(), made);
+    EXPECT_EQ(Game().GetPrivacyPolicyUrl(), "");
+    EXPECT_EQ(Game().GetTermsOfServiceUrl(), "");
+    EXPECT_THAT(Recorded().webRequests, SizeIs(1));
+
+    // The next run, offline, is served by the shipped copy; two calls at once ask the server once.
+    SetOnline(false);
+    Restart();
+    Task<> first = Game().Create();
+    Task<> second = Game().Create();
+    Await(std::move(first));
+    Await(std::move(second));
+    EXPECT_THAT(Recorded().webRequests, SizeIs(2));
     EXPECT_THAT(Game().GetPrivacyPolicyUrl(), EndsWith("/en/privacy-policy"));
+    EXPECT_THAT(Game().GetTermsOfServiceUrl(), EndsWith("/en/terms-of-service"));
+}
+
+TEST_F(ConsentTest, TheFirstPolicyOfATypeGivesItsAddress) {
+    Serve(R"("userAgreementType": "terms-of-service")", R"("userAgreementType": "privacy-policy")");
+    Await(Game().Create());
+    EXPECT_THAT(Game().GetPrivacyPolicyUrl(), EndsWith("/en/terms-of-service"));
+    EXPECT_EQ(Game().GetTermsOfServiceUrl(), "");
+}
+
+TEST_F(ConsentTest, OnlyAKoreanDeviceIsAnsweredInKorean) {
+    struct Case {
+        std::string region, language, country, code;
+    };
+    for (const auto& [region, language, country, code] : std::vector<Case>{
+             {"KR", "ko", "kr", "kr"}, {"US", "en", "en", "en"}, {"", "ko", "en", "en"}, {"DE", "de", "en", "en"}}) {
+        options.locale.region = region;
+        options.locale.language = language;
+        Restart();
+        const LocalizationService localization;
+        EXPECT_EQ(localization.GetCountryCode(), country) << region;
+        EXPECT_EQ(localization.GetLocalizationCode(), code) << language;
+    }
 }
 
 TEST_F(ConsentTest, DecisionsAreKeptAnnouncedWhenTheyFlipAndForgottenOnRequest) {
