@@ -90,6 +90,27 @@ TEST_F(RankingTest, ACoPlayersRowThatDoesNotFitHidesNoOtherRow) {
     EXPECT_EQ(shown[1], shown[0]);
 }
 
+TEST_F(RankingTest, AReplyWithoutAListPlacesThePlayerNowhereAndAnEmptyListFirst) {
+    const std::string now = Clock::UtcNow().ToString("o");
+    const Json period = Json::Object({{"remainTime", now}, {"serverTime", now}});
+    const Json nullList = Json::Object({{"listRankData", Json()}, {"remainTime", now}, {"serverTime", now}});
+    const Json emptyList = Json::Object({{"listRankData", Json::Array({})}, {"remainTime", now}, {"serverTime", now}});
+    for (const auto& [reply, best, rankText] :
+         {std::tuple{period, 30, "200+"}, {nullList, 0, "-"}, {emptyList, 30, "1"}}) {
+        Switches().functionReplies["onGetEndlessLeaderboard"] = reply;
+        Prefs::SetInt(UIRankingPopupController::BestScoreKey, best);
+        const auto popup = OpenRanking();
+        const auto texts =
+            Scenes::FindComponent<UILeaderboardView>()->userLeaderboard->GetNode().FindAllInChildren<Text>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == rankText; }))
+            << rankText;
+        EXPECT_EQ(RowCount(), std::string(rankText) == "1" ? 1 : 0);
+        popup->OnClickCancel();
+        StepSeconds(2);
+        Restart();
+    }
+}
+
 TEST_F(RankingTest, ARivalsNameIsShownAsWrittenAndWhatNoFontCanDrawIsNoFault) {
     const std::string self = std::exchange(GameService::Session().PlayerId, "rival");
     const std::string nickname = GameService::UserData().nickName;

@@ -139,7 +139,8 @@ void UIDailyChallengeController::OnInternetCheck(bool online) {
 }
 
 void UIDailyChallengeController::RefreshUIUserRanking() {
-    std::vector<RankData> rows = _leaderboardData ? _leaderboardData->listRankData : std::vector<RankData>{};
+    std::vector<RankData> rows =
+        _leaderboardData ? _leaderboardData->listRankData.value_or(std::vector<RankData>{}) : std::vector<RankData>{};
     RankData* own = Ranking::FindOwnRow(rows);
     if (own) own->nickName = GameService::UserData().nickName;
     // Until the server has told the day, the stored score may be an earlier day's.
