@@ -132,6 +132,8 @@ TEST_F(RankingTest, TheCoverGoesAfterAFailureAndWithThePopup) {
     const auto popup = OpenRanking();
     EXPECT_EQ(RowCount(), 0);
     EXPECT_FALSE(LoadingController::Get().IsLoadingActive());
+    EXPECT_FALSE(Scenes::FindComponent<UILeaderboardView>()->GetNode().Find("objEmpty")->IsActive())
+        << "a ranking that did not come is not an empty one";
     TakeFaults();
 
     Stall(Facility::Functions);
