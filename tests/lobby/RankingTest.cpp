@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/rankings/Ranking.h"
@@ -18,6 +20,9 @@ namespace Orvane::UI {
 namespace {
 
 using Platform::Facility;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
 
 class RankingTest : public PlayerTest {
 protected:
@@ -45,6 +50,13 @@ TEST_F(RankingTest, ThePlayerComesLastAmongEqualsAndDropsOffAFullList) {
         EXPECT_EQ(own ? own->rank : -1, rank) << score;
         EXPECT_EQ(std::ssize(merged), Ranking::Length);
     }
+
+    // The server's own row, with an older and lower score, gives way to the local best and is not shown twice.
+    const std::string& self = GameService::Session().PlayerId;
+    const std::vector<RankData> merged = Ranking::Merge(
+        {{.playerId = "a", .score = 7}, {.nickName = "old name", .playerId = self, .score = 1, .clearTime = 3}}, 7);
+    EXPECT_THAT(merged, ElementsAre(FieldsAre(1, _, "a", 7, _),
+                                    FieldsAre(2, GameService::UserData().nickName.Value(), self, 7, 1e8f)));
 }
 
 TEST_F(RankingTest, RanksTwoPlayersAtOncePostsNothingAndKeepsTheListsForTenMinutes) {
