@@ -66,7 +66,8 @@ std::optional<LeaderboardData> ReadBoard(std::string_view function, const Json& 
 
 Task<LeaderboardData> Read(std::string function) {
     auto board = ReadBoard(function, co_await FirebaseCore::CallFunction(function));
-    if (!board) throw FirebaseFunctionException(GameErrorCode::CANT_RECEIVE_FIRBASE_FUNCTION);
+    if (!board)
+        throw FirebaseFunctionException(GameErrorCode::CANT_RECEIVE_FIRBASE_FUNCTION, function + ": no usable reply");
     co_return std::move(*board);
 }
 
