@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "gameplay/shell/Managers.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "lobby/pager/UIScreenView.h"
 #include "lobby/settings/UINicknameChangePopup.h"
@@ -14,6 +15,7 @@
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
+#include "services/localisation/LocalizationManager.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane::UI {
@@ -72,6 +74,55 @@ TEST_F(LobbyTest, ShowsWhatHappenedWhileItWasAway) {
 
     Enter();
     EXPECT_FALSE(Part("UIHome").Find("bubble")->IsActive());
+}
+
+TEST_F(LobbyTest, TheMascotSpeaksOfTheLastGameOnceAndALostStageHasNoTail) {
+    // The selector, whether the bubble shows, its tail, the start of its key, and the selector afterwards.
+    const std::tuple<int, bool, bool, std::string_view, int> cases[] = {
+        {-1, true, false, "Bubble_Lose_", 0},
+        {-2, true, true, "Bubble_Win_Hard_", 0},
+        {-3, true, true, "Bubble_Win_Challenge_", 0},
+        {-4, true, true, "InfiniteMode_Result_Bubble_case1_", 0},
+        {-5, true, true, "InfiniteMode_Result_Bubble_case2_", 0},
+        {10, true, true, "Bubble_Win_10", 0},
+        {11, false, false, "", 11},
+        {-6, false, false, "", -6},
+    };
+    for (const auto& [selector, shown, tail, key, after] : cases) {
+        Prefs::SetInt("ZVmanDialog", selector);
+        Enter();
+        Node& bubble = *Part("UIHome").Find("bubble");
+        EXPECT_EQ(bubble.IsActive(), shown) << selector;
+        if (shown) {
+            EXPECT_EQ(bubble.Find("tailRt")->IsActive(), tail) << selector;
+            EXPECT_TRUE(bubble.Find("text")->Get<Text>().Key().starts_with(key)) << selector;
+        }
+        EXPECT_EQ(Prefs::GetInt("ZVmanDialog"), after) << selector;
+    }
+}
+
+TEST_F(LobbyTest, EveryLineOfTheMascotFitsItsBubbleInEveryLanguage) {
+    Prefs::SetInt("ZVmanDialog", 1);
+    Enter();
+    Text& text = Part("UIHome").Find("bubble/text")->Get<Text>();
+    const DataManager& data = Managers::Data();
+    std::vector<std::string> keys;
+    for (const auto& [level, key] : data.WinLvDialog) keys.push_back(key);
+    for (const auto* list :
+         {&data.LoseDialog, &data.HardDialog, &data.ChallengeDialog, &data.InfinityBestDialog, &data.InfinityDialog})
+        keys.insert(keys.end(), list->begin(), list->end());
+    ASSERT_GE(keys.size(), 25u);
+    using enum SystemLanguage;
+    for (const SystemLanguage language : {English, Korean, Japanese, ChineseSimplified, ChineseTraditional, German,
+                                          Russian, Spanish, Italian, Indonesian, Turkish, Portuguese, French}) {
+        LocalizationManager::Instance().ChangeLanguage(language);
+        ASSERT_EQ(LocalizationManager::Instance().GetCurrentLanguage(), language);
+        for (const std::string& key : keys) {
+            text.SetKey(key);
+            EXPECT_FALSE(text.Overflows()) << key << " " << text.PlainText();
+            EXPECT_GE(text.FittedFontSize(), 0.75f * text.fontSize) << key << " " << text.PlainText();
+        }
+    }
 }
 
 TEST_F(LobbyTest, TheEndlessPageOffersTheNoAdsPackInItsRightColumnFromItsLevel) {

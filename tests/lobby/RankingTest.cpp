@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/rankings/Ranking.h"
@@ -18,6 +20,9 @@ namespace Orvane::UI {
 namespace {
 
 using Platform::Facility;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
 
 class RankingTest : public PlayerTest {
 protected:
@@ -45,6 +50,13 @@ TEST_F(RankingTest, ThePlayerComesLastAmongEqualsAndDropsOffAFullList) {
         EXPECT_EQ(own ? own->rank : -1, rank) << score;
         EXPECT_EQ(std::ssize(merged), Ranking::Length);
     }
+
+    // The server's own row, with an older and lower score, gives way to the local best and is not shown twice.
+    const std::string& self = GameService::Session().PlayerId;
+    const std::vector<RankData> merged = Ranking::Merge(
+        {{.playerId = "a", .score = 7}, {.nickName = "old name", .playerId = self, .score = 1, .clearTime = 3}}, 7);
+    EXPECT_THAT(merged, ElementsAre(FieldsAre(1, _, "a", 7, _),
+                                    FieldsAre(2, GameService::UserData().nickName.Value(), self, 7, 1e8f)));
 }
 
 TEST_F(RankingTest, RanksTwoPlayersAtOncePostsNothingAndKeepsTheListsForTenMinutes) {
@@ -90,6 +102,27 @@ TEST_F(RankingTest, ACoPlayersRowThatDoesNotFitHidesNoOtherRow) {
     EXPECT_EQ(shown[1], shown[0]);
 }
 
+TEST_F(RankingTest, AReplyWithoutAListPlacesThePlayerNowhereAndAnEmptyListFirst) {
+    const std::string now = Clock::UtcNow().ToString("o");
+    const Json period = Json::Object({{"remainTime", now}, {"serverTime", now}});
+    const Json nullList = Json::Object({{"listRankData", Json()}, {"remainTime", now}, {"serverTime", now}});
+    const Json emptyList = Json::Object({{"listRankData", Json::Array({})}, {"remainTime", now}, {"serverTime", now}});
+    for (const auto& [reply, best, rankText] :
+         {std::tuple{period, 30, "200+"}, {nullList, 0, "-"}, {emptyList, 30, "1"}}) {
+        Switches().functionReplies["onGetEndlessLeaderboard"] = reply;
+        Prefs::SetInt(UIRankingPopupController::BestScoreKey, best);
+        const auto popup = OpenRanking();
+        const auto texts =
+            Scenes::FindComponent<UILeaderboardView>()->userLeaderboard->GetNode().FindAllInChildren<Text>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == rankText; }))
+            << rankText;
+        EXPECT_EQ(RowCount(), std::string(rankText) == "1" ? 1 : 0);
+        popup->OnClickCancel();
+        StepSeconds(2);
+        Restart();
+    }
+}
+
 TEST_F(RankingTest, ARivalsNameIsShownAsWrittenAndWhatNoFontCanDrawIsNoFault) {
     const std::string self = std::exchange(GameService::Session().PlayerId, "rival");
     const std::string nickname = GameService::UserData().nickName;
@@ -111,6 +144,8 @@ TEST_F(RankingTest, TheCoverGoesAfterAFailureAndWithThePopup) {
     const auto popup = OpenRanking();
     EXPECT_EQ(RowCount(), 0);
     EXPECT_FALSE(LoadingController::Get().IsLoadingActive());
+    EXPECT_FALSE(Scenes::FindComponent<UILeaderboardView>()->GetNode().Find("objEmpty")->IsActive())
+        << "a ranking that did not come is not an empty one";
     TakeFaults();
 
     Stall(Facility::Functions);

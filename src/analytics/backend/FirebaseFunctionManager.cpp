@@ -42,14 +42,16 @@ std::optional<LeaderboardData> ReadBoard(std::string_view function, const Json& 
                             period.remainTime.ToString("o"));
         LeaderboardData board{.remainTime = period.remainTime, .serverTime = period.serverTime};
         const Json* rows = JsonDetail::FindMember(reply, "listRankData");
-        for (int index = 0; const Json& row : rows ? JsonDetail::ElementsOf(*rows) : Json::ElementList()) {
+        if (!rows || rows->IsNull()) return board;
+        board.listRankData.emplace();
+        for (int index = 0; const Json& row : JsonDetail::ElementsOf(*rows)) {
             try {
                 if (!row.IsObject()) throw JsonError("expected an object");
                 auto rank = FromJson<RankData>(row);
                 // No player of the game has a longer name; a row with one was written around it.
                 if (Strings::Utf16Length(rank.nickName) > RecordBounds::NicknameUnits)
                     throw JsonError("nickName: longer than any that the game gives");
-                board.listRankData.push_back(std::move(rank));
+                board.listRankData->push_back(std::move(rank));
             } catch (const JsonError& error) {
                 Log::Error(Format("{0}: listRankData[{1}] is left out: {2}", function, index, error.what()));
             }
@@ -64,7 +66,8 @@ std::optional<LeaderboardData> ReadBoard(std::string_view function, const Json& 
 
 Task<LeaderboardData> Read(std::string function) {
     auto board = ReadBoard(function, co_await FirebaseCore::CallFunction(function));
-    if (!board) throw FirebaseFunctionException(GameErrorCode::CANT_RECEIVE_FIRBASE_FUNCTION);
+    if (!board)
+        throw FirebaseFunctionException(GameErrorCode::CANT_RECEIVE_FIRBASE_FUNCTION, function + ": no usable reply");
     co_return std::move(*board);
 }
 

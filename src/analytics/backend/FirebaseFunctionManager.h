@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct RankData {
 };
 
 struct LeaderboardData {
-    std::vector<RankData> listRankData;
+    /// Absent when the reply holds no list at all, which is not the same as an empty ranking.
+    std::optional<std::vector<RankData>> listRankData;
     DateTime remainTime;  ///< When the ranking's period ends.
     DateTime serverTime;
     ORVANE_DESCRIBE(LeaderboardData, listRankData, remainTime, serverTime)

@@ -139,13 +139,14 @@ void UIDailyChallengeController::OnInternetCheck(bool online) {
 }
 
 void UIDailyChallengeController::RefreshUIUserRanking() {
-    std::vector<RankData> rows = _leaderboardData ? _leaderboardData->listRankData : std::vector<RankData>{};
+    const bool received = _leaderboardData && _leaderboardData->listRankData;
+    std::vector<RankData> rows = received ? *_leaderboardData->listRankData : std::vector<RankData>{};
     RankData* own = Ranking::FindOwnRow(rows);
     if (own) own->nickName = GameService::UserData().nickName;
     // Until the server has told the day, the stored score may be an earlier day's.
     const int score = _leaderboardData ? int{PlayerRecord<UserDailyChallengeData>().score} : 0;
     _view->userLeaderboard->ShowOwn(own ? std::optional(own->rank) : std::nullopt, score, RankingLength);
-    _view->ShowRows(std::move(rows));
+    _view->ShowRows(std::move(rows), received);
 }
 
 }  // namespace Orvane::UI

@@ -59,10 +59,12 @@ std::vector<RankData> Ranking::Merge(std::vector<RankData> rows, int ownScore) {
 }
 
 void Ranking::Show(UILeaderboardView& view, const std::optional<LeaderboardData>& data, int ownScore) {
-    std::vector<RankData> rows = data ? Merge(data->listRankData, ownScore) : std::vector<RankData>{};
+    // Without a list there is nothing to place the player in, so the own row shows no rank.
+    const bool received = data && data->listRankData;
+    std::vector<RankData> rows = received ? Merge(*data->listRankData, ownScore) : std::vector<RankData>{};
     const RankData* own = FindOwnRow(rows);
     view.userLeaderboard->ShowOwn(own ? std::optional(own->rank) : std::nullopt, ownScore, Length);
-    view.ShowRows(std::move(rows));
+    view.ShowRows(std::move(rows), received);
 }
 
 int Ranking::OwnStars() {

@@ -50,9 +50,9 @@ void UILeaderboardView::OnCreate() {
     _recyclableScrollRect->onValueChanged.Connect(this, &UILeaderboardView::CheckLeaderboardInfo);
 }
 
-void UILeaderboardView::ShowRows(std::vector<RankData> rows) {
+void UILeaderboardView::ShowRows(std::vector<RankData> rows, bool received) {
     _rows = std::move(rows);
-    _objEmpty->SetActive(_rows.empty());
+    _objEmpty->SetActive(received && _rows.empty());
     _recyclableScrollRect->Refresh();
 }
 

@@ -40,8 +40,9 @@ public:
     Handle<UILeaderBoardListSlotView> userLeaderboard;
     OptionalHandle<Button> btnScoreTab, btnStarTab;
 
-    /// Stays where the list has been scrolled to.
-    void ShowRows(std::vector<RankData> rows);
+    /// Stays where the list has been scrolled to. Only a list that has come (`received`) and is empty says that there
+    /// are no scores; without one, nothing is claimed.
+    void ShowRows(std::vector<RankData> rows, bool received);
     void ScrollToTop() { _recyclableScrollRect->ReloadData(); }
     void SetVisibleOfflineMode(bool offline);
     /// Tests the connection, and shows the panel that fits.

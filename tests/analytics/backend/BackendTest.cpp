@@ -25,7 +25,7 @@ TEST_F(BackendTest, OnlyAPlayerWithADeviceIdIsRanked) {
     PlayerOptions::UUIDEmptyUser.Set(true);
     Await(Functions().RecordDailyChallengeLeaderboard(999, 1));
     EXPECT_THAT(Await(Functions().GetLeaderboardDailyChallenge()).listRankData,
-                ElementsAre(FieldsAre(1, StartsWith("Guest_"), PlayerId, 120, 31.5f)));
+                Optional(ElementsAre(FieldsAre(1, StartsWith("Guest_"), PlayerId, 120, 31.5f))));
 }
 
 TEST_F(BackendTest, ARecordSendsItsFieldsAsTextsInTheirOrder) {
@@ -63,7 +63,7 @@ TEST_F(BackendTest, ARowThatDoesNotFitIsLeftOutAndTheOthersAreShown) {
     for (const auto read : {&FirebaseFunctionManager::GetLeaderboard, &FirebaseFunctionManager::GetEndlessLeaderboard,
                             &FirebaseFunctionManager::GetLeaderboardDailyChallenge})
         EXPECT_THAT(Await((Functions().*read)()).listRankData,
-                    ElementsAre(Field(&RankData::score, 7), Field(&RankData::score, 5)));
+                    Optional(ElementsAre(Field(&RankData::score, 7), Field(&RankData::score, 5))));
 }
 
 TEST_F(BackendTest, AWeekThatCannotBeNowGivesWayToTheDevicesWeek) {
