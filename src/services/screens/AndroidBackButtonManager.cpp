@@ -5,6 +5,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Global.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Pointer.h"
 #include "platform/Preferences.h"
 
 namespace Orvane {
@@ -34,6 +35,9 @@ void AndroidBackButtonManager::AddThis(IAndroidBackButton& entry) {
 
 void AndroidBackButtonManager::CheckBackKey() {
     if (!Input::BackPressed() || Prefs::GetInt(TutorialingKey) == 1) return;
+    // While touches are kept out, as while an advertisement the player asked for is on its way, the back key is kept
+    // out too: closing the popup that waits for it would leave the player to watch it for nothing.
+    if (Pointer::IsBlocked()) return Input::ConsumeBack();
     if (_list.empty()) return QuitEvent.Raise();
 
     Input::ConsumeBack();

@@ -101,6 +101,30 @@ TEST_F(PopupTest, OnlyTheTopOfTheStackHearsTheBackKey) {
     EXPECT_EQ(quits, 2);
 }
 
+// While touches are kept out, so is the back key: neither the popup on top nor the quit question hears it, and the
+// press is not kept for later.
+TEST_F(PopupTest, TheBackKeyIsKeptOutWithTheTouches) {
+    WriteAsset("resources/Test/Plain_override.xml", "<PopupView/>");
+    int quits = 0;
+    const auto listening = AndroidBackButtonManager::Instance().QuitEvent.Connect([&] { ++quits; });
+    const auto popup = PopupController::CreatePopup<PlainPopup>();
+    Task<bool> answer = popup->AwaitResult();
+    {
+        const TouchBlock block;
+        PressBack();
+        EXPECT_FALSE(answer.IsDone());
+    }
+    StepFrames(2);
+    EXPECT_FALSE(answer.IsDone()) << "the press was dropped";
+    PressBack();
+    EXPECT_FALSE(answer.Result());
+    {
+        const TouchBlock block;
+        PressBack();
+    }
+    EXPECT_EQ(quits, 0);
+}
+
 TEST_F(PopupTest, AnInsistentAlertOnlyTakesOk) {
     Task<bool> answer = SystemPopupController::Alert("message", "title", "OK", false);
     auto& view = *Scenes::FindComponent<SystemPopupView>();
