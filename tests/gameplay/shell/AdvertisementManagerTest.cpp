@@ -122,6 +122,24 @@ TEST_F(AdvertisementManagerTest, AppOpenAdvertisementsComeOnceACycleOfResumesAnd
     EXPECT_EQ(shown(), 4);
 }
 
+TEST_F(AdvertisementManagerTest, AnInterstitialThatCannotBeShownLetsTheGameGoOnAsAfterOne) {
+    GameService::UserData().stageLevel = std::max(CommonStaticValue::GetLevelUnlockAdvertisement(),
+                                                  CommonStaticValue::GetLevelUnlockAdvertisementAppOpen());
+    Prefs::SetInt("InterstitialCount", CommonStaticValue::GetValueInterstitialCycle());
+    Fail(Platform::Facility::AdDisplay);
+    EXPECT_TRUE(Await(Managers::Ad().ShowInterstitial("placement")));
+    EXPECT_TRUE(Recorded().shownAds.empty());
+    EXPECT_EQ(Prefs::GetInt("InterstitialCount"), 1) << "the opportunity was used";
+    EXPECT_EQ(Prefs::GetInt("ShowInterstitial"), 1);
+
+    // Its end also ends the quiet for app-open advertisements.
+    Mend(Platform::Facility::AdDisplay);
+    Prefs::SetInt("AppOpenCount", CommonStaticValue::GetValueAppOpenCycle() - 1);
+    StepSeconds(3);
+    Resume();
+    EXPECT_EQ(std::ranges::count(Recorded().shownAds, AdController::AppOpenUnitId()), 1);
+}
+
 TEST_F(AdvertisementManagerTest, TheReturnFromTheStoreShowsNothing) {
     GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockAdvertisementAppOpen();
     Prefs::SetInt("AppOpenCount", CommonStaticValue::GetValueAppOpenCycle());
