@@ -11,6 +11,8 @@ namespace {
 constexpr int EffectSourceCount = 10;
 /// Of music that starts without a fade.
 constexpr float PlainMusicVolume = 0.7f;
+/// Of music that a cross-fade brought in.
+constexpr float FadedMusicVolume = 1;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void SoundManager::PlayBGM(std::string_view key, float crossFadeDuration) {
         _crossFade = CrossFade(clip, crossFadeDuration);
     } else {
         StopBgm();
+        _audioSourceBGM->SetVolume(PlainMusicVolume);
         ResumeBgm();
     }
 }
@@ -48,18 +51,20 @@ Task<> SoundManager::CrossFade(AudioClip clip, float seconds) {
     for (; source.Volume() > 0; co_await NextFrame()) source.SetVolume(source.Volume() - step);
     source.clip = clip;
     source.Play();
-    for (; source.Volume() < 1; co_await NextFrame()) source.SetVolume(source.Volume() + step);
+    for (; source.Volume() < FadedMusicVolume; co_await NextFrame()) source.SetVolume(source.Volume() + step);
 }
 
 void SoundManager::StopBgm() {
-    _crossFade = {};
+    // A fade cut short would leave the music wherever it stood, silent even: it comes back as the fade would have
+    // ended.
+    if (!std::exchange(_crossFade, {}).IsDone()) _audioSourceBGM->SetVolume(FadedMusicVolume);
     _audioSourceBGM->Stop();
 }
 
+/// As loud as the music was when it stopped.
 void SoundManager::ResumeBgm() {
     if (_isMuteBgm || _audioSourceBGM->IsPlaying()) return;
     _audioSourceBGM->clip = _music;
-    _audioSourceBGM->SetVolume(PlainMusicVolume);
     _audioSourceBGM->Play();
 }
 

@@ -35,20 +35,31 @@ TEST_F(SoundManagerTest, ANewCrossFadeReplacesTheRunningOne) {
     EXPECT_EQ(sound.MusicSource().Volume(), 1);
 }
 
-TEST_F(SoundManagerTest, MusicMutedInMidFadeComesBackAudible) {
+TEST_F(SoundManagerTest, MusicComesBackFromMutingAsLoudAsItWas) {
+    struct Case {
+        const char* name;
+        float fadeSeconds;
+        float mutedAfterSeconds;
+        float volume;
+    };
     SoundManager& sound = SoundManager::Instance();
-    sound.PlayBGM("b_bgm_lobby");
-    sound.PlayBGM("b_bgm_ingame", 0.6f);
-    StepSeconds(0.4f);
-    sound.SetMuteBGM(true);
-    StepSeconds(2);
-    EXPECT_FALSE(sound.MusicSource().IsPlaying());
+    for (const Case& c : {Case{"started plainly", 0, 1, 0.7f}, Case{"faded in", 0.6f, 2, 1},
+                          Case{"muted in mid-fade", 0.6f, 0.4f, 1}}) {
+        SCOPED_TRACE(c.name);
+        sound.StopBgm();
+        sound.PlayBGM("b_bgm_lobby");
+        sound.PlayBGM("b_bgm_ingame", c.fadeSeconds);
+        StepSeconds(c.mutedAfterSeconds);
+        sound.SetMuteBGM(true);
+        StepSeconds(2);
+        EXPECT_FALSE(sound.MusicSource().IsPlaying());
 
-    sound.SetMuteBGM(false);
-    EXPECT_TRUE(sound.MusicSource().IsPlaying());
-    EXPECT_EQ(sound.MusicSource().clip.Name(), "b_bgm_ingame");
-    EXPECT_GT(sound.MusicSource().Volume(), 0.5f);
-    EXPECT_EQ(sound.VolumeBGM(), 0);
+        sound.SetMuteBGM(false);
+        EXPECT_TRUE(sound.MusicSource().IsPlaying());
+        EXPECT_EQ(sound.MusicSource().clip.Name(), "b_bgm_ingame");
+        EXPECT_FLOAT_EQ(sound.MusicSource().Volume(), c.volume);
+        EXPECT_EQ(sound.VolumeBGM(), 0);
+    }
 }
 
 }  // namespace
