@@ -2,6 +2,7 @@
 
 #include "analytics/backend/FirebaseCore.h"
 #include "analytics/backend/FirebaseFunctionManager.h"
+#include "analytics/backend/RemoteConfigManager.h"
 #include "engine/core/Wait.h"
 #include "platform/Backend.h"
 #include "services/flow/GameService.h"
@@ -106,6 +107,25 @@ TEST_F(BackendTest, TheRequiredVersionIsFreshAtTheFirstReadAndFollowsUpdates) {
     Desktop().PublishRemoteValue("update_version", "1.3.0");
     StepSeconds(1);
     EXPECT_EQ(Await(Functions().RequiredVersion()), "1.3.0");
+}
+
+TEST_F(BackendTest, RemoteValuesCountOnceFetchedOnceAndAFailedFetchKeepsThoseOfBefore) {
+    const auto required = [] { return RemoteConfigManager::GetString(RemoteConfigKey::UPDATE_VERSION); };
+    Desktop().PublishRemoteValue("update_version", "1.2.0");
+    EXPECT_EQ(required(), "");
+    Await(RemoteConfigManager::InitializeAsync());
+    EXPECT_EQ(required(), "1.2.0");
+
+    // Once initialised it does not fetch again, so a configuration that stalls keeps nobody waiting.
+    Stall(Platform::Facility::RemoteConfig);
+    EXPECT_TRUE(RemoteConfigManager::InitializeAsync().IsDone());
+
+    Restart();
+    Fail(Platform::Facility::RemoteConfig);
+    Desktop().PublishRemoteValue("update_version", "1.3.0");
+    Await(RemoteConfigManager::InitializeAsync());
+    EXPECT_EQ(required(), "1.2.0");
+    EXPECT_TRUE(WasLogged("FetchComplete was unsuccessful\nLastFetchStatus: Failure", LogLevel::Error));
 }
 
 TEST_F(BackendTest, ADependencyCheckThatThrowsLeavesNobodyWaiting) {
