@@ -16,7 +16,8 @@ public:
         for (const TableSet::Table& table : _set.tables)
             if (!table.RowType().isAbstract) co_await ReadTable(&table, loader);
 
-        RunPhase([&] { FillAbstractTables(); });
+        // The abstract tables are filled even after a table failed, so that their own duplicate keys are listed too.
+        Guard([&] { FillAbstractTables(); });
         RunPhase([&] { MakeReferences(); });
         RunPhase([&] { RunHook(_set.postLoad); });
         RunPhase([&] { RunRowHooks(&TableSet::Table::postLoad); });
@@ -55,10 +56,14 @@ private:
         _loaded.push_back(std::move(loaded));
     }
 
+    /// A step after which the error text decides whether the next one runs.
     void RunPhase(const std::function<void()>& phase) {
-        if (_reporter.HasErrors()) return;
+        if (!_reporter.HasErrors()) Guard(phase);
+    }
+
+    void Guard(const std::function<void()>& step) {
         try {
-            phase();
+            step();
         } catch (const std::exception& error) {
             _reporter.Report(error);
         }

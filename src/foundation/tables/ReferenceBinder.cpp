@@ -36,6 +36,8 @@ void ReferenceRegistry::AddRange(const ValueType& rowType, const Rows& rows) {
 
 void ReferenceRegistry::Register(const ValueType& rowType, const Rows& rows) {
     Entry& entry = _entries[&rowType];
+    // All the rows join the source first, so that a table made of it meets the duplicates that refused them.
+    entry.source.insert(entry.source.end(), rows.begin(), rows.end());
     // Groups in the order of their first rows, so that of two groups that another table already has, the first is
     // named.
     std::vector<std::string> groupOrder;
@@ -43,7 +45,6 @@ void ReferenceRegistry::Register(const ValueType& rowType, const Rows& rows) {
     for (const ITableData* row : rows) {
         AddUnique(entry.stringMap, row->StringId, row, "StringId", rowType);
         AddUnique(entry.idMap, row->Id, row, "Id", rowType);
-        entry.source.push_back(row);
         if (!rowType.groupId) continue;
         const std::string& groupId = rowType.groupId(*row);
         Rows& group = groups[groupId];

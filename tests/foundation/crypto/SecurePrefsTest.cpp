@@ -30,6 +30,12 @@ TEST(SecurityAgent, ReadsBackOnlyWhatItsOwnPairWrote) {
     EXPECT_THROW(Agent(32, 17), std::invalid_argument);
 }
 
+// The table archive and the preferences hold texts that earlier builds wrote; the cipher of a pair must never change.
+TEST(SecurityAgent, ReadsWhatEarlierBuildsWrote) {
+    EXPECT_EQ(Agent().Encrypt("Id,StringId\n-\n1,별"), "m00cF3vATfAKHpY+z0Be7NtieFwhwnRG6tTPzDn88mI=");
+    EXPECT_EQ(Agent().Decrypt("m00cF3vATfAKHpY+z0Be7NtieFwhwnRG6tTPzDn88mI="), "Id,StringId\n-\n1,별");
+}
+
 using SecurePrefsTest = PlatformTest;
 
 TEST_F(SecurePrefsTest, DisguisesNamesAndValues) {

@@ -150,7 +150,8 @@ TEST_F(DataServiceTest, LoadsTablesBindsReferencesAndRunsHooksInOrder) {
 TEST_F(DataServiceTest, ReportsEveryTableThatCannotBeReadAndRunsNoHook) {
     texts["Food"] = "Id,StringId\n-\n1,ball";
     EXPECT_THAT(LoadErrors(), AllOf(StartsWith("TemplateLoaderError!.\nOfferData] \"Offer\" is not exists.\n"),
-                                    HasSubstr("DataFoodData] duplicate key in ThingData. StringId:ball")));
+                                    HasSubstr("DataFoodData] duplicate key in ThingData. StringId:ball"),
+                                    HasSubstr("\nduplicate key. StringId:ball\n")));
     SetOffers("1,a,,,,,\n1,b,,,,,\n2,b,,,,,");
     EXPECT_THAT(LoadErrors(), HasSubstr("OfferData] duplicate key. Id:1, StringId:b"));
     EXPECT_THAT(shop->steps, ElementsAre());
