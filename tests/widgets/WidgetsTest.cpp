@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "services/localisation/LocalizationManager.h"
@@ -140,13 +141,27 @@ TEST_F(WidgetsTest, TrailIconsFollowTheirTargetAndRepetitionsEndWithTheEmitter) 
     std::vector<Vec2> arrivals;
     emitter.onComplete.Connect(&emitter, [&](Node& icon) { arrivals.push_back(icon.WorldPosition()); });
     emitter.SetSourcePrefab(Template::Parse("<Node/>")).SetBurstType(TrailIconEmitter::BurstType::Bezier).Emit(2);
+    const auto placeOf = [](const Canvas& canvas) {
+        return std::pair(canvas.sortingLayer.value_or(SortingLayer::UI), canvas.sortingOrder.value_or(0));
+    };
+    const Canvas& trailCanvas = Scenes::FindComponent<TrailIcon>()->GetNode().Parent()->Get<Canvas>();
+    for (const char* screen : {"UI/Loading", "UI/Popup/Panel_ToastMessage", "UI/SystemPopup", "UI/Widgets/ToolTip"}) {
+        const Node& shown = Template::Load(screen).Instantiate();
+        const Canvas* canvas = shown.FindInChildren<Canvas>();
+        ASSERT_TRUE(canvas) << screen;
+        EXPECT_GT(placeOf(trailCanvas), placeOf(*canvas)) << "the icons fly above " << screen;
+    }
+
     StepSeconds(0.5f);
     target.SetWorldPosition({200, 400});
     StepSeconds(1);
     ASSERT_EQ(arrivals.size(), 2u);
     EXPECT_LT(Distance(arrivals.front(), {200, 400}), 0.01f);
 
-    emitter.PlayRepeat(0.1f);
+    emitter.PlayRepeat(0, 0.1f);
+    EXPECT_FALSE(emitter.IsPlayingRepeat()) << "no icon to emit";
+    emitter.PlayRepeat(1, 0.1f);
+    EXPECT_TRUE(emitter.IsPlayingRepeat());
     emitter.EmitRepeat(9, 0.1f);
     emitter.Dispose();
     StepSeconds(3);

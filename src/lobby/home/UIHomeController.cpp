@@ -140,7 +140,8 @@ Task<> UIHomeController::FlyWeeklyPoints() {
     const bool hasGained = co_await weekly.CheckGetValue();
     if (hasGained) {
         UIWeeklyChallengeView& bar = *_view->weeklyChallengeView;
-        // Kept, so that what arrives stays its while, and ended with the page.
+        // Kept, so that what arrives stays its while, and ended with the page; the last one goes first.
+        _trailHomeToWeeklyChallengeEmitter.reset();
         _trailHomeToWeeklyChallengeEmitter = std::make_unique<TrailIconEmitter>(
             Handle<Node>(_view->btnPlay->GetNode()), Handle<Node>(bar.itemIndicatorView->GetNode()));
         _trailHomeToWeeklyChallengeEmitter->SetEase(EaseType::InQuad)

@@ -11,6 +11,7 @@
 namespace Orvane::UI {
 namespace {
 
+/// Above the loading screen, toasts and system messages too.
 constexpr int TopmostOrder = 32000;
 
 /// Only looks depend on it.
@@ -32,7 +33,7 @@ TrailIconEmitter::TrailIconEmitter(const Place& start, Place destination)
       _destPos(PositionOf(_destination, {})),
       _canvas(Node::Create("TrailIcon")) {
     auto& canvas = _canvas->Add<Canvas>();
-    canvas.sortingLayer = SortingLayer::Popup;
+    canvas.sortingLayer = SortingLayer::Overlay;
     canvas.sortingOrder = TopmostOrder;
     _canvas->Add<CanvasGroup>().blocksRaycasts = false;
     FrameLoop::On(Phase::Update).Connect(this, &TrailIconEmitter::Step);
@@ -50,7 +51,6 @@ void TrailIconEmitter::Emit(int count) {
         icon.flight = DrawFlight();
         icon.OnComplete.Connect(this, [this, &node] { onComplete.Raise(node); });
         _listTrailIcon.emplace_back(icon);
-        onEmit.Raise(node);
         icon.UpdateTrail(_startPos, _destPos, 0);
     }
 }
@@ -73,9 +73,9 @@ void TrailIconEmitter::EmitRepeat(int emitCount, int repeatCount, float interval
     RunTask(Repeat(emitCount, repeatCount, interval));
 }
 
-void TrailIconEmitter::PlayRepeat(float interval) {
+void TrailIconEmitter::PlayRepeat(int emitCount, float interval) {
     StopRepeat();
-    _repeat = RunTask(RepeatForEver(interval));
+    if (emitCount >= 1) _repeat = RunTask(RepeatForEver(interval));
 }
 
 Task<> TrailIconEmitter::Repeat(int emitCount, int repeatCount, float interval) {

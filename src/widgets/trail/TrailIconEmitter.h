@@ -32,16 +32,15 @@ public:
     /// Each icon turns by an angle from this range, either way.
     TrailIconEmitter& SetRotate(bool on, float minZ, float maxZ) { return Set(_spin, on ? Vec2{minZ, maxZ} : Vec2{}); }
 
-    /// Raised with each icon as it is made, for dressing it, and as it arrives.
-    Signal<Node&> onEmit;
+    /// Raised with each icon as it arrives.
     Signal<Node&> onComplete;
 
     /// Throws std::logic_error without a template, a start or a destination.
     void Emit(int count);
     void EmitRepeat(int repeatCount, float interval) { EmitRepeat(1, repeatCount, interval); }
     void EmitRepeat(int emitCount, int repeatCount, float interval);
-    /// One icon after every interval, until StopRepeat.
-    void PlayRepeat(float interval);
+    /// One icon after every interval, until StopRepeat; nothing when emitCount is below 1.
+    void PlayRepeat(int emitCount, float interval);
     bool IsPlayingRepeat() const { return IsTaskRunning(_repeat); }
     void StopRepeat() { StopTask(_repeat); }
     /// Removes the icons and stops every repetition; nothing can be emitted afterwards.
