@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "analytics/consent/UserAgreementServiceCustomManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -10,12 +12,14 @@
 #include "lobby/pager/UIScreenView.h"
 #include "lobby/settings/UINicknameChangePopup.h"
 #include "lobby/settings/UISettingPopup.h"
+#include "lobby/settings/UIUserAgreementPopup.h"
 #include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/localisation/LocalizationManager.h"
+#include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane::UI {
@@ -179,6 +183,48 @@ TEST_F(LobbyTest, ThePrivacyButtonLetsAEuropeanPlayerWithdrawConsent) {
     StepFrames(2);
     EXPECT_THAT(Recorded().openedUrls, testing::SizeIs(1));
     EXPECT_EQ(Recorded().adConsent, false);
+}
+
+TEST_F(LobbyTest, TheTermsOpenTheirTwoPoliciesIgnoreTheBackKeyAndAreAgreedByOK) {
+    Await(UserAgreementServiceCustomManager::Instance().Create());
+    auto& consent = UserAgreementServiceCustomManager::Instance();
+    consent.Service()->SetPrivacyPolicyCollectionAgreement(false);
+    const auto popup = PopupController::CreatePopup<UIUserAgreementPopupController>();
+    Task<bool> answer = popup->AwaitResult();
+    StepSeconds(1);
+
+    // Where on the screen the text shows a link, found through the text's own hit test.
+    const Text& text = *Part("Popup_TermPolicy").Find("textDesc")->TryGet<Text>();
+    const auto linkAt = [&](std::string_view link) -> std::optional<Vec2> {
+        const Rect area = text.GetNode().WorldRect();
+        for (float y = area.min.y + 2; y < area.max.y; y += 4)
+            for (float x = area.min.x + 2; x < area.max.x; x += 4)
+                if (text.LinkAt({x, y}) == link) return Camera::WorldToScreen({x, y});
+        return std::nullopt;
+    };
+    const std::pair<std::string_view, std::string> links[] = {{"terms", consent.GetTermsOfServiceUrl()},
+                                                              {"privacy", consent.GetPrivacyPolicyUrl()}};
+    for (const auto& [link, url] : links) {
+        const std::optional<Vec2> spot = linkAt(link);
+        ASSERT_TRUE(spot) << link;
+        Recorded().openedUrls.clear();
+        Finger::Tap(*spot);
+        EXPECT_EQ(Recorded().openedUrls, std::vector{url}) << link;
+    }
+    const Rect area = text.GetNode().WorldRect();
+    ASSERT_FALSE(text.LinkAt(area.min + Vec2{4, 4}));
+    Recorded().openedUrls.clear();
+    Finger::Tap(Camera::WorldToScreen(area.min + Vec2{4, 4}));
+    EXPECT_THAT(Recorded().openedUrls, testing::IsEmpty());
+
+    Input::FeedBack();
+    StepFrames(2);
+    EXPECT_FALSE(answer.IsDone()) << "the back key does not close the terms";
+    EXPECT_FALSE(consent.Service()->IsAgreedToPrivacyCollection());
+
+    Part("Popup_TermPolicy").Find("btnOkay")->Get<Button>().Click();
+    EXPECT_TRUE(Await(std::move(answer)));
+    EXPECT_TRUE(consent.Service()->IsAgreedToPrivacyCollection());
 }
 
 TEST_F(LobbyTest, InAGameTheSettingsHideTheAccountButOfferHelp) {

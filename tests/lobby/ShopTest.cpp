@@ -1,3 +1,5 @@
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "lobby/shop/UIRemoveAdsDoublePackIcon.h"
@@ -12,7 +14,9 @@
 #include "services/items/ItemController.h"
 #include "services/screens/TouchBlock.h"
 #include "services/sound/SoundPlayer.h"
+#include "services/tables/GameDataCenter.h"
 #include "support/services/PlayerTest.h"
+#include "widgets/items/PurchaseButtonView.h"
 
 namespace Orvane::UI {
 namespace {
@@ -30,8 +34,17 @@ protected:
     }
 
     static void Hold(int item, int amount) { ItemModelFactory::CreateOrGet(item)->ItemValue.SetValue(amount); }
-    static Node& Part(std::string_view path) { return *Scenes::Find(path); }
-    static bool Shows(std::string_view path) { return Scenes::Find(path) && Part(path).IsActiveInHierarchy(); }
+    /// "a/b" is b below a.
+    static Node* Find(std::string_view path) {
+        const std::size_t slash = path.find('/');
+        Node* part = Scenes::Find(path.substr(0, slash));
+        return part && slash != std::string_view::npos ? part->Find(path.substr(slash + 1)) : part;
+    }
+    static Node& Part(std::string_view path) {
+        if (Node* part = Find(path)) return *part;
+        throw std::runtime_error("Nothing is at " + std::string(path));
+    }
+    static bool Shows(std::string_view path) { return Find(path) && Part(path).IsActiveInHierarchy(); }
     void Click(std::string_view path) {
         Part(path).Get<Button>().onClick.Raise();
         StepSeconds(2);
@@ -129,6 +142,63 @@ TEST_F(ShopTest, AnOfferWithoutCoinsOnlyFails) {
     Click("btnClickPurchase");
     EXPECT_TRUE(Shows("SystemPopup") && Shows("Popup_SBBuy"));
     EXPECT_FALSE(Shows("Popup_Shop"));
+}
+
+TEST_F(ShopTest, AnOfferShowsWhatItIsGivenAndClosesOnlyOnceBought) {
+    constexpr int CrownOffer = 31035, CrownBall = 30035;
+    const auto popup = PopupController::CreatePopup<UISBPopupController>();
+    popup->Init("Just for you", CrownOffer, "$ 2.99");
+    Task<bool> answer = popup->AwaitResult();
+    StepSeconds(1);
+    EXPECT_EQ(Part("Popup_SBBuy/textTitle").Get<Text>().PlainText(), "Just for you");
+    EXPECT_EQ(Part("Popup_SBBuy/textCurrencyExpression").Get<Text>().PlainText(), "$ 2.99");
+
+    Switches().panelAnswer = Platform::PanelAnswer::Decline;
+    Click("Popup_SBBuy/btnClickPurchase");
+    EXPECT_TRUE(Shows("SystemPopup") && Shows("Popup_SBBuy"));
+    EXPECT_FALSE(answer.IsDone());
+    EXPECT_EQ(Amount(CrownBall), 0);
+    Click("SystemPopup/btnOkay");
+
+    Switches().panelAnswer = Platform::PanelAnswer::Accept;
+    Click("Popup_SBBuy/btnClickPurchase");
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_TRUE(Await(std::move(answer)));
+    EXPECT_EQ(Amount(CrownBall), 1);
+}
+
+TEST_F(ShopTest, APriceButtonShowsTheCurrencyOfItsProduct) {
+    const Task<bool> offer = screens.OfferItem(Rocket, true);
+    StepSeconds(1);
+    auto& button = *Part("Popup_ItemBuy").FindInChildren<PurchaseButtonView>();
+    const Image& icon = Part("Popup_ItemBuy/imageIcon").Get<Image>();
+    const Text& price = Part("Popup_ItemBuy/textPrice").Get<Text>();
+    ASSERT_EQ(Tables().ShopProductList.At(Rocket).BuyPrice, 350);
+    EXPECT_TRUE(icon.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(icon.sprite.Name(), "icon_coin");
+    EXPECT_EQ(price.PlainText(), "350");
+
+    const struct {
+        BuyType type;
+        bool icon;
+        std::string sprite, price;
+    } cases[] = {
+        {BuyType::Diamond, true, "icon_diamond", "350"},
+        {BuyType::Cash, false, "", IAPController::GetPriceTextISO(Tables().ShopProductList.At(10102))},
+        {BuyType::Free, false, "", "Free"},
+        {BuyType::AdFree, false, "", "Free"},  // keeps what was written before
+        {BuyType::Coin, true, "icon_coin", "350"},
+    };
+    for (const auto& c : cases) {
+        ShopProductListData row = Tables().ShopProductList.At(c.type == BuyType::Cash ? 10102 : Rocket);
+        row.BuyType = c.type;
+        button.SetProductData(row);
+        EXPECT_EQ(icon.GetNode().IsActiveInHierarchy(), c.icon) << static_cast<int>(c.type);
+        if (c.icon) EXPECT_EQ(icon.sprite.Name(), c.sprite) << static_cast<int>(c.type);
+        EXPECT_EQ(price.PlainText(), c.price) << static_cast<int>(c.type);
+    }
+    button.SetIcon({});
+    EXPECT_FALSE(icon.GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(ShopTest, AFullStorageSellsNothingAndGivesAHeartAtOnce) {

@@ -17,6 +17,7 @@
 #include "popups/guides/ContentGuides.h"
 #include "popups/play/PlayPopupController.h"
 #include "popups/play/UIPlaySelectBoostPopupController.h"
+#include "popups/play/UISerialWInBonusPopupController.h"
 #include "popups/result/GameClearPopupController.h"
 #include "popups/rewards/RewardViews.h"
 #include "popups/shop/HeartBuyPopupController.h"
@@ -29,6 +30,7 @@
 #include "services/screens/TouchBlock.h"
 #include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
 #include "widgets/items/ItemIconView.h"
 
 namespace Orvane::UI {
@@ -153,6 +155,30 @@ TEST_F(GamePopupsTest, TheBonusesOfAFullStreakFadeTheirPicturesUntilWon) {
         popup->OnClickCancel();
         StepSeconds(1);
     }
+}
+
+TEST_F(GamePopupsTest, TheStreakInformationShowsThreeLevelsInListOrderAsFarAsARowHolds) {
+    // Levels 0 to 5 but 2, each with one more bonus than a row has room for.
+    TablesTest::EditRows(&GameDataCenter::SerialWinBonus, [](auto& rows) {
+        rows.clear();
+        for (const int level : {0, 1, 3, 4, 5})
+            rows.push_back({{level, "level" + std::to_string(level)},
+                            {{1003, level}, {1001, level}, {1002, level}, {1004, level}}});
+    });
+    PopupController::CreatePopup<UISerialWInBonusPopupController>();
+    StepFrames(2);
+    const auto& view = *Part("rowSerialWin").FindInParents<UISerialWinBonusView>();
+    ASSERT_EQ(view.rowSerialWin.size(), 3u);
+
+    const auto ids = [&](int level) {
+        std::vector<int> shown;
+        for (const Node* icon : view.rowSerialWin[level - 1]->Children())
+            shown.push_back(icon->Get<ItemIconView>().Id());
+        return shown;
+    };
+    EXPECT_EQ(ids(1), (std::vector{1003, 1001, 1002}));
+    EXPECT_EQ(ids(2), std::vector<int>{}) << "a level without a row keeps the template's row";
+    EXPECT_EQ(ids(3), (std::vector{1003, 1001, 1002}));
 }
 
 TEST_F(GamePopupsTest, OnlyShownTogglesCountTowardsACrowdedRow) {
