@@ -14,8 +14,9 @@ constexpr std::size_t UsualBudget = 8;
 /// Backdrops get pages of their own, so that the small things of a board stay together on one.
 constexpr int LargeSide = 512;
 constexpr int WhiteSide = 2;
-/// Shelves down to here leave room for a few more.
-constexpr int NearlyFull = Atlas::PageSize * 3 / 4;
+/// Shelves down to here leave room for one or two more. A page ahead costs 16 MB while it stays empty, so it waits
+/// until the last one is this full.
+constexpr int NearlyFull = Atlas::PageSize * 15 / 16;
 
 std::optional<PixelRect> ReserveOnShelf(Atlas::Page& page, int width, int height) {
     const auto fits = [&](const Atlas::Shelf& shelf) {
