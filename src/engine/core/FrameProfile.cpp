@@ -17,6 +17,8 @@ struct Profile {
     double started = 0;
     int pictures = 0;
     int glyphs = 0;
+    double pictureMilliseconds = 0;
+    double glyphMilliseconds = 0;
     /// What was named, in order, with how often.
     std::vector<std::pair<std::string, int>> notes;
 };
@@ -51,6 +53,7 @@ void FrameProfile::BeginFrame() {
     if (!profile.enabled) return;
     profile.sceneLoad = false;
     profile.pictures = profile.glyphs = 0;
+    profile.pictureMilliseconds = profile.glyphMilliseconds = 0;
     profile.notes.clear();
     profile.started = ThreadMilliseconds();
 }
@@ -61,8 +64,8 @@ FrameProfile::Frame FrameProfile::EndFrame() {
     const auto add = [&frame](const std::string& part) { frame.events += frame.events.empty() ? part : "; " + part; };
     for (const auto& [what, count] : profile.notes) add(count > 1 ? fmt::format("{} x{}", what, count) : what);
     if (profile.sceneLoad) add("scene load");
-    if (profile.pictures > 0) add(fmt::format("{} pictures", profile.pictures));
-    if (profile.glyphs > 0) add(fmt::format("{} glyphs", profile.glyphs));
+    if (profile.pictures > 0) add(fmt::format("{} pictures {:.1f} ms", profile.pictures, profile.pictureMilliseconds));
+    if (profile.glyphs > 0) add(fmt::format("{} glyphs {:.1f} ms", profile.glyphs, profile.glyphMilliseconds));
     return frame;
 }
 
@@ -75,12 +78,16 @@ void FrameProfile::Note(std::string_view what) {
         profile.notes.emplace_back(what, 1);
 }
 
-void FrameProfile::CountPicture() {
-    if (profile.enabled) ++profile.pictures;
+void FrameProfile::CountPicture(double started) {
+    if (!profile.enabled) return;
+    ++profile.pictures;
+    profile.pictureMilliseconds += ThreadMilliseconds() - started;
 }
 
-void FrameProfile::CountGlyph() {
-    if (profile.enabled) ++profile.glyphs;
+void FrameProfile::CountGlyph(double started) {
+    if (!profile.enabled) return;
+    ++profile.glyphs;
+    profile.glyphMilliseconds += ThreadMilliseconds() - started;
 }
 
 void FrameProfile::MarkSceneLoad() {

@@ -33,8 +33,9 @@ void Note(std::string_view what);
 double ThreadMilliseconds();
 /// Names a step of the frame that took long enough to matter, with its time.
 void NoteStep(std::string_view step, double milliseconds);
-void CountPicture();
-void CountGlyph();
+/// A picture or a glyph rasterised on the main thread, begun at `started` (ThreadMilliseconds).
+void CountPicture(double started);
+void CountGlyph(double started);
 /// A scene load; and the loading overlay, while it hides the screen.
 void MarkSceneLoad();
 void SetCovered(bool covered);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "engine/core/Global.h"
 
@@ -13,6 +14,9 @@ constexpr std::size_t UsualBudget = 8;
 /// Backdrops get pages of their own, so that the small things of a board stay together on one.
 constexpr int LargeSide = 512;
 constexpr int WhiteSide = 2;
+/// Shelves down to here leave room for one or two more. A page ahead costs 16 MB while it stays empty, so it waits
+/// until the last one is this full.
+constexpr int NearlyFull = Atlas::PageSize * 15 / 16;
 
 std::optional<PixelRect> ReserveOnShelf(Atlas::Page& page, int width, int height) {
     const auto fits = [&](const Atlas::Shelf& shelf) {
@@ -128,11 +132,20 @@ void Atlas::Trim() {
     _justEmptied = true;
 }
 
+bool Atlas::AddPageAhead() {
+    // The budget is left alone: a page ahead must never be what empties the atlas.
+    if (_pages.size() >= _budget) return false;
+    const auto last = std::ranges::find(_pages | std::views::reverse, false, &Page::forLargePictures);
+    if (last == std::ranges::end(_pages | std::views::reverse) || last->shelves.empty()) return false;
+    if (last->shelves.back().top + last->shelves.back().height < NearlyFull) return false;
+    AddPage(false);
+    return true;
+}
+
 void Atlas::Clear() {
     _pages.clear();
     AddPage(false);
-    // Making a page takes a graphics card several milliseconds, better spent at once (behind the splash, or where the
-    // device has kept the page of the atlas before) than in the frame that first shows a large picture.
+    // A device makes it in a frame with time to spare, before the first large picture reaches it.
     if (_deviceHoldsPixels) AddPage(true);
     ++_generation;
 }

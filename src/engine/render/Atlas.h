@@ -70,6 +70,10 @@ public:
                 const std::function<void(const PixelRect& place, const Pixel* rows, int pitch)>& upload);
     /// Between frames: empties an atlas that has outgrown its budget. What is still in use is then added anew.
     void Trim();
+    /// For a frame with time to spare: adds an empty page for small pictures once the last one is nearly full, so that
+    /// a busy frame that fills it need not make one. Small pictures are drawn in the frame that adds them, where large
+    /// ones can wait for their page. True if it added one.
+    bool AddPageAhead();
     /// Empties the atlas: every region is then to be added anew.
     void Clear();
     /// A graphics card keeps its own copy of every page, so the atlas need not: it then hands out patches, and has no

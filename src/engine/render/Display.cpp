@@ -23,6 +23,10 @@ constexpr SDL_Color BarColour{8, 9, 24, 255};
 
 /// Of the pictures that can wait, this many pixels reach the card in one frame (about 1 ms); the rest in the next.
 constexpr long SlicePixels = 256 * 1024;
+/// A frame that has taken less of the main thread than this so far has time to make an atlas page (6 to 9 ms).
+constexpr double QuietFrame = 2.5;
+/// After this many frames without one, a page that nothing draws from yet is made all the same.
+constexpr int LongestWait = 60;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -76,7 +80,10 @@ void Display::Show(const Frame& frame) {
         const SDL_Rect area = Area();
         SDL_RenderCopy(_renderer.get(), _backdrop.get(), nullptr, &area);
     }
+    const double start = FrameProfile::ThreadMilliseconds();
     SDL_RenderPresent(_renderer.get());
+    _shownAt = FrameProfile::ThreadMilliseconds();
+    FrameProfile::NoteStep("presenting", _shownAt - start);
 }
 
 void Display::ForgetTextures() {
@@ -98,22 +105,44 @@ bool Display::Prepare(Texture& texture, int width, int height, int access) {
     return true;
 }
 
-void Display::UploadAtlas() {
+void Display::UploadAtlas(const Frame& frame) {
+    // Making a page takes the card several milliseconds (the software GL clears its 16 MB), more than a busy frame has
+    // to spare. So a page is made in the first frame that draws from it or, before that, in one frame with time to
+    // spare, which also makes the next page for small pictures ahead of need. The large pictures that wait for their
+    // page are drawn rough meanwhile.
     Atlas& atlas = Atlas::Get();
+    const bool quiet = FrameProfile::ThreadMilliseconds() - _shownAt < QuietFrame;
+    const auto made = [](const Texture& page) { return page != nullptr; };
+    if (quiet && _pages.size() == atlas.Pages().size() && std::ranges::all_of(_pages, made)) atlas.AddPageAhead();
     const auto pages = atlas.Pages();
     _pages.resize(pages.size());
-    std::vector<bool> fresh(pages.size());
+    std::vector<bool> drawn(pages.size()), fresh(pages.size());
+    for (const Batch& batch : frame.batches)
+        if (batch.kind == Batch::Kind::Atlas && static_cast<std::size_t>(batch.texture) < drawn.size())
+            drawn[batch.texture] = true;
+    // One page a frame at most, unless the frame draws from more.
+    bool mayMakeOne = quiet || _framesWaited >= LongestWait, waiting = false;
     for (std::size_t index = 0; index < pages.size(); ++index)
+        if (!_pages[index] && drawn[index]) mayMakeOne = false;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        if (!made(_pages[index]) && !drawn[index] && !std::exchange(mayMakeOne, false)) {
+            waiting = true;
+            continue;
+        }
+        const double start = FrameProfile::ThreadMilliseconds();
         fresh[index] = Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC);
-    // Making a page takes the card several milliseconds: what can wait, waits for the next frame.
+        if (fresh[index])
+            FrameProfile::Note(fmt::format("new atlas page {:.1f} ms", FrameProfile::ThreadMilliseconds() - start));
+    }
+    _framesWaited = waiting ? _framesWaited + 1 : 0;
+    // What can wait, waits for the next frame.
     long uploaded = 0, slicePixels = std::ranges::count(fresh, true) > 0 ? 0 : SlicePixels;
     for (std::size_t index = 0; index < pages.size(); ++index) {
+        // Its pictures stay with the atlas until it is made.
+        if (!_pages[index]) continue;
         Atlas::Page& page = pages[index];
         PixelRect changed = std::exchange(page.changed, {});
-        if (fresh[index]) {
-            FrameProfile::Note("new atlas page");
-            if (!page.bitmap.pixels.empty()) changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
-        }
+        if (fresh[index] && !page.bitmap.pixels.empty()) changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
         atlas.Upload(page, slicePixels, [&](const PixelRect& place, const Pixel* rows, int pitch) {
             const SDL_Rect area = ToSdl(place);
             SDL_UpdateTexture(_pages[index].get(), &area, rows, pitch * static_cast<int>(sizeof(Pixel)));
@@ -129,7 +158,7 @@ void Display::UploadAtlas() {
 
 void Display::DrawOnCard(const Frame& frame) {
     SDL_Renderer* renderer = _renderer.get();
-    UploadAtlas();
+    UploadAtlas(frame);
 
     // The window itself cannot be copied from, so a frame that takes copies is drawn into a texture first.
     _copies.resize(frame.copyNames.size());

@@ -35,7 +35,7 @@ private:
 
     /// Makes the texture anew unless it has that size; true if it did.
     bool Prepare(Texture& texture, int width, int height, int access);
-    void UploadAtlas();
+    void UploadAtlas(const Frame& frame);
     void DrawOnCard(const Frame& frame);
     void DrawBatch(const Frame& frame, const Batch& batch);
 
@@ -44,6 +44,10 @@ private:
     std::vector<Texture> _pages, _copies;
     /// The picture, when it cannot be drawn straight into the window.
     Texture _backdrop;
+    /// The main thread's processor time when the last frame had been shown, in milliseconds.
+    double _shownAt = 0;
+    /// How long a page that nothing draws from yet has waited for a frame with time to spare.
+    int _framesWaited = 0;
 };
 
 }  // namespace Orvane

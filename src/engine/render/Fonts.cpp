@@ -230,10 +230,11 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
         _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);
     if (!added) return known->second;
 
-    FrameProfile::CountGlyph();
     const auto start = std::chrono::steady_clock::now();
-    const ScopeExit spend([start] {
+    const double started = FrameProfile::ThreadMilliseconds();
+    const ScopeExit spend([start, started] {
         SpriteLibrary::Get().Spend(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+        FrameProfile::CountGlyph(started);
     });
     const float size = std::round(SizeOfStep(step));
     const float radius = outlineStep / OutlineSteps * size;

@@ -164,11 +164,12 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    FrameProfile::CountPicture();
+    const double started = FrameProfile::ThreadMilliseconds();
     const bool large = library._frameBudget && wantedSide * wantedSide > LargePixels;
     const int made = rushed || large ? step - RoughSteps : step;
     art.rasters.push_back({made, grey, atlas.Add(Render(art.file, SizedSvg(art, SizeOfStep(made)), grey))});
     library._spent += std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    FrameProfile::CountPicture(started);
     return art.rasters.back().region;
 }
 

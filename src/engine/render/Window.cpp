@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -112,6 +114,7 @@ Window::Window(const std::string& title, Sprite icon)
     FrameLoop::SetRealTime(true);
     SDL_ShowWindow(_window.get());
     UpdateScreenSize();
+    _presentedAt = FrameProfile::ThreadMilliseconds();
 }
 
 Window::~Window() = default;
@@ -151,7 +154,14 @@ void Window::Run() {
 }
 
 void Window::Present() {
-    _display->Show(Renderer::Get().BuildFrame());
+    const double start = FrameProfile::ThreadMilliseconds();
+    const float stepped = static_cast<float>(start - _presentedAt) / 1000;
+    SpriteLibrary::Get().SetFrameBudget(std::clamp(FrameShare - stepped, LeastRaster, RasterBudget));
+    const Frame& frame = Renderer::Get().BuildFrame();
+    // Rasterising falls in here.
+    FrameProfile::NoteStep("building", FrameProfile::ThreadMilliseconds() - start);
+    _display->Show(frame);
+    _presentedAt = FrameProfile::ThreadMilliseconds();
 }
 
 void Window::SetIcon() {

@@ -29,6 +29,10 @@ public:
     /// Seconds of a frame that rasterising art may take. What does not fit is drawn rough, or from a raster of another
     /// size, and made sharp in the frames after: a popup whose every picture is new does not stall the screen.
     static constexpr float RasterBudget = 0.006f;
+    /// Of a frame, what its steps and rasterising may take together: a frame whose step was long, such as one that made
+    /// a popup, rasterises less of it, but never less than `LeastRaster`.
+    static constexpr float FrameShare = 0.008f;
+    static constexpr float LeastRaster = 0.002f;
 
     /// Opens it, 9:16 and as large as suits the desktop. Throws NoDisplayError.
     explicit Window(const std::string& title, Sprite icon = {});
@@ -68,6 +72,8 @@ private:
     Sprite _icon;
     bool _minimised = false;
     bool _composing = false;
+    /// The main thread's processor time when the last frame had been drawn, in milliseconds.
+    double _presentedAt = 0;
 };
 
 }  // namespace Orvane

@@ -163,6 +163,33 @@ TEST_F(DrawingTest, TheTitlesLargePicturesShareOnePageWithoutOverlapping) {
         }
 }
 
+TEST_F(DrawingTest, APageForSmallPicturesIsAddedAheadOnceTheLastIsNearlyFullButNeverPastTheBudget) {
+    Atlas& atlas = Atlas::Get();
+    EXPECT_FALSE(atlas.AddPageAhead());
+    // Six to a shelf of 339 pixels: only the sixth shelf reaches the page's last sixteenth.
+    const auto addSmall = [&atlas](int count) {
+        for (int i = 0; i < count; ++i) atlas.Add(Bitmap(300, 300));
+    };
+    addSmall(30);
+    EXPECT_FALSE(atlas.AddPageAhead());
+    addSmall(1);
+    EXPECT_TRUE(atlas.AddPageAhead());
+    ASSERT_EQ(atlas.Pages().size(), 2u);
+    EXPECT_FALSE(atlas.AddPageAhead()) << "the page ahead is empty";
+    // The first page is filled before the one ahead is taken, and then no other is made.
+    addSmall(5);
+    EXPECT_TRUE(atlas.Pages()[1].shelves.empty());
+    EXPECT_EQ(atlas.Add(Bitmap(300, 300)).page, 1);
+    EXPECT_EQ(atlas.Pages().size(), 2u);
+
+    addSmall(8);
+    for (int i = 0; i < 6; ++i) atlas.Add(Bitmap(1100, 1100));
+    ASSERT_EQ(atlas.Pages().size(), 8u);
+    EXPECT_FALSE(atlas.AddPageAhead()) << "a page ahead would empty the atlas";
+    atlas.Trim();
+    EXPECT_EQ(atlas.Pages().size(), 8u);
+}
+
 TEST_F(DrawingTest, WhereTheDeviceHoldsThePixelsTheAtlasHandsThemOverOnce) {
     Atlas& atlas = Atlas::Get();
     atlas.SetDeviceHoldsPixels(true);
