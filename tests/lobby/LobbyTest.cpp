@@ -60,6 +60,18 @@ TEST_F(LobbyTest, OnlyTheLastOfTwoSlidesSettles) {
     EXPECT_NEAR(Part("UIHome").WorldPosition().x, pager.GetNode().WorldPosition().x, 0.01);
 }
 
+TEST_F(LobbyTest, ATabPlaysItsUnlockOnceADeviceAtItsOwnLevel) {
+    // The stage level, and whether the unlock plays: the tabs open at level 0.
+    for (const auto& [stage, unlocks] : {std::pair{1, false}, {0, true}, {0, false}}) {
+        GameService::UserData().stageLevel = stage;
+        Enter();
+        StepSeconds(1);
+        EXPECT_FALSE(Part("tabHome").Find("objLock")->IsActive()) << stage;
+        EXPECT_EQ(Part("tabHome").Find("objAnimTrigger")->IsActive(), unlocks) << stage;
+        EXPECT_EQ(Prefs::GetInt("MenuUnlock_2"), stage == 0) << stage;
+    }
+}
+
 TEST_F(LobbyTest, ShowsWhatHappenedWhileItWasAway) {
     GameService::UserData().stageLevel = 27;
     GameService::Session().PlayGameMode = EGameMode::DailyChallenge;
