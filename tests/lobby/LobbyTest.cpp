@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "analytics/consent/UserAgreementServiceCustomManager.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,9 @@
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/localisation/LocalizationManager.h"
+#include "services/tables/GameDataCenter.h"
 #include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
 
 namespace Orvane::UI {
 namespace {
@@ -58,6 +61,30 @@ TEST_F(LobbyTest, OnlyTheLastOfTwoSlidesSettles) {
     EXPECT_THAT(snaps, testing::ElementsAre(UIScreenView::EndlessPage, UIScreenView::HomePage));
     EXPECT_FALSE(Shows("UIEndless"));
     EXPECT_NEAR(Part("UIHome").WorldPosition().x, pager.GetNode().WorldPosition().x, 0.01);
+}
+
+TEST_F(LobbyTest, APageWithoutItsTemplateStandsInColouredAndItsTabStillLeadsThere) {
+    TablesTest::EditRow(&GameDataCenter::LobbyUI, "Shop", [](LobbyUIData& row) { row.PrefabName = ""; });
+    TablesTest::EditRow(&GameDataCenter::LobbyUI, "Endless", [](LobbyUIData& row) { row.PrefabName = "UIGone"; });
+    Enter();
+    EXPECT_TRUE(WasLogged("UIGone", LogLevel::Warning));
+    auto& pager = *Scenes::FindComponent<UIScreenView>();
+    const Node& content = *pager.GetNode().Find("transContent");
+    ASSERT_EQ(content.Children().size(), Tables().LobbyUI.Count());
+    for (const int index : {0, 1}) {
+        const Node& page = *content.Children()[index];
+        EXPECT_EQ(page.Name(), "test");
+        EXPECT_EQ(page.Get<Image>().color.a, 1);
+    }
+    EXPECT_FALSE(Part("tabEndless").Find("objLock")->IsActive());
+
+    Part("tabEndless").Get<Button>().Click();
+    StepSeconds(1);
+    EXPECT_EQ(pager.GetScreenIndex(), UIScreenView::EndlessPage);
+    EXPECT_TRUE(content.Children()[UIScreenView::EndlessPage]->IsActive());
+    EXPECT_FALSE(Shows("UIHome"));
+    EXPECT_NEAR(content.Children()[UIScreenView::EndlessPage]->WorldPosition().x, pager.GetNode().WorldPosition().x,
+                0.01);
 }
 
 TEST_F(LobbyTest, ATabPlaysItsUnlockOnceADeviceAtItsOwnLevel) {
