@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
-#include "engine/render/ImageEffects.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -37,30 +37,29 @@ TEST_F(BallsTest, ACellShrinksLargeBallsMoreThanSmallOnes) {
         EXPECT_FLOAT_EQ(BallSelectItem::MapRange(sample.x), sample.y);
 }
 
-bool IsGrey(const Node& node) {
-    const Grey* grey = node.TryGet<Grey>();
-    return grey && grey->IsEnabled();
+bool IsSilhouette(const Node& node) {
+    return node.Get<Image>().color == Color{0, 0, 0, 1};
 }
 
-TEST_F(BallsTest, ABallThePlayerLacksIsGreyAndLockedUntilAnOwnedOneIsShownAgain) {
+TEST_F(BallsTest, ABallThePlayerLacksIsASilhouetteAndLockedUntilAnOwnedOneIsShownAgain) {
     PopupController::CreatePopup<UIBallSelectPopupController>();
     StepFrames(2);
     auto& view = *Scenes::FindComponent<UIBallSelectPopupView>();
     const Node& preview = *view.GetNode().Find("ballImg");
     const Node& lock = *view.GetNode().Find("stage/objLock");
-    EXPECT_FALSE(IsGrey(preview));
+    EXPECT_FALSE(IsSilhouette(preview));
     EXPECT_FALSE(lock.IsActive());
 
     view.ChangeSelect(3);
-    EXPECT_TRUE(IsGrey(preview));
+    EXPECT_TRUE(IsSilhouette(preview));
     EXPECT_TRUE(lock.IsActive());
-    EXPECT_TRUE(IsGrey(*Scenes::Find("ball3")->Find("img")));
+    EXPECT_TRUE(IsSilhouette(*Scenes::Find("ball3")->Find("img")));
     EXPECT_TRUE(Scenes::Find("ball3")->Find("objLock")->IsActive());
-    EXPECT_FALSE(IsGrey(*Scenes::Find("ball1")->Find("img")));
+    EXPECT_FALSE(IsSilhouette(*Scenes::Find("ball1")->Find("img")));
     EXPECT_FALSE(Scenes::Find("ball1")->Find("objLock")->IsActive());
 
     view.ChangeSelect(1);
-    EXPECT_FALSE(IsGrey(preview)) << "the preview is reused for every ball";
+    EXPECT_FALSE(IsSilhouette(preview)) << "the preview is reused for every ball";
     EXPECT_FALSE(lock.IsActive());
 }
 

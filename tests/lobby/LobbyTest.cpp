@@ -2,6 +2,7 @@
 
 #include "analytics/consent/UserAgreementServiceCustomManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
@@ -19,8 +20,10 @@
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
 #include "services/localisation/LocalizationManager.h"
+#include "services/tables/GameDataCenter.h"
 #include "support/engine/Finger.h"
 #include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
 
 namespace Orvane::UI {
 namespace {
@@ -62,6 +65,42 @@ TEST_F(LobbyTest, OnlyTheLastOfTwoSlidesSettles) {
     EXPECT_THAT(snaps, testing::ElementsAre(UIScreenView::EndlessPage, UIScreenView::HomePage));
     EXPECT_FALSE(Shows("UIEndless"));
     EXPECT_NEAR(Part("UIHome").WorldPosition().x, pager.GetNode().WorldPosition().x, 0.01);
+}
+
+TEST_F(LobbyTest, APageWithoutItsTemplateStandsInColouredAndItsTabStillLeadsThere) {
+    TablesTest::EditRow(&GameDataCenter::LobbyUI, "Shop", [](LobbyUIData& row) { row.PrefabName = ""; });
+    TablesTest::EditRow(&GameDataCenter::LobbyUI, "Endless", [](LobbyUIData& row) { row.PrefabName = "UIGone"; });
+    Enter();
+    EXPECT_TRUE(WasLogged("UIGone", LogLevel::Warning));
+    auto& pager = *Scenes::FindComponent<UIScreenView>();
+    const Node& content = *pager.GetNode().Find("transContent");
+    ASSERT_EQ(content.Children().size(), Tables().LobbyUI.Count());
+    for (const int index : {0, 1}) {
+        const Node& page = *content.Children()[index];
+        EXPECT_EQ(page.Name(), "test");
+        EXPECT_EQ(page.Get<Image>().color.a, 1);
+    }
+    EXPECT_FALSE(Part("tabEndless").Find("objLock")->IsActive());
+
+    Part("tabEndless").Get<Button>().Click();
+    StepSeconds(1);
+    EXPECT_EQ(pager.GetScreenIndex(), UIScreenView::EndlessPage);
+    EXPECT_TRUE(content.Children()[UIScreenView::EndlessPage]->IsActive());
+    EXPECT_FALSE(Shows("UIHome"));
+    EXPECT_NEAR(content.Children()[UIScreenView::EndlessPage]->WorldPosition().x, pager.GetNode().WorldPosition().x,
+                0.01);
+}
+
+TEST_F(LobbyTest, ATabPlaysItsUnlockOnceADeviceAtItsOwnLevel) {
+    // The stage level, and whether the unlock plays: the tabs open at level 0.
+    for (const auto& [stage, unlocks] : {std::pair{1, false}, {0, true}, {0, false}}) {
+        GameService::UserData().stageLevel = stage;
+        Enter();
+        StepSeconds(1);
+        EXPECT_FALSE(Part("tabHome").Find("objLock")->IsActive()) << stage;
+        EXPECT_EQ(Part("tabHome").Find("objAnimTrigger")->IsActive(), unlocks) << stage;
+        EXPECT_EQ(Prefs::GetInt("MenuUnlock_2"), stage == 0) << stage;
+    }
 }
 
 TEST_F(LobbyTest, ShowsWhatHappenedWhileItWasAway) {

@@ -16,7 +16,7 @@ public:
         Handle<T>& instance = Known();
         if (!instance) [[unlikely]] {
             const std::string type = TypeName(typeid(T));
-            T* found = Scenes::FindComponent<T>();
+            T* found = FindActive();
             instance = found ? found : &Node::Create(type.substr(type.rfind(':') + 1)).template Add<T>();
         }
         return *instance;
@@ -39,6 +39,13 @@ protected:
     void OnDisable() override { _sceneLoaded.Disconnect(); }
 
 private:
+    /// One on a switched-off node is out of play, like a scene that is being left.
+    static T* FindActive() {
+        for (const auto& root : Scenes::Roots())
+            for (T* each : root->template FindAllInChildren<T>())
+                if (each->GetNode().IsActiveInHierarchy()) return each;
+        return nullptr;
+    }
     static Handle<T>& Known() {
         struct Slot {
             Handle<T> instance;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/Image.h"
-#include "engine/render/ImageEffects.h"
 #include "engine/scene/Fields.h"
 #include "gameplay/shell/DataManager.h"
 
@@ -30,14 +29,8 @@ void BallSelectItem::SetImage(int id, bool isHave) {
 }
 
 void ShowBall(Image& image, int ballId, bool owned, Node* lock) {
-    // Dim enough to read as missing on the panel, light enough that the ball's pattern stays recognisable.
-    constexpr float Dimmed = 0.55f;
     image.sprite = DataManager::BallImage(ballId);
-    image.color = owned ? Color{1, 1, 1, 1} : Color{Dimmed, Dimmed, Dimmed, 1};
-    Node& node = image.GetNode();
-    Grey* grey = node.TryGet<Grey>();
-    if (!grey && !owned) grey = &node.Add<Grey>();
-    if (grey) grey->SetEnabled(!owned);
+    image.color = owned ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
     if (lock) lock->SetActive(!owned);
 }
 

@@ -8,7 +8,7 @@ class Image;
 
 namespace Orvane::UI {
 
-/// One cell of the ball list: the ball, greyed and locked while the player lacks it.
+/// One cell of the ball list: the ball, a black silhouette with a lock while the player lacks it.
 class BallSelectItem : public Component {
 public:
     /// The side of a cell's picture for a sprite of that width, so that very large balls still fit.
@@ -27,8 +27,7 @@ private:
     int _id = 0;
 };
 
-/// Shows a ball. One that is not `owned` is drawn grey and dim, so that it is known but plainly not had, and `lock`
-/// shows beside it.
+/// Shows a ball. One that is not `owned` is its black silhouette, and `lock` shows beside it.
 void ShowBall(Image& image, int ballId, bool owned, Node* lock = nullptr);
 
 }  // namespace Orvane::UI

@@ -24,17 +24,17 @@ constexpr float WidenSeconds = 0.2f;
 ORVANE_COMPONENT(MenuIndicatorView, Component, _btnClick, _buttonAnim, _share, _imageIcon, _textMenu, _objRedDot,
                  _objLock, _objAnimTrigger, _objTabAction, _focusedShare)
 
-void MenuIndicatorView::Initialize(const LobbyUIData& row, int level, bool hasPage) {
+void MenuIndicatorView::Initialize(const LobbyUIData& row, int level) {
     _index = row.Id;
     _level = level;
-    _hasPage = hasPage;
     GetNode().SetName("tab" + row.StringId);
     _textMenu->SetKey(row.MenuName);
     if (const Sprite icon = SpriteAtlasManager::Instance().GetCachedSprite("UI", row.AbleIcon))
         _imageIcon->sprite = icon;
 
     const int stageLevel = GameService::UserInfo::StageLevel();
-    _objLock->SetActive(!hasPage || level > stageLevel);
+    // Only while a tap would be refused: at its own level the tab is open, and the unlock plays instead.
+    _objLock->SetActive(level > stageLevel);
     if (const std::string unlocked = Format("MenuUnlock_{0}", _index);
         level == stageLevel && !Prefs::GetInt(unlocked)) {
         _objAnimTrigger->SetActive(true);
@@ -66,13 +66,13 @@ void MenuIndicatorView::OnEnable() {
 }
 
 void MenuIndicatorView::OnClick() {
-    if (_hasPage && GameService::UserInfo::StageLevel() >= _level) {
+    if (GameService::UserInfo::StageLevel() >= _level) {
         OnClickEvent.Raise();
         Prefs::SetInt(TabKey, _index);
         _objTabAction->SetActive(true);
         return;
     }
-    ToastMessage::Message(_hasPage ? Localize("Toast_Item_Locked", _level) : Localize("Menu_Unavailable"), false);
+    ToastMessage::Message(Localize("Toast_Item_Locked", _level), false);
     SoundManager::Instance().PlayEffect("b_sfx_common_button_error");
 }
 

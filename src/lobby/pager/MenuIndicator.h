@@ -35,8 +35,8 @@ public:
     /// Raised by a tap, unless the tab is locked.
     Signal<> OnClickEvent;
 
-    /// The tab opens at stage `level`; one without a page stays locked.
-    void Initialize(const LobbyUIData& row, int level, bool hasPage);
+    /// The tab opens at stage `level`.
+    void Initialize(const LobbyUIData& row, int level);
     void SetFocus(bool focus, bool immediately);
 
     void Describe(Fields& fields) override;
@@ -56,7 +56,6 @@ private:
     float _focusedShare = 1;
     int _index = 0;
     int _level = 0;
-    bool _hasPage = false;
     bool _focused = false;
 };
 

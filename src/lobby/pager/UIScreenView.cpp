@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
+#include "engine/render/Image.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "lobby/pager/MenuIndicator.h"
@@ -27,6 +29,15 @@ void PlaceAt(Node& node, float pages) {
     node.SetAnchors({pages, 0}, {pages + 1, 1});
 }
 
+/// Stands in for a page whose template is missing, in a colour of its own so that it is told from its neighbours.
+Node& MakePlaceholder(Node& content) {
+    Node& page = Node::Create("test", &content);
+    std::random_device device;
+    std::uniform_real_distribution<float> channel(0, 1);
+    page.Add<Image>().color = {channel(device), channel(device), channel(device), 1};
+    return page;
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(UIScreenView, Component, _transContent, _transMenuIndicatorContent, _srcMenuIndicator)
@@ -39,36 +50,40 @@ void UIScreenView::OnStart() {
 
 void UIScreenView::GenerateScreen() {
     for (int index = 0; const LobbyUIData* row = Tables().LobbyUI.GetData(index); ++index) {
-        Node* page = CreateScreen(row->PrefabName, index);
+        Node& page = CreateScreen(row->PrefabName, index);
         auto& tab = _srcMenuIndicator.Instantiate<MenuIndicatorView>(&*_transMenuIndicatorContent);
-        tab.Initialize(*row, TabUnlockLevel, page != nullptr);
+        tab.Initialize(*row, TabUnlockLevel);
+        tab.SetFocus(false, true);
         tab.OnClickEvent.Connect(this, [this, index] { MoveScreen(index, false); });
-        _entries.push_back({page, &tab});
+        _entries.push_back({&page, &tab});
     }
 }
 
-Node* UIScreenView::CreateScreen(const std::string& prefabName, int index) {
+Node& UIScreenView::CreateScreen(const std::string& prefabName, int index) {
+    Node* page = nullptr;
     try {
-        if (const Template source = Template::FindVariant("UI/Screens/" + prefabName)) {
-            Node& page = source.Instantiate(&*_transContent);
-            PlaceAt(page, static_cast<float>(index));
-            return &page;
+        if (!prefabName.empty()) {
+            if (const Template source = Template::FindVariant("UI/Screens/" + prefabName))
+                page = &source.Instantiate(&*_transContent);
+            else
+                Log::Warning("The lobby has no template for the page " + prefabName);
         }
-        Log::Warning("The lobby has no template for the page " + prefabName);
     } catch (const std::exception& error) {
         Log::Error("Error in CreateScreen " + prefabName + ": " + error.what());
     }
-    return nullptr;
+    if (!page) page = &MakePlaceholder(*_transContent);
+    PlaceAt(*page, static_cast<float>(index));
+    return *page;
 }
 
 bool UIScreenView::HasPage(int index) const {
-    return index >= 0 && index < std::ssize(_entries) && _entries[index].page;
+    return index >= 0 && index < std::ssize(_entries);
 }
 
 int UIScreenView::GetStartIndex() const {
     if (GameService::Session().PlayGameMode == EGameMode::DailyChallenge)
         for (int index = 0; index < std::ssize(_entries); ++index)
-            if (HasPage(index) && Tables().LobbyUI.GetData(index)->PrefabName == "UIDailyChallenge") return index;
+            if (Tables().LobbyUI.GetData(index)->PrefabName == "UIDailyChallenge") return index;
     const int start = CommonStaticValue::Value(CommonKey::Lobby_UI_Start_Index, HomePage);
     return HasPage(start) ? start : HomePage;
 }
@@ -76,7 +91,7 @@ int UIScreenView::GetStartIndex() const {
 void UIScreenView::MoveScreen(int index, bool immediately) {
     if (index == _screenIndex || !HasPage(index)) return;
     for (const Entry& entry : _entries)
-        if (entry.page) entry.page->SetActive(true);
+        if (entry.page && !entry.page->IsActive()) entry.page->SetActive(true);
     OnSnapScrollIndexEvent.Raise(index);
 
     if (_screenIndex >= 0) _entries[_screenIndex].tab->SetFocus(false, immediately);
@@ -86,8 +101,8 @@ void UIScreenView::MoveScreen(int index, bool immediately) {
     Tweens::Kill(*this);
     const auto target = static_cast<float>(index);
     if (immediately) {
-        ScrollTo(target);
-        return Settle();
+        Settle();
+        return ScrollTo(target);
     }
     const float seconds = SlideSeconds(std::abs(target - _position) * GetNode().Size().x);
     Tweens::Value(*this, _position, target, seconds, [this](float position) { ScrollTo(position); })
@@ -102,7 +117,8 @@ void UIScreenView::ScrollTo(float position) {
 
 void UIScreenView::Settle() {
     for (int index = 0; index < std::ssize(_entries); ++index)
-        if (HasPage(index)) _entries[index].page->SetActive(index == _screenIndex);
+        if (Node* page = _entries[index].page.Get(); page && page->IsActive() != (index == _screenIndex))
+            page->SetActive(index == _screenIndex);
 }
 
 }  // namespace Orvane::UI

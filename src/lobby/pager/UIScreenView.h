@@ -33,7 +33,7 @@ private:
 
     void OnStart() override;
     void GenerateScreen();
-    Node* CreateScreen(const std::string& prefabName, int index);
+    Node& CreateScreen(const std::string& prefabName, int index);
     bool HasPage(int index) const;
     int GetStartIndex() const;
     void ScrollTo(float position);
