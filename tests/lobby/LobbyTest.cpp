@@ -150,6 +150,7 @@ TEST_F(LobbyTest, EveryLineOfTheMascotFitsItsBubbleInEveryLanguage) {
     Text& text = Part("UIHome").Find("bubble/text")->Get<Text>();
     const DataManager& data = Managers::Data();
     std::vector<std::string> keys;
+    keys.reserve(data.WinLvDialog.size());
     for (const auto& [level, key] : data.WinLvDialog) keys.push_back(key);
     for (const auto* list :
          {&data.LoseDialog, &data.HardDialog, &data.ChallengeDialog, &data.InfinityBestDialog, &data.InfinityDialog})
@@ -245,9 +246,9 @@ TEST_F(LobbyTest, TheTermsOpenTheirTwoPoliciesIgnoreTheBackKeyAndAreAgreedByOK) 
                                                               {"privacy", consent.GetPrivacyPolicyUrl()}};
     for (const auto& [link, url] : links) {
         const std::optional<Vec2> spot = linkAt(link);
-        ASSERT_TRUE(spot) << link;
+        ASSERT_TRUE(spot.has_value()) << link;
         Recorded().openedUrls.clear();
-        Finger::Tap(*spot);
+        Finger::Tap(spot.value_or(Vec2{}));
         EXPECT_EQ(Recorded().openedUrls, std::vector{url}) << link;
     }
     const Rect area = text.GetNode().WorldRect();

@@ -139,8 +139,14 @@ void UIDailyChallengeController::OnInternetCheck(bool online) {
 }
 
 void UIDailyChallengeController::RefreshUIUserRanking() {
-    const bool received = _leaderboardData && _leaderboardData->listRankData;
-    std::vector<RankData> rows = received ? *_leaderboardData->listRankData : std::vector<RankData>{};
+    std::vector<RankData> rows;
+    bool received = false;
+    if (_leaderboardData) {
+        if (const auto& list = _leaderboardData->listRankData) {
+            rows = *list;
+            received = true;
+        }
+    }
     RankData* own = Ranking::FindOwnRow(rows);
     if (own) own->nickName = GameService::UserData().nickName;
     // Until the server has told the day, the stored score may be an earlier day's.

@@ -117,7 +117,7 @@ DataStorageManager::Storage DataStorageManager::CreateStorage(const DataStorageC
     return storage;
 }
 
-DataStorageManager::Storage DataStorageManager::CreateStorage(std::string directory, std::string fileName,
+DataStorageManager::Storage DataStorageManager::CreateStorage(const std::string& directory, std::string fileName,
                                                               const std::shared_ptr<Brel::IDataSource>& localData,
                                                               Brel::StoredType baseType, Cipher crypto,
                                                               std::optional<Brel::BrelCloudConfig> config) {

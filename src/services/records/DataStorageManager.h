@@ -48,12 +48,12 @@ public:
     /// Each makes and adds a storage without loading it. Unlike DataStorageProvider, the folder comes first.
     Storage CreateStorage(const DataStorageConfig& config, Cipher crypto,
                           const std::shared_ptr<Brel::IDataSource>& data = {});
-    Storage CreateStorage(std::string directory, std::string fileName,
+    Storage CreateStorage(const std::string& directory, std::string fileName,
                           const std::shared_ptr<Brel::IDataSource>& localData, Brel::StoredType baseType, Cipher crypto,
                           std::optional<Brel::BrelCloudConfig> config = {});
     /// Holding a new `T`.
     template <std::derived_from<Brel::IDataSource> T>
-    Storage CreateStorage(std::string directory, std::string fileName, Cipher crypto,
+    Storage CreateStorage(const std::string& directory, std::string fileName, Cipher crypto,
                           std::optional<Brel::BrelCloudConfig> config = {}) {
         Storage storage = Brel::DataStorageProvider::CreateStorage<T>(std::move(fileName), directory, std::move(config),
                                                                       std::move(crypto));

@@ -679,7 +679,8 @@ TEST_F(BoardFlowTest, AWinGivesTheMascotItsLineAndHardStagesRaiseTheRating) {
         ASSERT_TRUE(StepUntil([&] { return catcher->result.has_value(); }));
         EXPECT_EQ(Prefs::GetInt("ZVmanDialog"), line);
         EXPECT_EQ(ItemController::Amount(EItem::MMR) - ratingBefore, rating);
-        EXPECT_EQ(ItemController::Amount(EItem::BuddyPoint) - foodBefore, catcher->result->starCount);
+        EXPECT_EQ(ItemController::Amount(EItem::BuddyPoint) - foodBefore,
+                  catcher->result.value_or(GameResultData{}).starCount);
         ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "LobbyScene"; }));
     }
 }
