@@ -3,7 +3,9 @@
 #include "devtools/kit/Buttons.h"
 #include "devtools/kit/InputFields.h"
 #include "devtools/samples/EmptyGameScene.h"
+#include "devtools/samples/SampleLoadingView.h"
 #include "engine/core/Time.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
@@ -105,6 +107,29 @@ TEST_F(DevToolsTest, TheTestSceneLetsTimeRunAgainAfterAnError) {
     EXPECT_THROW(Await(scene.OnClickPause()), std::logic_error);
     EXPECT_THROW(Await(scene.UseItem(EItem::StarPoint)), std::logic_error);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DevToolsTest, TheSampleLoadingPanelCountsFiveSecondsOfGameTimeUp) {
+    auto& view = Template::Parse(R"(<Node><with.SampleLoadingView/><Text name="textLoadingMessage"/></Node>)")
+                     .Instantiate<SampleLoadingView>();
+    const Text& message = view.GetNode().Find("textLoadingMessage")->Get<Text>();
+    const Task<> fadeIn = view.FadeIn();
+    EXPECT_EQ(message.GetText(), "Loading fade in 1");
+    Time::SetScale(0);
+    StepSeconds(3);
+    EXPECT_EQ(message.GetText(), "Loading fade in 1");
+    Time::SetScale(1);
+    StepSeconds(4.5f);
+    EXPECT_EQ(message.GetText(), "Loading fade in 5");
+    EXPECT_FALSE(fadeIn.IsDone());
+    StepSeconds(1);
+    EXPECT_TRUE(fadeIn.IsDone());
+    EXPECT_TRUE(WasLogged("강제 페이드 인 5초"));
+
+    const Task<> fadeOut = view.FadeOut();
+    EXPECT_EQ(message.GetText(), "Loading fade out 1");
+    StepSeconds(5.5f);
+    EXPECT_TRUE(fadeOut.IsDone());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "devtools/samples/EmptyGameScene.h"
 
+#include <stdexcept>
+
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/render/Text.h"
@@ -66,12 +68,21 @@ void EmptyGameScene::ShowGame() {
 }
 
 Task<> EmptyGameScene::SendResultClear() {
-    if (GameService::GameInfo().GameMode == EGameMode::DailyChallenge)
-        return GameService::GameClear({.clearTime = Random::Range(150, 220), .score = Random::Range(1, 11)});
-
-    std::vector won{ItemData(BouncePad, 3), ItemData(VerticalEraser, 6)};
-    if (GameService::Session().WeeklyChallengeInfo.isWeeklyActive) won.emplace_back(EItem::WeeklyChallengePoint, 1);
-    return GameService::GameClear({.starCount = Random::Range(1, 4), .listGetEventItems = won, .clearTime = 60});
+    switch (const EGameMode mode = GameService::GameInfo().GameMode) {
+        case EGameMode::Main:
+        case EGameMode::InfinityMode: {
+            std::vector won{ItemData(BouncePad, 3), ItemData(VerticalEraser, 6)};
+            if (GameService::Session().WeeklyChallengeInfo.isWeeklyActive)
+                won.emplace_back(EItem::WeeklyChallengePoint, 1);
+            co_await GameService::GameClear(
+                {.starCount = Random::Range(1, 4), .listGetEventItems = won, .clearTime = 60});
+            break;
+        }
+        case EGameMode::DailyChallenge:
+            co_await GameService::GameClear({.clearTime = Random::Range(150, 220), .score = Random::Range(1, 11)});
+            break;
+        default: throw std::out_of_range(Format("no clear for the game mode {0}", mode));
+    }
 }
 
 Task<> EmptyGameScene::SendResultGameOver() {

@@ -28,8 +28,8 @@ Task<> SampleLoadingView::FadeOut() {
 }
 
 Task<> SampleLoadingView::CountSeconds(std::string format) {
-    for (int left = FadeSteps; left > 0; --left) {
-        if (_textLoadingMessage) _textLoadingMessage->SetText(Format(format, left));
+    for (int step = 1; step <= FadeSteps; ++step) {
+        if (_textLoadingMessage) _textLoadingMessage->SetText(Format(format, step));
         co_await Delay(1);
     }
 }

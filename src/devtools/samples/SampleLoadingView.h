@@ -9,7 +9,7 @@ class Text;
 
 namespace Orvane::DevTools {
 
-/// A panel of the loading cover that animates itself: each way it counts five seconds of game time down.
+/// A panel of the loading cover that animates itself: each way it counts five seconds of game time, from 1.
 class SampleLoadingView : public Component, public ILoadingView {
 public:
     Task<> FadeIn() override;
