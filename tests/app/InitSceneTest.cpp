@@ -7,6 +7,8 @@
 #include "app/Wiring.h"
 #include "engine/core/Assets.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -34,6 +36,30 @@ protected:
         Scenes::Load(SceneIndex::Title);
     }
 
+    /// The title is fully shown before the next scene loads, and fades out when both that scene is there and it has
+    /// been seen for three seconds.
+    static void ExpectTitleTimes(bool slowStart) {
+        ShowTitle();
+        double shown = -1, loaded = -1, leaving = -1;
+        const ScopedConnection watch{Scenes::OnLoaded().Connect([&] {
+            if (loaded < 0 && Scenes::ActiveIndex() != SceneIndex::Title) loaded = Time::Unscaled();
+        })};
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                const Node* title = Scenes::Find("Title");
+                if (!title) return leaving >= 0;
+                const float alpha = title->Get<CanvasGroup>().alpha;
+                if (shown < 0 && alpha == 1) shown = Time::Unscaled();
+                if (shown >= 0 && leaving < 0 && alpha < 1) leaving = Time::Unscaled();
+                return false;
+            },
+            40))
+            << shown << " " << loaded << " " << leaving << " " << Time::Unscaled();
+        ASSERT_GE(loaded, shown) << "the next scene came before the title was fully shown";
+        EXPECT_EQ(loaded - shown > 3, slowStart);
+        EXPECT_NEAR(leaving, std::max(loaded, shown + 3), 0.05);
+    }
+
     static bool ReachesFirstGame() {
         return StepUntil([] { return GameService::Session().PlayingGame; }, 20);
     }
@@ -58,6 +84,16 @@ TEST_F(InitSceneTest, GoesOnWithoutASplashThatFails) {
     ShowTitle();
     EXPECT_TRUE(ReachesFirstGame());
     EXPECT_TRUE(WasLogged("SplashResource"));
+}
+
+TEST_F(InitSceneTest, TheTitleLiesOverTheNextSceneUntilThreeSecondsAfterItsFadeIn) {
+    ExpectTitleTimes(false);
+}
+
+TEST_F(InitSceneTest, TheTitleLeavesAtOnceWhenTheNextSceneComesAfterItsThreeSeconds) {
+    // A backend that never answers holds the start-up back long past the title's three seconds.
+    Stall(Facility::Backend);
+    ExpectTitleTimes(true);
 }
 
 TEST_F(InitSceneTest, AnEmptyStoredPlayerIdIsReplaced) {

@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/balls/Aiming.h"
@@ -117,6 +118,30 @@ TEST_F(VolleyTest, ThePreviewEndsWhereABallOfEachShapeFirstBounces) {
         ASSERT_TRUE(AwaitTurn());
         if (!bounce) FAIL() << look << " never bounced";
         EXPECT_LT(Distance(*bounce, foretold), 0.05f) << look;
+    }
+}
+
+TEST_F(VolleyTest, TheGoldenAimForetellsEachBounceAndEndsAtTheFloorOrItsLastSegment) {
+    for (const float degrees : {104.f, 60.f, 20.f, 80.f}) {
+        Start(1);
+        Managers::Data().IsGoldenAim = true;
+        Balls().Aim().Preview(Vec2{1, 0}.Rotated(degrees));
+        const std::vector<Vec2> path = Scenes::Find("goldenLine")->Get<LineRenderer>().points;
+        ASSERT_GE(path.size(), 2u) << degrees;
+        EXPECT_LE(path.size() - 1, 3u) << degrees << " more segments than the table allows";
+        const auto floored = [](Vec2 point) { return std::abs(point.y - Balls().Aim().Origin().y) < 0.05f; };
+        EXPECT_TRUE(floored(path.back()) || path.size() == 4) << degrees << " the path stops short of the floor";
+        for (std::size_t i = 1; i + 1 < path.size(); ++i)
+            EXPECT_FALSE(floored(path[i])) << degrees << " the path goes on past the floor";
+        std::vector<Vec2> bounces;
+        RigidBody& body = Balls().LBall()[0]->RB();
+        const ScopedConnection watch =
+            body.Collided.Connect([&](const Contact&) { bounces.push_back(body.Position()); });
+        Shoot(degrees);
+        ASSERT_TRUE(AwaitTurn());
+        ASSERT_GE(bounces.size(), path.size() - 1) << degrees;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            EXPECT_LT(Distance(bounces[i - 1], path[i]), 0.05f) << degrees << " bounce " << i;
     }
 }
 
