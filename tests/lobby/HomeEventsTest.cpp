@@ -303,6 +303,20 @@ TEST_F(HomeEventsTest, AnAttendanceClaimDatedBeyondAnyHonestClockStartsTheWeekAg
     EXPECT_FALSE(DailyRewardUtils::IsCanDailyReward());
 }
 
+TEST_F(HomeEventsTest, AMissedDayStartsTheStreakAnewAndThatIsSavedEvenIfThePopupClosesAtOnce) {
+    DailyRewardUtils::TryGetServerTime();
+    StepSeconds(1);
+    auto& record = PlayerRecord<UserDailyRewardData>();
+    record.dailyCount = 3;
+    record.lastRewardedDateTime = DailyRewardUtils::GetUserLocalTime().AddDays(-2);
+    ASSERT_TRUE(Await(GameService::SaveAllData()));
+    PopupController::CreatePopup<UIDailyRewardPopupController>()->CallBackButton();
+    EXPECT_EQ(record.dailyCount, 0);
+    StepFrames(3);
+    RestartAfterPowerCut();
+    EXPECT_EQ(PlayerRecord<UserDailyRewardData>().dailyCount, 0);
+}
+
 class HomePageTest : public HomeEventsTest {
 protected:
     /// A player at `level` who has seen every guide, so that the entry sequence only pays out.

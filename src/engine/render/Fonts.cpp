@@ -46,6 +46,8 @@ constexpr float LargestRaster = 360;
 constexpr float SmallSize = 64;
 constexpr float Oversampling = 1.3f;
 constexpr float OutlineSteps = 200;
+/// Size steps between a glyph and its rough stand-in: half its size.
+constexpr int RoughSteps = 2;
 /// From here on, Unicode is the scripts of East Asia.
 constexpr char32_t FirstCjk = 0x2E80;
 
@@ -226,8 +228,22 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
     const float wanted = pixels < SmallSize ? pixels * Oversampling : pixels;
     const int step = SizeStep(std::clamp(wanted, SmallestRaster, LargestRaster));
     const int outlineStep = static_cast<int>(std::lround(Clamp01(outline) * OutlineSteps));
-    const auto [known, added] =
-        _pictures.try_emplace(std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep);
+    if (const auto known = _pictures.find(Key(glyph, step, outlineStep)); known != _pictures.end())
+        return known->second;
+    // Growing an outline costs about the cube of the size, so once the frame's raster budget is spent a half-size
+    // glyph stands in, an eighth of the work, and the sharp one is made in a later frame that has the time.
+    const int roughStep = std::max(SizeStep(SmallestRaster), step - RoughSteps);
+    if (outlineStep > 0 && roughStep < step && SpriteLibrary::Get().IsOverBudget())
+        return Make(glyph, roughStep, outlineStep);
+    return Make(glyph, step, outlineStep);
+}
+
+std::uint64_t Fonts::Key(const Glyph& glyph, int step, int outlineStep) {
+    return std::uint64_t{glyph.character} << 24 | glyph.face << 16 | step << 8 | outlineStep;
+}
+
+const GlyphPicture& Fonts::Make(const Glyph& glyph, int step, int outlineStep) {
+    const auto [known, added] = _pictures.try_emplace(Key(glyph, step, outlineStep));
     if (!added) return known->second;
 
     const auto start = std::chrono::steady_clock::now();
@@ -243,7 +259,7 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
     if (ink.bitmap.pixels.empty()) return known->second;
     if (radius > 0) ink.bitmap = Grow(ink.bitmap, radius);
     const Vec2 corner{-ink.pen.x, ink.pen.y - ink.bitmap.height};
-    return known->second = {atlas.Add(ink.bitmap),
+    return known->second = {Atlas::Get().Add(ink.bitmap),
                             {corner / size, (corner + Vec2(ink.bitmap.width, ink.bitmap.height)) / size}};
 }
 

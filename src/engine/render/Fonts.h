@@ -40,12 +40,16 @@ public:
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(const Glyph& left, const Glyph& right);
     /// Sharp enough for a font size of `pixels`, and grown all round by `outline` font sizes. Empty for a blank.
+    /// Once the frame's raster budget is spent, an outlined glyph may be a rough one until a later frame makes it.
     const GlyphPicture& Picture(const Glyph& glyph, float pixels, float outline);
 
 private:
     class Face;
 
     Glyph Search(char32_t character, Font font, bool bold);
+    static std::uint64_t Key(const Glyph& glyph, int step, int outlineStep);
+    /// Rasterised at a size step, within the frame's raster budget.
+    const GlyphPicture& Make(const Glyph& glyph, int step, int outlineStep);
 
     std::vector<std::unique_ptr<Face>> _faces;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

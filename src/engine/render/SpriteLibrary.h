@@ -62,9 +62,10 @@ public:
     void SetFrameBudget(std::optional<float> seconds) { _frameBudget = seconds; }
     /// Other rasterising, such as glyphs', takes from the same budget: the art after it may then be drawn rough.
     void Spend(float seconds);
+    /// Whether this frame's budget is spent; never without a budget.
+    bool IsOverBudget();
 
 private:
-    bool IsOverBudget();
     /// Takes the pictures that workers have finished into the atlas.
     void CollectFinished();
     std::map<std::string, SpriteArt, std::less<>> _sprites;

@@ -1,6 +1,7 @@
 #include "lobby/events/AttendancePopup.h"
 
 #include "analytics/events/EventLogManager.h"
+#include "engine/core/Wait.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Animator.h"
@@ -19,6 +20,16 @@
 #include "widgets/items/ItemIconController.h"
 
 namespace Orvane::UI {
+namespace {
+
+/// Writing every record takes milliseconds, so a save that nothing waits for is left to the next frame: the popup's
+/// first stays quick. Were it lost, the next opening would start the streak anew all the same.
+Task<> SaveAfterThisFrame() {
+    co_await NextFrame();
+    co_await GameService::SaveAllData();
+}
+
+}  // namespace
 
 ORVANE_COMPONENT(UIDailyRewardSlotView, Component, itemIcon, btnReward, _textDay, _anim)
 ORVANE_COMPONENT(UIDailyRewardPopupView, PopupView, listDailyRewardSlot)
@@ -49,7 +60,7 @@ void UIDailyRewardPopupController::Initialize(PopupView& view) {
     const bool isDue = DailyRewardUtils::IsCanDailyReward();
     if (isDue && !DailyRewardUtils::IsSerialDailyReward()) {
         record.dailyCount = 0;
-        GameService::SaveAllData().Detach();
+        SaveAfterThisFrame().Detach();
     }
     ShowWeek(record.dailyCount, isDue);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -235,6 +236,28 @@ TEST_F(DrawingTest, WithinABudgetArtIsDrawnRoughFirstAndSharpSoonAfter) {
     }
     EXPECT_EQ(side(20), large);
     EXPECT_EQ(side(1), small);
+}
+
+TEST_F(DrawingTest, WithinABudgetAnOutlinedGlyphIsDrawnRoughFirstAndSharpOnceAFrameHasTheTime) {
+    Fonts& fonts = Fonts::Get();
+    const Glyph glyph = fonts.Find(U'8', Font::Latin, true);
+    const auto side = [&](float outline) {
+        return fonts.Picture(glyph, 200, outline).region.uv.Size().y * Atlas::PageSize;
+    };
+    const float plain = side(0), outlined = side(0.1f);
+    Atlas::Get().Clear();
+    SpriteLibrary::Get().SetFrameBudget(0);
+    EXPECT_EQ(side(0), plain) << "a glyph without an outline is cheap enough to make at once";
+    EXPECT_NEAR(side(0.1f), outlined / 2, 2) << "half its size, with no time left";
+    StepFrames();
+    EXPECT_NEAR(side(0.1f), outlined / 2, 2) << "nor in the next frame";
+    const Rect rough = fonts.Picture(glyph, 200, 0.1f).rect;
+
+    SpriteLibrary::Get().SetFrameBudget(1);
+    StepFrames();
+    EXPECT_EQ(side(0.1f), outlined);
+    const Rect sharp = fonts.Picture(glyph, 200, 0.1f).rect;
+    EXPECT_LT(Distance(rough.min, sharp.min) + Distance(rough.max, sharp.max), 0.05f) << "drawn in the same place";
 }
 
 TEST_F(DrawingTest, ALargePictureReachesTheDeviceInSlicesWhileARoughOneStandsIn) {
