@@ -83,22 +83,42 @@ Atlas& Atlas::Get() {
 }
 
 AtlasRegion Atlas::Add(const Bitmap& picture, bool inSlices) {
-    if (std::min(picture.width, picture.height) < 1 || std::max(picture.width, picture.height) > LargestPicture)
+    const AtlasRegion region = Reserve(picture.width, picture.height);
+    Fill(region, picture, inSlices);
+    return region;
+}
+
+AtlasRegion Atlas::Reserve(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > LargestPicture)
         throw std::invalid_argument("The picture does not fit an atlas page");
 
-    const bool large = std::max(picture.width, picture.height) > LargeSide;
+    const bool large = std::max(width, height) > LargeSide;
     for (std::size_t index = 0;; ++index) {
         if (index == _pages.size()) AddPage(large);
         Page& page = _pages[index];
         if (page.forLargePictures != large) continue;
-        const auto place = large ? ReserveOnSkyline(page, picture.width + 2, picture.height + 2)
-                                 : ReserveOnShelf(page, picture.width + 2, picture.height + 2);
+        const auto place =
+            large ? ReserveOnSkyline(page, width + 2, height + 2) : ReserveOnShelf(page, width + 2, height + 2);
         if (!place) continue;
-        Paste(page, *place, picture, inSlices);
         return {static_cast<int>(index),
                 {Vec2{place->left + 1.f, place->top + 1.f} / PageSize,
                  Vec2{place->right - 1.f, place->bottom - 1.f} / PageSize}};
     }
+}
+
+void Atlas::Fill(const AtlasRegion& region, const Bitmap& picture, bool inSlices) {
+    if (region.page < 0 || static_cast<std::size_t>(region.page) >= _pages.size())
+        throw std::invalid_argument("The region is on no page of the atlas");
+    // Whole pixels, exactly: a page's side is a power of two.
+    const Vec2 min = region.uv.min * PageSize, max = region.uv.max * PageSize;
+    const PixelRect place{static_cast<int>(min.x) - 1, static_cast<int>(min.y) - 1, static_cast<int>(max.x) + 1,
+                          static_cast<int>(max.y) + 1};
+    if (picture.width == place.Width() - 2 && picture.height == place.Height() - 2)
+        return Paste(_pages[region.page], place, picture, inSlices);
+    Bitmap fitted(place.Width() - 2, place.Height() - 2);
+    for (int y = 0; y < std::min(fitted.height, picture.height); ++y)
+        std::copy_n(&picture.At(0, y), std::min(fitted.width, picture.width), &fitted.At(0, y));
+    Paste(_pages[region.page], place, fitted, inSlices);
 }
 
 bool Atlas::IsOnDevice(const AtlasRegion& region) const {

@@ -62,6 +62,11 @@ public:
     /// With `inSlices`, a device may take the picture over several frames, so that no frame stalls on a large one:
     /// the caller draws something else in its place until IsOnDevice.
     AtlasRegion Add(const Bitmap& picture, bool inSlices = false);
+    /// Room for a picture of that size, which Fill paints before the frame is shown: it can be drawn from at once, as
+    /// it is being rasterised.
+    AtlasRegion Reserve(int width, int height);
+    /// Paints a reserved region. Of a picture of another size, what fits is painted and the rest left clear.
+    void Fill(const AtlasRegion& region, const Bitmap& picture, bool inSlices = false);
     /// False while a picture added in slices has yet to reach the device.
     bool IsOnDevice(const AtlasRegion& region) const;
     /// Hands a device what it has yet to upload of a page, row by row from `rows` with `pitch` pixels between rows:

@@ -2,8 +2,10 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Input.h"
 
 namespace Orvane {
@@ -22,6 +24,10 @@ Renderer& Renderer::Get() {
 
 const Frame& Renderer::BuildFrame() {
     Atlas::Get().Trim();
+    // Its new pictures are rasterised side by side, and all in the atlas when it is done.
+    SpriteLibrary& art = SpriteLibrary::Get();
+    art.BeginFrame();
+    const ScopeExit finish([&art] { art.FinishFrame(); });
     _frame.width = static_cast<int>(Screen::Size().x);
     _frame.height = static_cast<int>(Screen::Size().y);
     _frame.background =

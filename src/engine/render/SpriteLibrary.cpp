@@ -10,6 +10,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/core/Xml.h"
 #include "engine/render/Surface.h"
 #include "engine/scene/FieldValues.h"
@@ -49,14 +50,20 @@ void Parse(SpriteArt& art, const std::string& text) {
         if (name != "width" && name != "height") art.rootAttributes += fmt::format(R"( {}="{}")", name, value);
 }
 
+/// The picture's width and height in pixels at `scale` pixels to a canvas unit.
+std::pair<int, int> PixelSize(const SpriteArt& art, float scale) {
+    if (art.body.empty()) return {1, 1};
+    // Stretched to whole pixels: a last row that is only partly covered would show as a seam.
+    const Vec2 size = art.size * std::min(scale, art.largest / std::max(art.size.x, art.size.y));
+    return {static_cast<int>(std::max(1L, std::lround(size.x))), static_cast<int>(std::max(1L, std::lround(size.y)))};
+}
+
 /// The picture at `scale` pixels to a canvas unit, as a file of its own; empty when the art is malformed.
 std::string SizedSvg(const SpriteArt& art, float scale) {
     if (art.body.empty()) return {};
-    // Stretched to whole pixels: a last row that is only partly covered would show as a seam.
-    const Vec2 size = art.size * std::min(scale, art.largest / std::max(art.size.x, art.size.y));
-    return fmt::format(R"(<svg width="{}" height="{}"{} preserveAspectRatio="none">{})",
-                       std::max(1L, std::lround(size.x)), std::max(1L, std::lround(size.y)), art.rootAttributes,
-                       art.body);
+    const auto [width, height] = PixelSize(art, scale);
+    return fmt::format(R"(<svg width="{}" height="{}"{} preserveAspectRatio="none">{})", width, height,
+                       art.rootAttributes, art.body);
 }
 
 /// Safe on any thread.
@@ -163,14 +170,54 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
         return nearest->region;
     }
 
-    const auto start = std::chrono::steady_clock::now();
-    const double started = FrameProfile::ThreadMilliseconds();
     const bool large = library._frameBudget && wantedSide * wantedSide > LargePixels;
     const int made = rushed || large ? step - RoughSteps : step;
-    art.rasters.push_back({made, grey, atlas.Add(Render(art.file, SizedSvg(art, SizeOfStep(made)), grey))});
-    library._spent += std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-    FrameProfile::CountPicture(started);
+    art.rasters.push_back({made, grey, library.Make(art, SizeOfStep(made), grey)});
     return art.rasters.back().region;
+}
+
+AtlasRegion SpriteLibrary::Make(const SpriteArt& art, float scale, bool grey) {
+    const auto start = std::chrono::steady_clock::now();
+    const double started = FrameProfile::ThreadMilliseconds();
+    Atlas& atlas = Atlas::Get();
+    AtlasRegion region;
+    if (_inFrame) {
+        // The frame counts on the workers' share of what it waits for at its end.
+        const auto [width, height] = PixelSize(art, scale);
+        region = atlas.Reserve(width, height);
+        _painting.push_back(
+            {region, atlas.Generation(), Workers::Get().Run([file = art.file, svg = SizedSvg(art, scale), grey] {
+                 const auto begun = std::chrono::steady_clock::now();
+                 Bitmap picture = Render(file, svg, grey);
+                 return Rendered{std::move(picture),
+                                 std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count()};
+             })});
+        _spent += _pictureSeconds / static_cast<float>(Workers::Get().Count());
+    } else {
+        region = atlas.Add(Render(art.file, SizedSvg(art, scale), grey));
+    }
+    _spent += std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    FrameProfile::CountPicture(started);
+    return region;
+}
+
+void SpriteLibrary::BeginFrame() {
+    _inFrame = true;
+}
+
+void SpriteLibrary::FinishFrame() {
+    _inFrame = false;
+    if (_painting.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    Atlas& atlas = Atlas::Get();
+    for (Painting& painting : _painting) {
+        const Rendered rendered = painting.rendered.get();
+        if (painting.generation == atlas.Generation()) atlas.Fill(painting.region, rendered.picture);
+        _pictureSeconds = _pictureSeconds * 0.9f + rendered.seconds * 0.1f;
+    }
+    _painting.clear();
+    FrameProfile::NoteStep("waiting for pictures",
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void SpriteLibrary::Spend(float seconds) {

@@ -64,16 +64,37 @@ public:
     void Spend(float seconds);
     /// Whether this frame's budget is spent; never without a budget.
     bool IsOverBudget();
+    /// From here until FinishFrame, the small pictures that Region makes are rasterised by workers side by side, while
+    /// the frame goes on with their places in the atlas.
+    void BeginFrame();
+    /// Waits for the pictures of the frame and paints them into their places, before anything draws from the atlas.
+    void FinishFrame();
 
 private:
+    /// A picture and what it took a worker.
+    struct Rendered {
+        Bitmap picture;
+        float seconds;
+    };
+    struct Painting {
+        AtlasRegion region;
+        int generation;
+        std::future<Rendered> rendered;
+    };
+
     /// Takes the pictures that workers have finished into the atlas.
     void CollectFinished();
+    AtlasRegion Make(const SpriteArt& art, float scale, bool grey);
     std::map<std::string, SpriteArt, std::less<>> _sprites;
     SpriteArt _disc;
     std::optional<float> _frameBudget;
     std::map<std::tuple<SpriteArt*, int, bool>, std::future<Bitmap>> _pending;
     std::int64_t _budgetFrame = -1;
     float _spent = 0;
+    bool _inFrame = false;
+    std::vector<Painting> _painting;
+    /// What one small picture takes a worker, as measured of the last frames.
+    float _pictureSeconds = 0.0003f;
 };
 
 }  // namespace Orvane

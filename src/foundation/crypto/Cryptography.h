@@ -18,6 +18,9 @@ public:
     Cryptography();
     /// Throws std::invalid_argument for a blank key, or a public key of over 96 units that is no multiple of 16.
     Cryptography(std::string_view publicKey, std::string_view secretKey);
+    /// Of the same keys, and free for a call of its own.
+    Cryptography(const Cryptography& other) : _publicKey(other._publicKey), _password(other._password) {}
+    Cryptography& operator=(const Cryptography&) = delete;
 
     static const std::string& DefaultPublicKey();
     static const std::string& DefaultSecretKey();

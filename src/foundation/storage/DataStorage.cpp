@@ -37,8 +37,16 @@ Task<> IDataStorage::SaveFromFileAsync() {
 }
 
 Platform::FileContent IDataStorage::FileContent() const {
-    const std::string text = _valueType.Serialize(_value.get());
-    return {FullName(), Crypto ? Crypto->GetEncrypt(text) : text};
+    return FileContentJob()();
+}
+
+std::function<Platform::FileContent()> IDataStorage::FileContentJob() const {
+    std::string text = _valueType.Serialize(_value.get());
+    // A cipher serves one call at a time, so the job has one of its own.
+    auto crypto = Crypto ? std::make_shared<Cryptography>(*Crypto) : nullptr;
+    return [file = FullName(), text = std::move(text), crypto = std::move(crypto)] {
+        return Platform::FileContent{file, crypto ? crypto->GetEncrypt(text) : text};
+    };
 }
 
 Task<> IDataStorage::LoadFromFileAsync() {

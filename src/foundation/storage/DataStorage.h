@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ public:
     Task<> SaveFromFileAsync();
     /// What SaveFromFileAsync writes, for writing several storages together.
     Platform::FileContent FileContent() const;
+    /// The same in two halves: the value is written out at once, and the returned job, which enciphers it, may run on
+    /// any thread.
+    std::function<Platform::FileContent()> FileContentJob() const;
     /// Fails for a missing, damaged or foreign file, and then leaves the value alone.
     Task<> LoadFromFileAsync();
     /// Uploads the file as it is stored; Unknown when it cannot be read.

@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/core/Workers.h"
 #include "foundation/connectivity/BrelInternet.h"
 #include "foundation/storage/DataStorageProvider.h"
 #include "services/records/RecordRecovery.h"
@@ -81,7 +82,11 @@ Task<> DataStorageManager::SaveTogether(std::vector<Storage> storages, std::vect
     // A stage's stars and the stage itself, say, live in two records, and a crash must not keep one without the other.
     std::vector<Platform::FileContent> files = std::move(also);
     files.reserve(files.size() + storages.size());
-    for (const Storage& storage : storages) files.push_back(storage->FileContent());
+    // Each file's key takes a while to derive, so the files are enciphered side by side; the save still ends here.
+    std::vector<std::future<Platform::FileContent>> enciphered;
+    enciphered.reserve(storages.size());
+    for (const Storage& storage : storages) enciphered.push_back(Workers::Get().Run(storage->FileContentJob()));
+    for (auto& file : enciphered) files.push_back(file.get());
     Service<Platform::IFiles>::Get().WriteTogether(files);
     co_return;
 }

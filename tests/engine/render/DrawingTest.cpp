@@ -142,6 +142,29 @@ TEST_F(DrawingTest, ABoardOfSpritesNumbersAndGlowsIsOneBatch) {
     EXPECT_EQ(Renderer::Get().BuildFrame().batches.size(), 1u);
 }
 
+TEST_F(DrawingTest, AFramesNewPicturesAreRasterisedSideBySideEachIntoItsOwnPlace) {
+    // Sizes that round to whole pixels either way, and a broken picture among them.
+    const std::vector<std::string> colours{"#ff0000", "#00ff00", "#0000ff", "#ffffff", "#ffff00", "#00ffff"};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        WriteAsset(fmt::format("art/test/test_tile_{}.svg", i),
+                   fmt::format(R"(<svg width="{}" height="7"><rect width="100" height="100" fill="{}"/></svg>)",
+                               5 + i * 0.3, colours[i]));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Make(fmt::format(R"(<Image sprite="test_tile_{}" size="13 13" pos="{} 0"/>)", i, -40 + 16 * int(i)));
+    }
+    Make(R"(<Image sprite="test_broken" size="13 13" pos="0 -30"/>)");
+    SpriteLibrary::Get().SetFrameBudget(1);
+    const Bitmap shot = Screenshot::Take();
+    // Each fills its image to the edges: a raster of another size than its place would leave a rim.
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        for (const auto& [x, y] : {std::pair{0, 0}, {-5, -5}, {5, 5}, {-5, 5}, {5, -5}}) {
+            const Pixel pixel = shot.At(50 - 40 + 16 * static_cast<int>(i) + x, 49 - y);
+            EXPECT_EQ(fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b), colours[i]) << i;
+        }
+    EXPECT_EQ(shot.At(50, 79), Black);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("test_broken.svg")));
+}
+
 TEST_F(DrawingTest, AnOverfullAtlasIsEmptiedAndRefills) {
     Make(R"(<Image sprite="test_frame"/>)");
     ASSERT_EQ(At(0, 0), Blue);

@@ -56,6 +56,9 @@ TEST_F(CryptographyTest, EveryAcceptedKeyLengthDecryptsWhatItEncrypts) {
         Cryptography cipher(std::string(length, 'k'), "secret");
         const std::string text = cipher.GetEncrypt("별 ball");
         EXPECT_EQ(cipher.GetDecrypt(text), "별 ball") << length;
+        // A copy, which saves use to encipher files side by side, has the same keys.
+        EXPECT_EQ(Cryptography(cipher).GetDecrypt(text), "별 ball") << length;
+        EXPECT_EQ(cipher.GetDecrypt(Cryptography(cipher).GetEncrypt("별")), "별") << length;
     }
     EXPECT_THAT([] { Cryptography(std::string(100, 'k'), "s"); }, ThrowsMessage<std::invalid_argument>("pub"));
     EXPECT_THAT([] { Cryptography("k", " "); }, ThrowsMessage<std::invalid_argument>("pub or secret is Empty"));
