@@ -28,6 +28,7 @@
 #include "services/items/Buffs.h"
 #include "services/items/ItemModel.h"
 #include "services/localisation/LocalizationManager.h"
+#include "services/records/PlayerRecords.h"
 #include "services/tables/CommonKey.h"
 
 namespace Orvane {
@@ -52,12 +53,16 @@ std::vector<ItemData> WeeklyItems() {
     return {ItemData(EItem::WeeklyChallengePoint, points)};
 }
 
-void UseGoldenaim() {
+void SpendGoldenaim() {
     const auto goldenAim = ItemModelFactory::CreateOrGet(GoldenAimItem);
     if (goldenAim->Amount() > 0 && !BuffUtils::CheckValid(EBuff::RemoveAds)) {
         goldenAim->Add(-1);
         Managers::Data().IsGoldenAim = goldenAim->Amount() > 0;
     }
+}
+
+void UseGoldenaim() {
+    SpendGoldenaim();
     GameService::SaveItemDataOnly().Detach();
 }
 
@@ -68,9 +73,12 @@ Task<bool> OfferStageContinue(GameFailType failType) {
     const GameOverResult result =
         co_await GameService::CheckGameOver(failType, true, WeeklyItems(), Managers::Data().Star());
     if (result.isContinueGame) co_return true;
-    co_await ShowBoardInterstitial();
+    // Counted and saved before the advertisement, which a player may well close the game on: the loss and the golden
+    // aim that it used must not come back uncounted.
     GameService::UserData().serialLoseCount += 1;
-    UseGoldenaim();
+    SpendGoldenaim();
+    co_await GameService::SaveTogether<UserData, UserItemData>();
+    co_await ShowBoardInterstitial();
     co_return false;
 }
 

@@ -31,6 +31,11 @@ Task<> Play() {
     if (const auto& server = GameService::Session().ServerTime; Record().recordDateTime.DateTime() == DateTime())
         Record().recordDateTime = server ? server->GetServerTime() : Clock::UtcNow();
     Record().isHavePlayToday = true;
+    {
+        // On the disk before the game begins: a game that is killed must not leave the day's free game unspent.
+        const TouchBlock block;
+        co_await GameService::SaveTogether<UserDailyChallengeData>();
+    }
     co_await GameService::PlayGame(EGameMode::DailyChallenge);
     Report(&IGameEvents::LogPlayGame, DailyPlace, NewGame);
 }

@@ -48,6 +48,8 @@ using Define::HelpBlock;
 using Define::NormalBlock;
 using Define::SpecialBlock;
 
+constexpr int GoldenAim = 49999;
+
 class BoardFlowTest : public BoardTest {
 protected:
     /// A run that its next turn loses.
@@ -628,6 +630,39 @@ TEST_F(BoardFlowTest, AWinIsSavedBeforeTheAdvertisementThatComesOverItsPopup) {
     StepSeconds(1);
     RestartAfterPowerCut();
     EXPECT_EQ(GameService::UserData().stageLevel, 41);
+}
+
+// A player who closes the game on the advertisement after a stage lost or given up, and not played on, still has the
+// loss counted and the golden aim spent.
+TEST_F(BoardFlowTest, ALossNotPlayedOnIsCountedAndSavedBeforeTheAdvertisementThatFollows) {
+    for (const bool givesUp : {false, true}) {
+        SCOPED_TRACE(givesUp ? "given up" : "lost");
+        AdController::InitializeOnLoad();
+        Brel::MaxMediation::InjectDependency();
+        Managers::Ad().Init();
+        StepSeconds(3);
+        Service<IResultScreens>::Emplace<HeldClear>();
+        GameService::Session().resultProcessor = std::make_shared<GameResultNormal>();
+        Prefs::SetInt("InterstitialCount", CommonStaticValue::GetValueInterstitialCycle());
+        ItemController::ChangeItem(ItemData(GoldenAim, 2 - ItemController::Amount(GoldenAim)));
+        StartStage(40);
+        const int losses = GameService::UserData().serialLoseCount;
+        Stall(Platform::Facility::AdDisplay);
+        if (givesUp) {
+            GM::Inst().End().SendResultGameStop().Detach();
+        } else {
+            GM::Inst().Grid().Spawn(At(NormalBlock::Block, {0, 7}, 9999));
+            Shoot(60);
+        }
+        // The advertisement never ends.
+        ASSERT_TRUE(StepUntil([] { return Prefs::GetInt("ShowInterstitial") == 1; }, 30));
+        StepSeconds(1);
+        RestartAfterPowerCut();
+        EXPECT_EQ(GameService::UserData().serialLoseCount, losses + 1);
+        EXPECT_EQ(ItemController::Amount(GoldenAim), 1);
+        Mend(Platform::Facility::AdDisplay);
+        Prefs::SetInt("ShowInterstitial", 0);
+    }
 }
 
 TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
