@@ -5,6 +5,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
 
 namespace Orvane {
 
@@ -55,10 +56,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { _block.emplace(); }
+    void OnDisable() override { _block.reset(); }
     LoadingPanel* FindPanel(LoadingAlpha type) const;
     ILoadingView* PanelAnimation() const;
     Task<> FadeTo(float alpha, float seconds);
 
+    /// Held while the cover is up, to its last faded frame: besides the touches that the cover catches, it keeps out
+    /// the back key, which would otherwise act on what lies beneath.
+    std::optional<InputBlock> _block;
     Handle<CanvasGroup> _canvasGroup;
     std::vector<LoadingPanel*> _panels;
     Handle<LoadingPanel> _selected;

@@ -35,8 +35,9 @@ void AndroidBackButtonManager::AddThis(IAndroidBackButton& entry) {
 
 void AndroidBackButtonManager::CheckBackKey() {
     if (!Input::BackPressed() || Prefs::GetInt(TutorialingKey) == 1) return;
-    // While touches are kept out, as while an advertisement the player asked for is on its way, the back key is kept
-    // out too: closing the popup that waits for it would leave the player to watch it for nothing.
+    // While touches are kept out, the back key is kept out too: as while an advertisement the player asked for is on
+    // its way, where closing the popup that waits for it would leave the player to watch it for nothing, or while the
+    // loading cover hides what the key would act on.
     if (Pointer::IsBlocked()) return Input::ConsumeBack();
     if (_list.empty()) return QuitEvent.Raise();
 

@@ -125,6 +125,37 @@ TEST_F(PopupTest, TheBackKeyIsKeptOutWithTheTouches) {
     EXPECT_EQ(quits, 0);
 }
 
+// The loading cover keeps the back key out with the touches, from its fade in to the end of its fade out: what lies
+// beneath it, a popup or the quit question, hears nothing until it is gone.
+TEST_F(PopupTest, TheBackKeyIsKeptOutWhileTheCoverIsUp) {
+    WriteAsset("resources/Test/Plain_override.xml", "<PopupView/>");
+    int quits = 0;
+    const auto listening = AndroidBackButtonManager::Instance().QuitEvent.Connect([&] { ++quits; });
+    LoadingController& loading = LoadingController::Get();
+    const auto popup = PopupController::CreatePopup<PlainPopup>();
+    Task<bool> answer = popup->AwaitResult();
+
+    Task<> start = loading.StartLoading(LoadingAlpha::Translucent);
+    PressBack();
+    Await(std::move(start));
+    PressBack();
+    Task<> stop = loading.StopLoading();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(loading.IsLoadingActive()) << "still fading out";
+    PressBack();
+    EXPECT_FALSE(answer.IsDone());
+    Await(std::move(stop));
+    PressBack();
+    EXPECT_FALSE(answer.Result());
+
+    Await(loading.StartLoading(LoadingAlpha::Invisible));
+    PressBack();
+    EXPECT_EQ(quits, 0);
+    Await(loading.StopLoading());
+    PressBack();
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(PopupTest, AnInsistentAlertOnlyTakesOk) {
     Task<bool> answer = SystemPopupController::Alert("message", "title", "OK", false);
     auto& view = *Scenes::FindComponent<SystemPopupView>();
