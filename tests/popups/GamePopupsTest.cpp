@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -92,6 +93,36 @@ TEST_F(GamePopupsTest, ChosenBoostsAreSpentUnlessUnlimited) {
     EXPECT_EQ(chosen, (std::vector{AddBall, Rocket}));
     EXPECT_EQ(ItemController::Amount(AddBall), 1);
     EXPECT_EQ(ItemController::Amount(Rocket), 2);
+}
+
+TEST_F(GamePopupsTest, ABoostShownFreeAtTheOkayTapStaysFreeThoughItsBuffEndsInThatFrame) {
+    // Where the buff's end falls, counted from the frame that releases the tap.
+    const struct {
+        double framesBeforeRelease;
+        bool chosen;
+    } cases[] = {
+        {0.5, true},  // between the frame the player saw and the tap
+        {0, true},    // on the tap's own moment
+        {2, false},   // a frame the player saw: the boost went off there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framesBeforeRelease);
+        KnowBoosts();
+        Hold(Rocket, 0);
+        BuffContainer::AddBuffRemainTime(UnlimitedRockets, 600);
+        auto play = PlayPopupController::AwaitPlay(PlayPopupProvider::CreatePlayPopup());
+        StepSeconds(0.5f);
+
+        const DateTime end = BuffModelFactory::CreateOrGet(UnlimitedRockets)->RemainTime.Value().DateTime();
+        TestClock().SetUtcNow(end.AddSeconds((c.framesBeforeRelease - 2) / Time::FrameRate));
+        Finger::Tap(Part("btnOkay"));
+
+        EXPECT_TRUE(Await(std::move(play)));
+        const auto& chosen = GameService::Session().ActiveBoostItemList;
+        EXPECT_EQ(std::ranges::count_if(chosen, [](const ItemData& boost) { return boost.itemId == Rocket; }),
+                  c.chosen ? 1 : 0);
+        EXPECT_EQ(ItemController::Amount(Rocket), 0);
+    }
 }
 
 TEST_F(GamePopupsTest, WithoutAHeartThePlayPopupStaysOpen) {

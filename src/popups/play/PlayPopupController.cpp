@@ -20,7 +20,9 @@ Task<> PlayPopupController::ConfirmWhenPayable() {
         IPurchaseScreens* purchases = Service<IPurchaseScreens>::Find();
         if (!purchases || !co_await purchases->OfferHearts(true)) co_return;
     }
-    SetTaskResult(GameService::IsCanPlayGame());
+    const bool payable = GameService::IsCanPlayGame();
+    if (payable) ConfirmChoice();
+    SetTaskResult(payable);
 }
 
 Task<bool> PlayPopupController::AwaitPlay(std::shared_ptr<PlayPopupController> popup) {

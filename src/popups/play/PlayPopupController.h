@@ -21,6 +21,11 @@ public:
     /// the game.
     static Task<bool> AwaitPlay(std::shared_ptr<PlayPopupController> popup);
 
+protected:
+    /// The moment that the player's choice counts, as the popup closes for a game. What a boost costs is settled here,
+    /// so that a buff which runs out while the popup closes changes nothing.
+    virtual void ConfirmChoice() {}
+
 private:
     Task<> ConfirmWhenPayable();
 };

@@ -120,18 +120,25 @@ Task<> UIPlaySelectBoostPopupController::IntroduceBoost(std::shared_ptr<UIToggle
     TutorialUtils::WatchTutorialItem(toggle->ItemId());
 }
 
+std::vector<UIPlaySelectBoostPopupController::ChosenBoost> UIPlaySelectBoostPopupController::ChosenBoosts() const {
+    if (_confirmed) return *_confirmed;
+    std::vector<ChosenBoost> chosen;
+    for (const auto& toggle : _listToggleItemController)
+        if (toggle->IsActive()) chosen.push_back({toggle->ItemId(), toggle->IsFree()});
+    return chosen;
+}
+
 std::vector<ItemData> UIPlaySelectBoostPopupController::GetActiveBoostItemList() const {
     std::vector<ItemData> boosts;
-    for (const auto& toggle : _listToggleItemController)
-        if (toggle->IsActive()) boosts.emplace_back(toggle->ItemId(), 1);
+    for (const ChosenBoost& boost : ChosenBoosts()) boosts.emplace_back(boost.itemId, 1);
     return boosts;
 }
 
 void UIPlaySelectBoostPopupController::PreProcessOnLoadScene() {
-    for (const auto& toggle : _listToggleItemController) {
-        if (!toggle->IsActive() || toggle->IsHaveBuff()) continue;
-        Report(&IGameEvents::AddItemTraceCacheItem, toggle->ItemId());
-        ItemController::ChangeItem(ItemData(toggle->ItemId(), -1));
+    for (const ChosenBoost& boost : ChosenBoosts()) {
+        if (boost.free) continue;
+        Report(&IGameEvents::AddItemTraceCacheItem, boost.itemId);
+        ItemController::ChangeItem(ItemData(boost.itemId, -1));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Template.h"
 #include "popups/play/PlayPopupController.h"
 
@@ -50,10 +52,19 @@ protected:
     Node& AddBonusIcon(const ItemData& item);
 
 private:
+    struct ChosenBoost {
+        int itemId;
+        bool free;
+    };
+
+    void ConfirmChoice() override { _confirmed = ChosenBoosts(); }
+    /// As the toggles stand now, or as they stood when the player confirmed.
+    std::vector<ChosenBoost> ChosenBoosts() const;
     void CreateToggleItem();
     Task<> IntroduceNewBoosts();
 
     std::vector<std::shared_ptr<UIToggleItemIndicatorController>> _listToggleItemController;
+    std::optional<std::vector<ChosenBoost>> _confirmed;
 };
 
 }  // namespace Orvane::UI

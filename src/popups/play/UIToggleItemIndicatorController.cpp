@@ -50,6 +50,7 @@ void UIToggleItemIndicatorController::RefreshUI() {
 
 void UIToggleItemIndicatorController::SetActive(bool active) {
     _isActive = active;
+    _heldByBuff = active && IsHaveBuff();
     View().SetToggle(active);
     RefreshUI();
 }

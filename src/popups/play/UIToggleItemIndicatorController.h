@@ -13,6 +13,9 @@ public:
 
     bool IsActive() const { return _isActive; }
     bool IsHaveBuff() const;
+    /// Whether the boost goes into the game without being spent: its buff covers it, or covered it when it was
+    /// switched on and has not been seen to end yet. The player was shown it as free until then.
+    bool IsFree() const { return _isActive && (_heldByBuff || IsHaveBuff()); }
     UIToggleItemIndicatorView& View() const;
 
 private:
@@ -22,6 +25,7 @@ private:
     Task<> OnClickToggle();
 
     bool _isActive = false;
+    bool _heldByBuff = false;
 };
 
 }  // namespace Orvane::UI
