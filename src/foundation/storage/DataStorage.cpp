@@ -64,21 +64,21 @@ Task<BrelCloudErrorCode> IDataStorage::SaveFromCloudAsync() {
     }
 }
 
-Task<CloudResult<std::shared_ptr<void>>> IDataStorage::Download(bool isImportData) {
+Task<CloudCopy<std::shared_ptr<void>>> IDataStorage::Download(bool isImportData) {
     if (!_cloud) throw std::logic_error("CloudSystem");
     if (!Crypto) throw std::logic_error("Crypto");
     const auto [bytes, code] = co_await _cloud->LoadAsync();
     if (code != BrelCloudErrorCode::Success) co_return {.code = code};
     if (bytes.size() > MaxRecordBytes) {
         Log::Warning(Format("The cloud copy of {0} holds {1} bytes, more than a record can", FileName(), bytes.size()));
-        co_return {.code = BrelCloudErrorCode::Unknown};
+        co_return {.code = BrelCloudErrorCode::Unknown, .damaged = true};
     }
     try {
         auto value = bytes.empty() ? nullptr : Deserialize(bytes);
         if (isImportData) _value = value;
         co_return {.value = std::move(value)};
     } catch (const std::exception& error) {
-        co_return {.code = ReportUnknown(*this, error)};
+        co_return {.code = ReportUnknown(*this, error), .damaged = true};
     }
 }
 

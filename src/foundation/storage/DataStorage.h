@@ -26,6 +26,16 @@ class FileNotFoundError : public Platform::FileError {
     using FileError::FileError;
 };
 
+/// A download that tells a damaged copy from a failed transfer.
+template <class T>
+struct CloudCopy {
+    T value{};
+    BrelCloudErrorCode code = BrelCloudErrorCode::Success;
+    /// The copy came whole but is no record: it does not decipher or read, or it is larger than a record can be. A
+    /// transfer that failed leaves this false, since the copy that it missed may be good.
+    bool damaged = false;
+};
+
 /// One value in one file, with an optional cipher and an optional cloud copy: all of a storage that does not depend on
 /// the value's type. A storage that is held by shared_ptr stays alive through its transfers.
 class IDataStorage : public std::enable_shared_from_this<IDataStorage> {
@@ -61,7 +71,7 @@ protected:
     IDataStorage(std::string directory, std::string fileName, StoredType valueType,
                  std::optional<BrelCloudConfig> config);
 
-    Task<CloudResult<std::shared_ptr<void>>> Download(bool isImportData);
+    Task<CloudCopy<std::shared_ptr<void>>> Download(bool isImportData);
     /// Throws std::bad_cast when this storage cannot hand out `value`.
     virtual void RequireFit(const std::shared_ptr<void>& value) const = 0;
 
@@ -104,9 +114,14 @@ public:
     /// Reads the cloud copy, which with `isImportData` also replaces the value. A copy that does not decrypt or parse
     /// gives Unknown; no failure touches the value. Needs a cipher.
     Task<CloudResult<std::shared_ptr<T>>> LoadFromCloudAsync(bool isImportData) {
+        CloudCopy<std::shared_ptr<T>> copy = co_await ReadCloudCopyAsync(isImportData);
+        co_return {std::move(copy.value), copy.code};
+    }
+    /// The same, telling besides whether the copy is damaged.
+    Task<CloudCopy<std::shared_ptr<T>>> ReadCloudCopyAsync(bool isImportData) {
         const auto keepAlive = weak_from_this().lock();
-        const auto [value, code] = co_await Download(isImportData);
-        co_return {ValueType().template Restore<T>(value), code};
+        const auto [value, code, damaged] = co_await Download(isImportData);
+        co_return {ValueType().template Restore<T>(value), code, damaged};
     }
 
 private:

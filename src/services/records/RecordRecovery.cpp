@@ -66,19 +66,26 @@ Task<LocalFile> ReadFile(Storage storage) {
 }
 
 /// Takes the cloud's copy if it has one, and answers whether it had. Either way the record is settled then; it stays
-/// marked with `mark` when the cloud does not answer.
-Task<bool> Settle(Storage storage, std::string mark) {
+/// marked with `mark` when the cloud does not answer, or answers with a damaged copy while `readFromFile` is false, as
+/// the record then has no good copy of its own to put in the damaged one's place.
+Task<bool> Settle(Storage storage, std::string mark, bool readFromFile) {
     using enum Brel::BrelCloudErrorCode;
     if (!storage->CloudSystem()) co_return false;
     Files().Write(MarkOf(*storage), mark);
 
-    Brel::CloudResult<std::shared_ptr<Brel::IDataSource>> copy{.code = Unknown};
+    Brel::CloudCopy<std::shared_ptr<Brel::IDataSource>> copy{.code = Unknown};
     try {
-        copy = co_await WithTimeout(storage->LoadFromCloudAsync(false), DownloadSeconds);
+        copy = co_await WithTimeout(storage->ReadCloudCopyAsync(false), DownloadSeconds);
     } catch (...) {
         Log::Exception();
     }
-    if (copy.code != Success && copy.code != ObjectNotFound && copy.code != EmptyData) co_return false;
+    if (copy.damaged && readFromFile) {
+        Log::Warning(
+            Format("The cloud copy of {0} cannot be read: the device's record takes its place at the next push",
+                   storage->FullName()));
+    } else if (copy.code != Success && copy.code != ObjectNotFound && copy.code != EmptyData) {
+        co_return false;
+    }
 
     if (copy.value) {
         // What was played meanwhile gives way to the player's real record, but is not destroyed.
@@ -98,14 +105,14 @@ Task<> LoadLocalFirst(Storage storage) {
     try {
         if (const LocalFile file = co_await ReadFile(storage); file != LocalFile::Read) {
             if (file == LocalFile::Missing) Log::Error("Local file is empty. Start loading cloud data");
-            if (!co_await Settle(storage, "")) co_await storage->SaveFromFileAsync();
+            if (!co_await Settle(storage, "", false)) co_await storage->SaveFromFileAsync();
         } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem(); cloud && !MayUpload(*storage)) {
             if (Files().FileExists(MarkOf(*storage))) {
                 const std::string folder = Files().Read(MarkOf(*storage), MarkBytes);
-                if (folder.empty() || folder == cloud->Directory()) co_await Settle(storage, folder);
+                if (folder.empty() || folder == cloud->Directory()) co_await Settle(storage, folder, true);
             } else if (SocialPlatformManager::IsConnected()) {
                 // An account whose copy this record has never met: its copy goes first, as when it is linked.
-                co_await Settle(storage, cloud->Directory());
+                co_await Settle(storage, cloud->Directory(), true);
             }
         }
     } catch (...) {
@@ -116,7 +123,7 @@ Task<> LoadLocalFirst(Storage storage) {
 Task<> LoadCloudFirst(Storage storage) {
     const bool hadFile = co_await ReadFile(storage) == LocalFile::Read;
     const Brel::BrelCloudSystem* cloud = storage->CloudSystem();
-    if (cloud && co_await Settle(storage, cloud->Directory())) co_return;
+    if (cloud && co_await Settle(storage, cloud->Directory(), hadFile)) co_return;
 
     co_await storage->SaveFromFileAsync();
     if (hadFile && cloud && MayUpload(*storage) && Brel::BrelInternet::StaticShared().CachedConnectivity())
@@ -124,7 +131,7 @@ Task<> LoadCloudFirst(Storage storage) {
 }
 
 Task<> AskCloudAgain(Storage storage) {
-    co_await Settle(storage, "");
+    co_await Settle(storage, "", false);
 }
 
 bool MayUpload(const RecordStorage& storage) {

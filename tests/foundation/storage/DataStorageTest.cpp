@@ -148,13 +148,22 @@ TEST_F(DataStorageTest, TheCloudCopyIsTheFilesBytes) {
 }
 
 TEST_F(DataStorageTest, AnUnreadableCloudCopyIsAFailure) {
-    for (const std::string& bytes : {std::string("garbage"), cipher->GetEncrypt("{")}) {
+    EXPECT_FALSE(Await(storage->ReadCloudCopyAsync(true)).damaged) << "a missing copy is no damaged one";
+    for (const std::string& bytes :
+         {std::string("garbage"), cipher->GetEncrypt("{"), std::string(MaxRecordBytes + 1, 'a')}) {
         Await(Cloud().Upload("account/file", bytes));
         const auto [value, code] = Await(storage->LoadFromCloudAsync(true));
         EXPECT_EQ(code, Unknown);
         EXPECT_FALSE(value);
         EXPECT_EQ(Stage(), 7);
+        EXPECT_TRUE(Await(storage->ReadCloudCopyAsync(true)).damaged);
     }
+    // A transfer that fails may have missed a good copy.
+    Fail(Facility::CloudFiles);
+    const auto failed = Await(storage->ReadCloudCopyAsync(true));
+    EXPECT_EQ(failed.code, Unknown);
+    EXPECT_FALSE(failed.damaged);
+    Mend(Facility::CloudFiles);
     storage->Crypto.reset();
     EXPECT_THAT([&] { Await(storage->LoadFromCloudAsync(true)); }, ThrowsMessage<std::logic_error>("Crypto"));
 }

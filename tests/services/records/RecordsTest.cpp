@@ -88,6 +88,59 @@ TEST_F(RecordsTest, ADamagedFileIsSetAsideAndTheCloudCopyTakesItsPlace) {
     EXPECT_EQ(std::ranges::count(lines, "Local file is empty. Start loading cloud data"), 0) << "it is there";
 }
 
+TEST_F(RecordsTest, AGoodRecordTakesThePlaceOfADamagedCloudCopyAtTheNextPush) {
+    const auto cloudBytes = [] {
+        return Await(DataStorageManager::Instance().FindStorage<UserData>()->CloudSystem()->LoadAsync()).value;
+    };
+    const auto cloudStage = [] {
+        const auto copy = Await(DataStorageManager::Instance().LoadFromCloudAsync<UserData>(false));
+        return copy.value ? copy.value->stageLevel.Value() : -1;
+    };
+    const std::string garbage(300, '#');
+    ReachStage(12);
+    Push();
+    ASSERT_EQ(cloudStage(), 12);
+
+    // A new install whose copy cannot be read: the new record is no good copy yet, but the one it is played into is.
+    Await(DataStorageManager::Instance().FindStorage<UserData>()->CloudSystem()->SaveAsync(garbage));
+    fs::remove_all(DataFolder() / Brel::Cryptography::GetSHA256(PlayerId));
+    Restart();
+    EXPECT_EQ(StageLevel(), 1);
+    Push();
+    EXPECT_EQ(cloudBytes(), garbage) << "a new start never goes up at once";
+    ReachStage(3);
+    Restart();
+    EXPECT_EQ(StageLevel(), 3);
+    ReachStage(4);
+    Push();
+    EXPECT_EQ(cloudStage(), 4);
+
+    // An account, met for the first time on this device, whose copy cannot be read.
+    options.account = "ann";
+    const std::string accountCopy =
+        Brel::Cryptography::GetSHA256("ann") + "/" + Brel::Cryptography::GetSHA256("userData");
+    Await(Service<Platform::ICloudFiles>::Get().Upload(accountCopy, garbage));
+    signInFirst = true;
+    Restart();
+    EXPECT_EQ(StageLevel(), 4);
+    ReachStage(5);
+    Push();
+    EXPECT_EQ(cloudStage(), 5);
+    EXPECT_NE(Await(Service<Platform::ICloudFiles>::Get().Download(accountCopy)), garbage);
+
+    // The same through a link, which uploads at once.
+    options.account = "bob";
+    signInFirst = false;
+    Restart();
+    ReachStage(6);
+    Await(Service<Platform::ICloudFiles>::Get().Upload(
+        Brel::Cryptography::GetSHA256("bob") + "/" + Brel::Cryptography::GetSHA256("userData"), garbage));
+    ASSERT_TRUE(Await(SocialPlatformManager::Login()));
+    Await(UserDataReader::PlatformLinkInitialize());
+    EXPECT_EQ(StageLevel(), 6);
+    EXPECT_EQ(cloudStage(), 6);
+}
+
 TEST_F(RecordsTest, ThePushTellsItsStartAndEndAndGivesUpWaitingAfterSevenSeconds) {
     std::string lines;
     const Log::Listener listener([&](LogLevel, std::string_view message) {
