@@ -34,7 +34,7 @@ void StepUntil(const std::function<bool()>& done) {
     }
 }
 
-/// Processor time of the main thread, as the benchmark counts it: large pictures are rasterised on workers.
+/// Processor time of the main thread, as the benchmark counts it: pictures are rasterised on workers.
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

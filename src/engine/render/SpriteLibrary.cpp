@@ -182,7 +182,7 @@ AtlasRegion SpriteLibrary::Make(const SpriteArt& art, float scale, bool grey) {
     Atlas& atlas = Atlas::Get();
     AtlasRegion region;
     if (_inFrame) {
-        // The frame counts on the workers' share of what it waits for at its end.
+        // Against the budget counts this picture's share of the wait at the frame's end.
         const auto [width, height] = PixelSize(art, scale);
         region = atlas.Reserve(width, height);
         _painting.push_back(
