@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Text.h"
+#include "engine/scene/Scenes.h"
+#include "gameplay/shell/Managers.h"
+#include "lobby/pager/UIScreenView.h"
+#include "services/localisation/LocalizationManager.h"
+#include "support/services/PlayerTest.h"
+#include "support/services/TablesTest.h"
+
+namespace Orvane::UI {
+namespace {
+
+class BannersTest : public PlayerTest {
+protected:
+    static void Enter() {
+        Scenes::Load("LobbyScene");
+        StepFrames(3);
+    }
+    static void MoveTo(int page) {
+        Scenes::FindComponent<UIScreenView>()->MoveScreen(page, false);
+        StepFrames(60);
+    }
+    static Node& Part(std::string_view path) { return *Scenes::Find(path); }
+    static bool Shows(std::string_view path) { return Part(path).IsActiveInHierarchy(); }
+};
+
+TEST_F(BannersTest, TheScorePassBannerRefreshesWhenItsPageComesBackNotWhileItIsAway) {
+    DataManager& data = Managers::Data();
+    data.BestScore = 0;
+    Enter();
+    MoveTo(UIScreenView::EndlessPage);
+    const Text& goal = Part("btnPass").Find("objGoal/txt")->Get<Text>();
+    ASSERT_EQ(goal.PlainText(), "5");
+
+    MoveTo(UIScreenView::HomePage);
+    ASSERT_FALSE(Shows("btnPass"));
+    data.BestScore = 5;
+    data.PassReward.insert(1);
+    LocalizationManager::Instance().ChangeLanguage(SystemLanguage::Korean);
+    StepFrames(2);
+    EXPECT_EQ(goal.PlainText(), "5") << "refreshed while its page was out of sight";
+
+    MoveTo(UIScreenView::EndlessPage);
+    EXPECT_EQ(goal.PlainText(), "10");
+}
+
+}  // namespace
+}  // namespace Orvane::UI
