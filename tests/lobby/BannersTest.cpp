@@ -5,6 +5,7 @@
 #include "gameplay/shell/Managers.h"
 #include "lobby/pager/UIScreenView.h"
 #include "services/localisation/LocalizationManager.h"
+#include "services/tables/CommonKey.h"
 #include "support/services/PlayerTest.h"
 #include "support/services/TablesTest.h"
 
@@ -43,6 +44,19 @@ TEST_F(BannersTest, TheScorePassBannerRefreshesWhenItsPageComesBackNotWhileItIsA
 
     MoveTo(UIScreenView::EndlessPage);
     EXPECT_EQ(goal.PlainText(), "10");
+}
+
+TEST_F(BannersTest, OnlyTheFirstOfferCanDoWithoutAnItemThePlayerHolds) {
+    // Neither offer is bought, and neither names an item that the player must hold.
+    for (const std::string_view condition : {CommonKey::PACKAGE_CONDITION_SSB, CommonKey::PACKAGE_CONDITION_SSSB})
+        TablesTest::EditRow(&GameDataCenter::Common, condition, [](CommonData& row) {
+            row.Value = 0;
+            row.ArrayValue[0] = -1;
+        });
+    Enter();
+    MoveTo(UIScreenView::EndlessPage);
+    EXPECT_TRUE(Shows("btnCrownOffer"));
+    EXPECT_FALSE(Shows("btnDiamondOffer"));
 }
 
 }  // namespace
