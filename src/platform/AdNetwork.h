@@ -78,6 +78,8 @@ public:
     virtual void Load(AdFormat format, std::string_view unitId) = 0;
     virtual bool IsReady(AdFormat format, std::string_view unitId) const = 0;
     virtual void Show(AdFormat format, std::string_view unitId) = 0;
+    /// Whether a full-screen advertisement is on its way to the screen or on it, until it is hidden.
+    virtual bool IsShowing() const = 0;
 
     /// Loads a banner, which is seen from ShowBanner on.
     virtual void CreateBanner(std::string_view unitId, BannerPosition position) = 0;

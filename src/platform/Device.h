@@ -55,7 +55,6 @@ public:
 
     /// Answers the number of the pulse, counted from 1.
     virtual int Vibrate(int milliseconds = ShortPulseMilliseconds) = 0;
-    virtual void CopyToClipboard(std::string_view text) = 0;
     /// Opens a web, mail or store address outside the game; anything else is refused with false. Works while quitting.
     virtual bool OpenUrl(std::string_view address) = 0;
 };

@@ -24,7 +24,6 @@ public:
     Rect SafeArea() const override { return {}; }
     int RefreshRate() const override { return 0; }
     int Vibrate(int) override { return 0; }
-    void CopyToClipboard(std::string_view) override {}
     bool OpenUrl(std::string_view) override { return false; }
 
 private:

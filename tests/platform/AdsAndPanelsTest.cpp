@@ -107,8 +107,10 @@ TEST_F(PanelsTest, OtherFullScreenAdsCloseAtATap) {
     Show(AdFormat::Interstitial);
     StepSeconds(10);
     EXPECT_THAT(TakeEvents(), ElementsAre("displayed", "paid"));
+    EXPECT_TRUE(Ads().IsShowing());
     Finger::Tap(Vec2{20, 20});
     EXPECT_THAT(TakeEvents(), ElementsAre("hidden"));
+    EXPECT_FALSE(Ads().IsShowing());
 
     Show(AdFormat::AppOpen);
     Tap("creative");

@@ -37,7 +37,7 @@ if(missing)
     message(SEND_ERROR "texts that the Localization table lacks:\n${missing}")
 endif()
 
-# The player's id is copied without its label; the version's "v" and "x2" read the same everywhere.
+# The label before the player's id, the version's "v" and "x2" read the same everywhere.
 set(universal "PlayerId: " "v" "x2")
 list(FILTER sources EXCLUDE REGEX "/src/devtools/")
 list(FILTER templates EXCLUDE REGEX "/Samples/")

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Service.h"
+#include "engine/core/Wait.h"
+#include "platform/AdNetwork.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Review.h"
@@ -25,6 +27,9 @@ bool HasReviewLevel() {
 }
 
 Task<> Ask() {
+    // The store's prompt would lie over an advertisement, such as the one that greets a returning player, and over
+    // its close button: it comes once that has gone.
+    co_await WaitUntil([] { return !Service<Platform::IAdNetwork>::Get().IsShowing(); });
     auto& review = Service<Platform::IReview>::Get();
     const auto ticket = co_await review.RequestFlow();
     if (ticket && co_await review.LaunchFlow(*ticket)) co_return;

@@ -50,6 +50,8 @@ Task<> UI_ZVpass_Banner::Open() {
 }
 
 void UI_ZVpass_Banner::Refresh() {
+    // While its page is out of sight; coming back into sight refreshes it.
+    if (!IsActiveAndEnabled()) return;
     const DataManager& data = Managers::Data();
     const EndlessPassRewardData* goal = nullptr;
     bool unclaimed = false;

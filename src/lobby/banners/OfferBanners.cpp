@@ -34,8 +34,10 @@ ORVANE_REGISTER(UI_SB_Banner) ORVANE_REGISTER(UI_SSB_Banner)
 bool OfferBanner::IsOnOffer() const {
     const std::vector<int> items = CommonStaticValue::ArrayValue(_condition);
     const int needed = items.at(0), bought = items.at(1);
-    return Managers::Data().BestScore >= CommonStaticValue::Value(_condition) &&
-           (needed == NoItem || ItemController::Amount(needed) > 0) && ItemController::Amount(bought) <= 0;
+    // Nobody holds the item of no id, so an offer that needs one and names none stays hidden.
+    const bool hasNeeded = needed == NoItem ? _mayNeedNothing : ItemController::Amount(needed) > 0;
+    return Managers::Data().BestScore >= CommonStaticValue::Value(_condition) && hasNeeded &&
+           ItemController::Amount(bought) <= 0;
 }
 
 void OfferBanner::Refresh() {

@@ -20,8 +20,12 @@ public:
 
 protected:
     /// `condition` is its row of the Common table, and `shownTrigger` what PackageTrigger becomes once it has opened.
-    OfferBanner(int productId, std::string_view condition, int shownTrigger)
-        : shopProductId(productId), _condition(condition), _shownTrigger(shownTrigger) {}
+    /// Only an offer that `mayNeedNothing` can do without an item that the player must hold.
+    OfferBanner(int productId, std::string_view condition, int shownTrigger, bool mayNeedNothing)
+        : shopProductId(productId),
+          _condition(condition),
+          _shownTrigger(shownTrigger),
+          _mayNeedNothing(mayNeedNothing) {}
 
     virtual std::shared_ptr<OfferPopupController> CreatePopup() const = 0;
 
@@ -33,11 +37,12 @@ private:
     Handle<Text> _label;
     std::string_view _condition;
     int _shownTrigger;
+    bool _mayNeedNothing;
 };
 
 class UI_SB_Banner final : public OfferBanner {
 public:
-    UI_SB_Banner() : OfferBanner(31035, "PACKAGE_CONDITION_SSB", 4) {}
+    UI_SB_Banner() : OfferBanner(31035, "PACKAGE_CONDITION_SSB", 4, true) {}
 
 private:
     std::shared_ptr<OfferPopupController> CreatePopup() const override;
@@ -45,7 +50,7 @@ private:
 
 class UI_SSB_Banner final : public OfferBanner {
 public:
-    UI_SSB_Banner() : OfferBanner(31056, "PACKAGE_CONDITION_SSSB", 6) {}
+    UI_SSB_Banner() : OfferBanner(31056, "PACKAGE_CONDITION_SSSB", 6, false) {}
 
 private:
     std::shared_ptr<OfferPopupController> CreatePopup() const override;

@@ -18,7 +18,6 @@
 #include "services/localisation/LocalizationManager.h"
 #include "services/records/PlayerOptions.h"
 #include "services/screens/SystemPopupController.h"
-#include "services/screens/ToastMessage.h"
 #include "services/sound/SoundManager.h"
 
 namespace Orvane::UI {
@@ -97,10 +96,6 @@ void UISettingPopupController::Subscribe() {
     view.btnTerm->onClick.Connect(this, ExternalLinks::OpenTermsOfService);
     view.btnPrivacyPolicy->onClick.Connect(this, ShowPrivacy);
     view.btnHelp->onClick.Connect(this, ExternalLinks::OpenSupportMail);
-    view.btnPlayerId->onClick.Connect(this, [] {
-        Device().CopyToClipboard(GameService::Session().PlayerId);
-        ToastMessage::Message(Localize("Common_Toast_Copy"));
-    });
 }
 
 void UISettingPopupController::Refresh() {

@@ -81,11 +81,6 @@ int DesktopDevice::Vibrate(int milliseconds) {
     return ++_pulses;
 }
 
-void DesktopDevice::CopyToClipboard(std::string_view text) {
-    _switches.records.clipboard = text;
-    _session.Copy(text);
-}
-
 bool DesktopDevice::OpenUrl(std::string_view address) {
     if (!MayOpen(address)) {
         Log::Warning("Not a web, mail or store address: " + std::string(address));

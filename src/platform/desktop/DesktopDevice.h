@@ -21,7 +21,6 @@ public:
     Rect SafeArea() const override;
     int RefreshRate() const override;
     int Vibrate(int milliseconds) override;
-    void CopyToClipboard(std::string_view text) override;
     bool OpenUrl(std::string_view address) override;
 
 private:

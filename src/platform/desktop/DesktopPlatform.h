@@ -54,7 +54,7 @@ struct DesktopOptions {
 
     RuntimePlatform platform = RuntimePlatform::Android;
     Locale locale;
-    /// Whether addresses, notifications and the clipboard reach the desktop, besides being recorded.
+    /// Whether addresses and notifications reach the desktop, besides being recorded.
     bool useDesktop = false;
     /// Whether a write waits for the disk.
     bool syncWrites = false;

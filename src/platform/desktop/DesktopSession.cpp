@@ -2,8 +2,6 @@
 
 #include <system_error>
 
-#include <SDL_clipboard.h>
-#include <SDL_error.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,11 +17,6 @@ bool DesktopSession::Open(std::string_view address) {
 
 void DesktopSession::Notify(const std::string& title, const std::string& text) {
     if (_enabled) Launch({"notify-send", "--app-name=Orvane", "--", title, text});
-}
-
-void DesktopSession::Copy(std::string_view text) const {
-    if (_enabled && SDL_SetClipboardText(std::string(text).c_str()) != 0)
-        Log::Warning(fmt::format("Cannot copy to the clipboard: {}", SDL_GetError()));
 }
 
 bool DesktopSession::Launch(std::vector<std::string> arguments) {

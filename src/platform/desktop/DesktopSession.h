@@ -8,7 +8,7 @@
 
 namespace Orvane::Platform {
 
-/// The player's desktop: its browser, notifications and clipboard. Switched off, it does nothing.
+/// The player's desktop: its browser and notifications. Switched off, it does nothing.
 class DesktopSession {
 public:
     explicit DesktopSession(bool enabled) : _enabled(enabled) {}
@@ -16,7 +16,6 @@ public:
     /// False when the desktop has no program for opening addresses.
     bool Open(std::string_view address);
     void Notify(const std::string& title, const std::string& text);
-    void Copy(std::string_view text) const;
 
 private:
     /// Starts a program, never through a shell, and does not wait for it.

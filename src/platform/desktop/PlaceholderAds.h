@@ -24,6 +24,7 @@ public:
     void Load(AdFormat format, std::string_view unitId) override;
     bool IsReady(AdFormat format, std::string_view unitId) const override;
     void Show(AdFormat format, std::string_view unitId) override;
+    bool IsShowing() const override { return _showing; }
 
     void CreateBanner(std::string_view unitId, BannerPosition position) override;
     void CreateBanner(std::string_view unitId, Vec2 topLeft) override;

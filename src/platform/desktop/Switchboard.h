@@ -67,7 +67,6 @@ struct Records {
     };
 
     std::vector<std::string> openedUrls;
-    std::string clipboard;
     /// The length of each pulse, in milliseconds.
     std::vector<int> vibrations;
     std::vector<std::string> pings;

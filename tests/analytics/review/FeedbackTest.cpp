@@ -2,8 +2,10 @@
 
 #include "analytics/inquiry/Message.h"
 #include "analytics/review/InAppReviewHandler.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "platform/AdNetwork.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/records/PlayerRecords.h"
@@ -46,6 +48,26 @@ TEST_F(FeedbackTest, WithoutTheStoresPromptADialogLeadsToTheStorePage) {
     Scenes::Find("btnOkay")->Get<Button>().Click();
     StepSeconds(1);
     EXPECT_THAT(Recorded().openedUrls, ElementsAre(StartsWith("market://details?id=")));
+}
+
+TEST_F(FeedbackTest, TheStoresPromptWaitsUntilTheAdvertisementOnScreenHasGone) {
+    Switches().panelAnswer = Platform::PanelAnswer::Player;
+    auto& ads = Service<Platform::IAdNetwork>::Get();
+    ads.Initialize("key");
+    StepSeconds(0.1f);
+    ads.Load(Platform::AdFormat::AppOpen, "unit");
+    StepSeconds(0.1f);
+    ads.Show(Platform::AdFormat::AppOpen, "unit");
+    StepSeconds(0.5f);
+
+    GameService::UserData().stageLevel = 5;
+    InAppReviewHandler::RateAndReview();
+    StepSeconds(3);
+    EXPECT_EQ(Recorded().reviewPrompts, 0) << "asked over the advertisement";
+    Scenes::Find("btnAccept")->Get<Button>().Click();  // beside the advertisement's picture
+    StepSeconds(1);
+    EXPECT_EQ(Recorded().reviewPrompts, 1);
+    EXPECT_TRUE(Scenes::Find("ReviewPrompt"));
 }
 
 TEST_F(FeedbackTest, TheSupportFormFollowsTheLanguageAndNamesThePlayer) {

@@ -46,6 +46,8 @@ TEST_F(TableRulesTest, RefusesDanglingIds) {
     ExpectRefused("NEWBIECARE_REWARD is missing");
     RemoveRow(&Board::Values, 3000);
     ExpectRefused("Values: needs a row 3000");
+    EditRow(&Game::Common, "PACKAGE_CONDITION_SSSB", [](auto& row) { row.ArrayValue[0] = -1; });
+    ExpectRefused("(PACKAGE_CONDITION_SSSB): there is no item -1");
 }
 
 TEST_F(TableRulesTest, RefusesGapsAndDisorder) {

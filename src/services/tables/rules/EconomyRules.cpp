@@ -35,11 +35,12 @@ void CheckSettings(TableCheck& check) {
 
     if (const auto* row = RequiredSetting(check, LEVEL_UNLOCK_AD_PACK))
         check.Positive(*row, "the interval in ArrayValue", row->ArrayValue.empty() ? 0 : row->ArrayValue.front());
+    // Only the first offer may do without an item that the player must hold.
     for (const auto key : {PACKAGE_CONDITION_SSB, PACKAGE_CONDITION_SSSB}) {
         constexpr int NoItem = -1;
         const auto* row = RequiredSetting(check, key);
         if (!row || !check.Require(*row, row->ArrayValue.size() == 2, "ArrayValue needs two items")) continue;
-        if (row->ArrayValue[0] != NoItem) check.Item(*row, row->ArrayValue[0]);
+        if (key != PACKAGE_CONDITION_SSB || row->ArrayValue[0] != NoItem) check.Item(*row, row->ArrayValue[0]);
         check.Item(*row, row->ArrayValue[1]);
     }
 }
