@@ -134,7 +134,8 @@ void Block::Swallow(Ball& ball) {
 }
 
 int Block::MovesBeforeActing(int maxHp) {
-    // A restored block has made its entrance, and acts as it would have in the run that was left.
+    // A restored block has made its entrance: a run is saved once its rows are in, when no more than the next move is
+    // left to wait, and that move is the one the block acts at either way. So it acts as in the run that was left.
     return maxHp == Fresh ? GM::Inst().GeneratingLine + 2 : 0;
 }
 

@@ -363,6 +363,31 @@ TEST_F(ElementsTest, HealersMendAnotherBlockOrThemselves) {
     EXPECT_EQ(gauge(), -6) << "a half rounds to even";
 }
 
+TEST_F(ElementsTest, ARestoredBlockActsOnTheMoveThatTheBlockItWasSavedFromWould) {
+    // A run is saved once the row has entered: a kind that waits out its entrance then has one move left, the next.
+    for (const Kind kind : {Kind::Recovery, Kind::Rush, Kind::Drain}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::pair<int, int> pointsAndRow[2];
+        for (const bool restored : {false, true}) {
+            Grid().Clear();
+            Hit(Put(kind, {3, 0}, 100), Below, 30);
+            Put(NormalBlock::Block, {6, 4}, 5);
+            MoveRows();
+            if (restored) {
+                std::vector<ElementSaveData> saved;
+                for (const Element* element : Grid().lElement()) saved.push_back(element->Data);
+                Grid().Clear();
+                for (const ElementSaveData& record : saved) Grid().Spawn(record);
+            }
+            MoveRows();
+            const Block& block = *Grid().All<Block>().front();
+            pointsAndRow[restored] = {block.HP(), block.Data.PosY};
+        }
+        EXPECT_NE(pointsAndRow[0], std::pair(70, 2)) << "it acts on the move after its entrance";
+        EXPECT_EQ(pointsAndRow[1], pointsAndRow[0]);
+    }
+}
+
 TEST_F(ElementsTest, ARestoredRushBlockDashesUnlessAnyCellIsInItsWay) {
     const struct {
         BlockInfo kind;
