@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/ColorSpace.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
@@ -100,8 +99,8 @@ Color Block::ScaleColor(std::span<const Color> colors, int hp, int range, int fu
     if ((fullHp > 0 ? fullHp : range) <= MostWithoutBlending) return colors[std::clamp(hp - 1, 0, last)];
     const float step = static_cast<float>(range) / static_cast<float>(last);
     const int index = std::clamp(static_cast<int>(static_cast<float>(hp - 1) / step), 0, last - 1);
-    return MixOklch(colors[index], colors[index + 1],
-                    Clamp01((static_cast<float>(hp) - step * static_cast<float>(index)) / step));
+    return Lerp(colors[index], colors[index + 1],
+                Clamp01((static_cast<float>(hp) - step * static_cast<float>(index)) / step));
 }
 
 void Block::Damage(int value, Vec2, Ball*) {
@@ -135,7 +134,8 @@ void Block::Swallow(Ball& ball) {
 }
 
 int Block::MovesBeforeActing(int maxHp) {
-    // A restored block has made its entrance, and acts as it would have in the run that was left.
+    // A restored block has made its entrance: a run is saved once its rows are in, when no more than the next move is
+    // left to wait, and that move is the one the block acts at either way. So it acts as in the run that was left.
     return maxHp == Fresh ? GM::Inst().GeneratingLine + 2 : 0;
 }
 

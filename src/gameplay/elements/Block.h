@@ -44,7 +44,8 @@ public:
     void ShowAs(int hp, Color color);
 
     /// The colour of `hp` points on a scale whose `colors` span `range` points. A block of no more points than there
-    /// are colours to tell them apart (`range` up to 6, or `fullHp` when given) takes one colour per point.
+    /// are colours to tell them apart (`range` up to 6, or `fullHp` when given) takes one colour per point; any other
+    /// lies on the straight blend, channel by channel, between the two colours that its points fall between.
     static Color ScaleColor(std::span<const Color> colors, int hp, int range, int fullHp = 0);
 
     void Describe(Fields& fields) override;

@@ -56,9 +56,15 @@ void ActiveItem::Update() {
 void ActiveItem::OnPointerUp(const PointerEvent& event) {
     _pressed = false;
     if (_objTooltip) _objTooltip->SetActive(false);
-    const bool released = !Pointer::IsBlocked(GetNode()) && Pointer::ScreenRectOf(GetNode()).Contains(event.position);
-    // A lesson goes on after a press of any length, so that press has to use the item.
-    if (released && (_pressTime < LongestTap || IsTutorial)) OnClickButton();
+    // A press that an input block cuts short was not let go of.
+    if (Pointer::IsBlocked(GetNode())) return;
+    if (IsTutorial) {
+        // The lesson goes on with its slot's click, of any length and let go of on the slot, so the item is used by
+        // that very press: the lesson never waits on a slot that has already been used and hidden.
+        if (Pointer::ScreenRectOf(GetNode()).Contains(event.position)) OnClickButton();
+    } else if (_pressTime < LongestTap) {
+        OnClickButton();
+    }
 }
 
 void ActiveItem::OnClickButton() {

@@ -1,6 +1,5 @@
 #include <bit>
 
-#include "engine/core/ColorSpace.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "gameplay/balls/Ball.h"
@@ -60,31 +59,20 @@ protected:
 };
 
 TEST(BlockColorTest, SpansThePointsAndStaysOnTheScale) {
+    // Red rises and green falls by a tenth from each colour to the next, so a place on the scale reads off both.
     std::vector<Color> scale;
-    for (int i = 0; i <= 10; ++i) scale.push_back(FromOklch({0.3f + 0.05f * static_cast<float>(i), 0.05f, 1}));
+    for (int i = 0; i <= 10; ++i)
+        scale.push_back({0.1f * static_cast<float>(i), 1 - 0.1f * static_cast<float>(i), 0.5f});
     const struct {
         int hp, range;
         float place;
-    } cases[] = {{5, 5, 4}, {1, 60, 1 / 6.f}, {6, 60, 1}, {7, 60, 7 / 6.f}, {60, 60, 10}, {90, 60, 10}, {40, 3, 10}};
-    for (const auto& [hp, range, place] : cases)
-        EXPECT_NEAR(ToOklch(Block::ScaleColor(scale, hp, range)).L, 0.3f + 0.05f * place, 2e-3f)
-            << hp << " of " << range;
-}
-
-TEST(BlockColorTest, ABlendBetweenTwoColoursOfTheScaleIsAsVividAsThey) {
-    // The board's scale: blue, teal, green, gold, orange, red.
-    const std::vector<Color> scale{Color::FromBytes(0x3f, 0x9d, 0xff), Color::FromBytes(0x22, 0xcd, 0xbd),
-                                   Color::FromBytes(0x3c, 0xcb, 0x62), Color::FromBytes(0xff, 0xc6, 0x2e),
-                                   Color::FromBytes(0xff, 0x8a, 0x3d), Color::FromBytes(0xf6, 0x50, 0x7a)};
-    constexpr int Range = 100;
-    for (int hp = 1; hp <= Range; ++hp) {
-        const float place = static_cast<float>(hp) * 5 / Range;
-        const int below = std::min(static_cast<int>(place), 4);
-        const Oklch blend = ToOklch(Block::ScaleColor(scale, hp, Range));
-        const Oklch from = ToOklch(scale[below]), to = ToOklch(scale[below + 1]);
-        EXPECT_GE(blend.C, std::min(from.C, to.C) - 0.01f) << hp << " points are greyer than their neighbours";
-        EXPECT_GE(blend.L, std::min(from.L, to.L) - 0.01f) << hp;
-        EXPECT_LE(blend.L, std::max(from.L, to.L) + 0.01f) << hp;
+    } cases[] = {{5, 5, 4},      {1, 60, 1 / 6.f}, {6, 60, 1},   {7, 60, 7 / 6.f},
+                 {33, 60, 5.5f}, {60, 60, 10},     {90, 60, 10}, {40, 3, 10}};
+    for (const auto& [hp, range, place] : cases) {
+        const Color color = Block::ScaleColor(scale, hp, range);
+        EXPECT_NEAR(color.r, 0.1f * place, 1e-5f) << hp << " of " << range;
+        EXPECT_NEAR(color.g, 1 - 0.1f * place, 1e-5f) << hp << " of " << range;
+        EXPECT_FLOAT_EQ(color.b, 0.5f);
     }
 }
 
@@ -373,6 +361,31 @@ TEST_F(ElementsTest, HealersMendAnotherBlockOrThemselves) {
     EXPECT_EQ(gauge(), 0);
     Hit(recovery, Below, 50);
     EXPECT_EQ(gauge(), -6) << "a half rounds to even";
+}
+
+TEST_F(ElementsTest, ARestoredBlockActsOnTheMoveThatTheBlockItWasSavedFromWould) {
+    // A run is saved once the row has entered: a kind that waits out its entrance then has one move left, the next.
+    for (const Kind kind : {Kind::Recovery, Kind::Rush, Kind::Drain}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::pair<int, int> pointsAndRow[2];
+        for (const bool restored : {false, true}) {
+            Grid().Clear();
+            Hit(Put(kind, {3, 0}, 100), Below, 30);
+            Put(NormalBlock::Block, {6, 4}, 5);
+            MoveRows();
+            if (restored) {
+                std::vector<ElementSaveData> saved;
+                for (const Element* element : Grid().lElement()) saved.push_back(element->Data);
+                Grid().Clear();
+                for (const ElementSaveData& record : saved) Grid().Spawn(record);
+            }
+            MoveRows();
+            const Block& block = *Grid().All<Block>().front();
+            pointsAndRow[restored] = {block.HP(), block.Data.PosY};
+        }
+        EXPECT_NE(pointsAndRow[0], std::pair(70, 2)) << "it acts on the move after its entrance";
+        EXPECT_EQ(pointsAndRow[1], pointsAndRow[0]);
+    }
 }
 
 TEST_F(ElementsTest, ARestoredRushBlockDashesUnlessAnyCellIsInItsWay) {

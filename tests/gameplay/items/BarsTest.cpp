@@ -3,6 +3,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Pointer.h"
 #include "gameplay/bars/FiringBar.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/items/ActiveItem.h"
@@ -126,6 +127,16 @@ TEST_F(BarsTest, ATapUnlocksOrOffersAndALongPressOnlyExplains) {
     ItemModelFactory::CreateOrGet(2002)->ItemValue.SetValue(0);
     Finger::Tap(Slot(VerticalEraser));
     EXPECT_EQ(shell.shown, (std::vector<std::string>{"Describe 2002", "Offer 2002"}));
+
+    // How long the press lasted decides, wherever the finger leaves the glass.
+    const Vec2 slot = Finger::At(Slot(VerticalEraser));
+    const Vec2 above = slot - Vec2{0, Pointer::ScreenRectOf(Slot(VerticalEraser)).Height() * 2};
+    for (const int frames : {4, 20}) {
+        Finger::Press(slot);
+        Finger::MoveTo(above, frames);
+        Finger::Release();
+    }
+    EXPECT_EQ(shell.shown, (std::vector<std::string>{"Describe 2002", "Offer 2002", "Offer 2002"}));
 }
 
 TEST_F(BarsTest, AnEndlessSlotIsLockedBelowItsLineReadyOnItAndOpenOnceOpened) {
