@@ -53,8 +53,26 @@ unprotect "$work/player"
 exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)
 sleep 3
 refused "a folder that another game has open" "$work/player" "Das Spiel ist schon geöffnet und verwendet $work/player."
+rm -f "$work/player/lock"
+refused "a folder that another game has open, its lock removed" "$work/player" \
+    "Das Spiel ist schon geöffnet und verwendet $work/player."
 exec 3>&-
 wait
+
+# Something else than a file in the place of the lock is set aside, and the game starts; a link leads nowhere outside.
+for kind in folder link; do
+    rm -rf "$work/player/lock" "$work/player/lock.damaged" "$work/outside"
+    case $kind in
+        folder) mkdir "$work/player/lock" && touch "$work/player/lock/inside" ;;
+        link) ln -s "$work/outside" "$work/player/lock" ;;
+    esac
+    if ! "$driver" --data-dir "$work/player" "$work/start.txt" >/dev/null 2>"$work/lock.log"; then
+        fail "a $kind in the place of the lock: $(grep -v '^\[' "$work/lock.log" | tail -1)"
+    elif [[ ! -f $work/player/lock || -L $work/player/lock || ! ( -e $work/player/lock.damaged || -L $work/player/lock.damaged ) ]]; then
+        fail "a $kind in the place of the lock was not set aside"
+    fi
+    [[ ! -e $work/outside ]] || fail "the lock was made outside the folder, through a link"
+done
 
 # Records in a folder that cannot be written: the player is told so, not to look at the free space.
 records=$(find "$work/player" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' | head -1)

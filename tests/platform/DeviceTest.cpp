@@ -226,6 +226,27 @@ TEST_F(DeviceTest, ADataFolderServesOneGameAndOneIdentity) {
     EXPECT_NE(Device().UniqueId(), id);
 }
 
+TEST_F(DeviceTest, ALockRemovedOrReplacedLetsNoSecondGameIn) {
+    const fs::path lock = DataFolder() / "lock";
+    fs::remove(lock);
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse) << "its lock removed";
+
+    // Something else in the lock's place is damage, and is set aside like any.
+    fs::create_directory(lock);
+    std::ofstream(lock / "inside") << "x";
+    Restart();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    EXPECT_TRUE(fs::exists(DataFolder() / "lock.damaged/inside"));
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+    fs::remove(lock);
+    fs::create_symlink(TempFolder() / "outside", lock);
+    Restart();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    EXPECT_TRUE(fs::is_symlink(DataFolder() / "lock.damaged-2"));
+    EXPECT_FALSE(fs::exists(TempFolder() / "outside")) << "a link is not followed out of the folder";
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+}
+
 TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {
     const std::string id = Device().UniqueId();
     const fs::path file = DataFolder() / "device-id", copy = DataFolder() / "device-id.copy";

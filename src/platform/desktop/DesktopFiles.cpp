@@ -74,21 +74,36 @@ FileDescriptor::~FileDescriptor() {
 }
 
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
-    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))),
-      _lock(_dataFolder / "lock", O_RDWR | O_CREAT),
-      _syncWrites(syncWrites),
-      _switches(switches) {
-    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
-        Throw("lock", _dataFolder);
-    }
+    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
+    Lock();
     if (!FileExists(_dataFolder / JournalName)) return;
     try {
         Commit();
     } catch (const FileError&) {
         Log::Exception();
     }
+}
+
+void DesktopFiles::Lock() {
+    const auto hold = [this](std::optional<FileDescriptor>& lock, const fs::path& path, int flags) {
+        lock.emplace(path, flags);
+        if (flock(lock->Get(), LOCK_EX | LOCK_NB) == 0) return;
+        if (errno == EWOULDBLOCK)
+            throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
+        Throw("lock", _dataFolder);
+    };
+    hold(_folderLock, _dataFolder, O_RDONLY | O_DIRECTORY);
+    const fs::path file = _dataFolder / "lock";
+    struct stat status{};
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        // Under a name of its own: what was set aside before may be a folder too.
+        fs::path aside = fs::path(file) += ".damaged";
+        for (int count = 2; lstat(aside.c_str(), &status) == 0; ++count)
+            aside = fs::path(file) += fmt::format(".damaged-{}", count);
+        Log::Warning(fmt::format("Setting {} aside as {}: it is not a file", file.string(), aside.string()));
+        if (rename(file.c_str(), aside.c_str()) != 0) Throw("replace", file);
+    }
+    hold(_fileLock, file, O_RDWR | O_CREAT | O_NOFOLLOW);
 }
 
 bool DesktopFiles::FileExists(const fs::path& file) const {

@@ -47,6 +47,9 @@ public:
     void Remove(const std::filesystem::path& file) override;
 
 private:
+    /// Locks the folder itself, which removing a file cannot undo, and "lock" in it, which games before held. Something
+    /// else than a file in that place is set aside. Throws DataFolderInUse, or FileError.
+    void Lock();
     void CheckWritable(const std::filesystem::path& file) const;
     /// Writes `bytes` beside `file`, under the name that List never shows, and answers that name.
     std::filesystem::path WriteBeside(const std::filesystem::path& file, std::string_view bytes) const;
@@ -61,7 +64,8 @@ private:
     std::optional<std::filesystem::path> JournalFileOf(std::string_view line) const;
 
     std::filesystem::path _dataFolder;
-    FileDescriptor _lock;
+    std::optional<FileDescriptor> _folderLock;
+    std::optional<FileDescriptor> _fileLock;
     bool _syncWrites;
     const Switchboard& _switches;
 };
