@@ -13,6 +13,7 @@
 #include "platform/Notifications.h"
 #include "platform/Ping.h"
 #include "platform/Preferences.h"
+#include "platform/SignIn.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane::Platform {
@@ -245,6 +246,19 @@ TEST_F(DeviceTest, ALockRemovedOrReplacedLetsNoSecondGameIn) {
     EXPECT_TRUE(fs::is_symlink(DataFolder() / "lock.damaged-2"));
     EXPECT_FALSE(fs::exists(TempFolder() / "outside")) << "a link is not followed out of the folder";
     EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+}
+
+TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameComesBackWithTheSameIdentity) {
+    const std::string id = Device().UniqueId();
+    const std::optional<std::string> account = Await(Service<ISignIn>::Get().Authenticate());
+    fs::remove_all(DataFolder());
+    Files().Write(DataFolder() / "records/file", "saved");
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse) << "the folder made again is the game's";
+
+    Restart();
+    EXPECT_EQ(Device().UniqueId(), id);
+    EXPECT_EQ(Await(Service<ISignIn>::Get().Authenticate()), account);
+    EXPECT_EQ(Files().Read(DataFolder() / "records/file", 1 << 20), "saved");
 }
 
 TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {

@@ -106,6 +106,28 @@ void DesktopFiles::Lock() {
     hold(_fileLock, file, O_RDWR | O_CREAT | O_NOFOLLOW);
 }
 
+void DesktopFiles::ComeBackIfGone() {
+    struct stat locked{}, now{};
+    if (fstat(_folderLock->Get(), &locked) == 0 && stat(_dataFolder.c_str(), &now) == 0 &&
+        locked.st_dev == now.st_dev && locked.st_ino == now.st_ino)
+        return;
+    Log::Warning(fmt::format("{} has been removed under the game: making it again", _dataFolder.string()));
+    MakeFolder(_dataFolder);
+    try {
+        Lock();
+    } catch (const DataFolderInUse& error) {
+        // Whoever made it again has it now: the game must not write over their files.
+        throw FileError(error.what());
+    }
+    for (const FileContent& kept : _keptInPlace)
+        if (!FileExists(kept.file)) Write(kept.file, kept.bytes);
+}
+
+void DesktopFiles::KeepInPlace(FileContent file) {
+    std::erase_if(_keptInPlace, [&](const FileContent& kept) { return kept.file == file.file; });
+    _keptInPlace.push_back(std::move(file));
+}
+
 bool DesktopFiles::FileExists(const fs::path& file) const {
     std::error_code ignored;
     return fs::is_regular_file(file, ignored);
@@ -169,6 +191,7 @@ fs::path DesktopFiles::WriteBeside(const fs::path& file, std::string_view bytes)
 }
 
 void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
+    ComeBackIfGone();
     const fs::path unfinished = UnfinishedOf(file);
     const ScopeExit tidy([&] { unlink(unfinished.c_str()); });
     WriteBeside(file, bytes);
@@ -178,6 +201,7 @@ void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
 }
 
 void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
+    ComeBackIfGone();
     if (files.size() <= 1) {
         for (const FileContent& each : files) Write(each.file, each.bytes);
         return;
