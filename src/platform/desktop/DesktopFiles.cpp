@@ -108,7 +108,7 @@ void DesktopFiles::Lock() {
 
 void DesktopFiles::ComeBackIfGone() {
     struct stat locked{}, now{};
-    if (fstat(_folderLock->Get(), &locked) == 0 && stat(_dataFolder.c_str(), &now) == 0 &&
+    if (_folderLock && fstat(_folderLock->Get(), &locked) == 0 && stat(_dataFolder.c_str(), &now) == 0 &&
         locked.st_dev == now.st_dev && locked.st_ino == now.st_ino)
         return;
     Log::Warning(fmt::format("{} has been removed under the game: making it again", _dataFolder.string()));
