@@ -168,6 +168,7 @@ row() {
 # name | data folder | file | what a truncated or garbled file leaves
 cases="records|player|*/$(digest userData)|cloud
 items|player|*/$(digest itemData)|cloud
+settled mark of the items|player|*/$(digest itemData).settled|kept
 endless run|player|*/$(digest TDataType)|cloud
 preferences|player|preferences.json|kept
 event queue|player|brel-event-logging-cache/*|kept

@@ -53,8 +53,51 @@ unprotect "$work/player"
 exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)
 sleep 3
 refused "a folder that another game has open" "$work/player" "Das Spiel ist schon geöffnet und verwendet $work/player."
+rm -f "$work/player/lock"
+refused "a folder that another game has open, its lock removed" "$work/player" \
+    "Das Spiel ist schon geöffnet und verwendet $work/player."
 exec 3>&-
 wait
+
+# Something else than a file in the place of the lock is set aside, and the game starts; a link leads nowhere outside.
+for kind in folder link; do
+    rm -rf "$work/player/lock" "$work/player/lock.damaged" "$work/outside"
+    case $kind in
+        folder) mkdir "$work/player/lock" && touch "$work/player/lock/inside" ;;
+        link) ln -s "$work/outside" "$work/player/lock" ;;
+    esac
+    if ! "$driver" --data-dir "$work/player" "$work/start.txt" >/dev/null 2>"$work/lock.log"; then
+        fail "a $kind in the place of the lock: $(grep -v '^\[' "$work/lock.log" | tail -1)"
+    elif [[ ! -f $work/player/lock || -L $work/player/lock || ! ( -e $work/player/lock.damaged || -L $work/player/lock.damaged ) ]]; then
+        fail "a $kind in the place of the lock was not set aside"
+    fi
+    [[ ! -e $work/outside ]] || fail "the lock was made outside the folder, through a link"
+done
+
+# A data folder removed while the game runs: the next start is the same player, with all that was earned.
+printf 'include %s\nset stage 14\ngive 500 800\nwait 3\n' "$here/../journeys/steps/reach-lobby.txt" >"$work/earn.txt"
+"$driver" --data-dir "$work/gone" "$work/earn.txt" >/dev/null
+id=$(cat "$work/gone/device-id")
+coproc GAME { exec "$driver" --data-dir "$work/gone" - 2>"$work/gone.log"; }
+printf 'until UIHome 30\nstate\n' >&"${GAME[1]}"
+before=$(grep -m1 '^{"scene"' <&"${GAME[0]}")
+rm -rf "$work/gone"
+printf 'give 500 100\nwait 3\n' >&"${GAME[1]}"
+eval "exec ${GAME[1]}>&-"
+wait "$GAME_PID" || fail "a game whose folder was removed: $(grep -v '^\[' "$work/gone.log" | tail -1)"
+owner=$work/gone/$(printf %s "$id" | sha256sum | cut -c1-64)/owner
+for file in device-id device-id.copy account account.copy; do
+    [[ -s $work/gone/$file ]] || fail "the folder came back without $file"
+done
+[[ $(cat "$owner" 2>/dev/null) == "$id" ]] || fail "the records came back without their owner"
+printf 'until UIHome 30\nstate\n' >"$work/look.txt"
+after=$("$driver" --data-dir "$work/gone" "$work/look.txt" 2>"$work/gone.log" | grep '^{"scene"') ||
+    fail "the start after the folder was removed: $(grep -v '^\[' "$work/gone.log" | tail -1)"
+coins() { grep -o '"500":[0-9]*' <<<"$1" | cut -d: -f2; }
+if [[ $after != *'"stageLevel":14,'* || $(coins "$after") != $(($(coins "$before") + 100)) ]]; then
+    fail "after the folder was removed, the game started with $after, not from $before and 100 coins more"
+fi
+[[ $(cat "$work/gone/device-id" 2>/dev/null) == "$id" ]] || fail "after the folder was removed, the device is another"
 
 # Records in a folder that cannot be written: the player is told so, not to look at the free space.
 records=$(find "$work/player" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' | head -1)

@@ -13,6 +13,7 @@
 #include "platform/Notifications.h"
 #include "platform/Ping.h"
 #include "platform/Preferences.h"
+#include "platform/SignIn.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane::Platform {
@@ -224,6 +225,40 @@ TEST_F(DeviceTest, ADataFolderServesOneGameAndOneIdentity) {
     options.dataFolder = TempFolder() / "other";
     Restart();
     EXPECT_NE(Device().UniqueId(), id);
+}
+
+TEST_F(DeviceTest, ALockRemovedOrReplacedLetsNoSecondGameIn) {
+    const fs::path lock = DataFolder() / "lock";
+    fs::remove(lock);
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse) << "its lock removed";
+
+    // Something else in the lock's place is damage, and is set aside like any.
+    fs::create_directory(lock);
+    std::ofstream(lock / "inside") << "x";
+    Restart();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    EXPECT_TRUE(fs::exists(DataFolder() / "lock.damaged/inside"));
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+    fs::remove(lock);
+    fs::create_symlink(TempFolder() / "outside", lock);
+    Restart();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    EXPECT_TRUE(fs::is_symlink(DataFolder() / "lock.damaged-2"));
+    EXPECT_FALSE(fs::exists(TempFolder() / "outside")) << "a link is not followed out of the folder";
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+}
+
+TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameComesBackWithTheSameIdentity) {
+    const std::string id = Device().UniqueId();
+    const std::optional<std::string> account = Await(Service<ISignIn>::Get().Authenticate());
+    fs::remove_all(DataFolder());
+    Files().Write(DataFolder() / "records/file", "saved");
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse) << "the folder made again is the game's";
+
+    Restart();
+    EXPECT_EQ(Device().UniqueId(), id);
+    EXPECT_EQ(Await(Service<ISignIn>::Get().Authenticate()), account);
+    EXPECT_EQ(Files().Read(DataFolder() / "records/file", 1 << 20), "saved");
 }
 
 TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Input.h"
 #include "platform/Files.h"
+#include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/Identifiers.h"
@@ -43,7 +44,7 @@ private:
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(const DesktopOptions& options, IFiles& files, DesktopSession& session,
+DesktopDevice::DesktopDevice(const DesktopOptions& options, DesktopFiles& files, DesktopSession& session,
                              Switchboard& switches)
     : _files(files), _session(session), _switches(switches) {
     utsname system{};
@@ -59,7 +60,7 @@ DesktopDevice::DesktopDevice(const DesktopOptions& options, IFiles& files, Deskt
 std::string DesktopDevice::UniqueId() {
     // A file error is passed on: an empty answer would start a new player and strand the saves of this one.
     return _switches.Works(Facility::DeviceId)
-               ? StoredIdentifier(_files, "device-id", [this] { return OnlyRecordsOwner(_files); })
+               ? HeldIdentifier(_files, "device-id", [this] { return OnlyRecordsOwner(_files); })
                : std::string();
 }
 

@@ -5,15 +5,15 @@
 
 namespace Orvane::Platform {
 
+class DesktopFiles;
 class DesktopSession;
-class IFiles;
 class Switchboard;
 struct DesktopOptions;
 
 /// The computer, posing as a phone.
 class DesktopDevice final : public IDevice {
 public:
-    DesktopDevice(const DesktopOptions& options, IFiles& files, DesktopSession& session, Switchboard& switches);
+    DesktopDevice(const DesktopOptions& options, DesktopFiles& files, DesktopSession& session, Switchboard& switches);
 
     const DeviceInfo& Info() const override { return _info; }
     std::string UniqueId() override;
@@ -25,7 +25,7 @@ public:
 
 private:
     DeviceInfo _info;
-    IFiles& _files;
+    DesktopFiles& _files;
     DesktopSession& _session;
     Switchboard& _switches;
     int _pulses = 0;

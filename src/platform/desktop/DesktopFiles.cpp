@@ -74,21 +74,58 @@ FileDescriptor::~FileDescriptor() {
 }
 
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
-    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))),
-      _lock(_dataFolder / "lock", O_RDWR | O_CREAT),
-      _syncWrites(syncWrites),
-      _switches(switches) {
-    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
-        Throw("lock", _dataFolder);
-    }
+    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
+    Lock();
     if (!FileExists(_dataFolder / JournalName)) return;
     try {
         Commit();
     } catch (const FileError&) {
         Log::Exception();
     }
+}
+
+void DesktopFiles::Lock() {
+    const auto hold = [this](std::optional<FileDescriptor>& lock, const fs::path& path, int flags) {
+        lock.emplace(path, flags);
+        if (flock(lock->Get(), LOCK_EX | LOCK_NB) == 0) return;
+        if (errno == EWOULDBLOCK)
+            throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
+        Throw("lock", _dataFolder);
+    };
+    hold(_folderLock, _dataFolder, O_RDONLY | O_DIRECTORY);
+    const fs::path file = _dataFolder / "lock";
+    struct stat status{};
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        // Under a name of its own: what was set aside before may be a folder too.
+        fs::path aside = fs::path(file) += ".damaged";
+        for (int count = 2; lstat(aside.c_str(), &status) == 0; ++count)
+            aside = fs::path(file) += fmt::format(".damaged-{}", count);
+        Log::Warning(fmt::format("Setting {} aside as {}: it is not a file", file.string(), aside.string()));
+        if (rename(file.c_str(), aside.c_str()) != 0) Throw("replace", file);
+    }
+    hold(_fileLock, file, O_RDWR | O_CREAT | O_NOFOLLOW);
+}
+
+void DesktopFiles::ComeBackIfGone() {
+    struct stat locked{}, now{};
+    if (_folderLock && fstat(_folderLock->Get(), &locked) == 0 && stat(_dataFolder.c_str(), &now) == 0 &&
+        locked.st_dev == now.st_dev && locked.st_ino == now.st_ino)
+        return;
+    Log::Warning(fmt::format("{} has been removed under the game: making it again", _dataFolder.string()));
+    MakeFolder(_dataFolder);
+    try {
+        Lock();
+    } catch (const DataFolderInUse& error) {
+        // Whoever made it again has it now: the game must not write over their files.
+        throw FileError(error.what());
+    }
+    for (const FileContent& kept : _keptInPlace)
+        if (!FileExists(kept.file)) Write(kept.file, kept.bytes);
+}
+
+void DesktopFiles::KeepInPlace(FileContent file) {
+    std::erase_if(_keptInPlace, [&](const FileContent& kept) { return kept.file == file.file; });
+    _keptInPlace.push_back(std::move(file));
 }
 
 bool DesktopFiles::FileExists(const fs::path& file) const {
@@ -154,6 +191,7 @@ fs::path DesktopFiles::WriteBeside(const fs::path& file, std::string_view bytes)
 }
 
 void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
+    ComeBackIfGone();
     const fs::path unfinished = UnfinishedOf(file);
     const ScopeExit tidy([&] { unlink(unfinished.c_str()); });
     WriteBeside(file, bytes);
@@ -163,6 +201,7 @@ void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
 }
 
 void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
+    ComeBackIfGone();
     if (files.size() <= 1) {
         for (const FileContent& each : files) Write(each.file, each.bytes);
         return;

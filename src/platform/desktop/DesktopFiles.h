@@ -30,7 +30,8 @@ private:
 
 /// The local disk. It locks the data folder for as long as it lives; the system lets go of that after a crash. Files
 /// that are written together are listed in a journal before they are put in place, so that a start after a crash can
-/// finish.
+/// finish. Should the data folder be removed while the game runs, the next write makes it again, locks it again and
+/// puts the files back that are kept in place.
 class DesktopFiles final : public IFiles {
 public:
     DesktopFiles(const std::filesystem::path& dataFolder, bool syncWrites, const Switchboard& switches);
@@ -46,7 +47,17 @@ public:
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& file) override;
 
+    /// A file that must be there whenever the records are, such as the identity that names them: if it is missing
+    /// when the data folder has to be made again, it is written with this content. A later call for the same file
+    /// replaces the content.
+    void KeepInPlace(FileContent file);
+
 private:
+    /// Locks the folder itself, which removing a file cannot undo, and "lock" in it, which games before held. Something
+    /// else than a file in that place is set aside. Throws DataFolderInUse, or FileError.
+    void Lock();
+    /// Makes the data folder again when it is no longer the one that is locked: removed, or replaced.
+    void ComeBackIfGone();
     void CheckWritable(const std::filesystem::path& file) const;
     /// Writes `bytes` beside `file`, under the name that List never shows, and answers that name.
     std::filesystem::path WriteBeside(const std::filesystem::path& file, std::string_view bytes) const;
@@ -61,7 +72,9 @@ private:
     std::optional<std::filesystem::path> JournalFileOf(std::string_view line) const;
 
     std::filesystem::path _dataFolder;
-    FileDescriptor _lock;
+    std::optional<FileDescriptor> _folderLock;
+    std::optional<FileDescriptor> _fileLock;
+    std::vector<FileContent> _keptInPlace;
     bool _syncWrites;
     const Switchboard& _switches;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/desktop/DesktopFiles.h"
 
 namespace Orvane::Platform {
 namespace {
@@ -70,9 +71,12 @@ std::optional<std::string> OnlyRecordsOwner(const IFiles& files) {
     return owner;
 }
 
+std::array<std::filesystem::path, 2> CopiesOf(const IFiles& files, std::string_view name) {
+    return {files.DataFolder() / name, files.DataFolder() / (std::string(name) + ".copy")};
+}
+
 std::string StoredIdentifier(IFiles& files, std::string_view name, const Recovery& recover) {
-    const std::array<std::filesystem::path, 2> copies{files.DataFolder() / name,
-                                                      files.DataFolder() / (std::string(name) + ".copy")};
+    const std::array<std::filesystem::path, 2> copies = CopiesOf(files, name);
     std::array<std::string, 2> held;
     for (std::size_t i = 0; i < copies.size(); ++i) held[i] = ReadIdentifier(files, copies[i]);
     auto sound = std::ranges::find_if(held, IsIdentifier);
@@ -105,6 +109,12 @@ std::string StoredIdentifier(IFiles& files, std::string_view name, const Recover
             Log::Exception();
         }
     }
+    return identifier;
+}
+
+std::string HeldIdentifier(DesktopFiles& files, std::string_view name, const Recovery& recover) {
+    std::string identifier = StoredIdentifier(files, name, recover);
+    for (const std::filesystem::path& copy : CopiesOf(files, name)) files.KeepInPlace({copy, identifier + "\n"});
     return identifier;
 }
 

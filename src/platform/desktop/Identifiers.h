@@ -8,6 +8,7 @@
 
 namespace Orvane::Platform {
 
+class DesktopFiles;
 class IFiles;
 
 /// 32 random hexadecimal digits.
@@ -27,6 +28,9 @@ using Recovery = std::function<std::optional<std::string>()>;
 /// as "<...>.damaged". Only when neither holds one does `recover` have a say before a new one is made. Throws
 /// FileError.
 std::string StoredIdentifier(IFiles& files, std::string_view name, const Recovery& recover = {});
+/// As StoredIdentifier, and both copies are kept in place (DesktopFiles::KeepInPlace): a data folder removed while the
+/// game runs comes back with them, so that the next start is the same device.
+std::string HeldIdentifier(DesktopFiles& files, std::string_view name, const Recovery& recover = {});
 /// 32 hexadecimal digits that depend on all of `bytes`.
 std::string Fingerprint(std::string_view bytes);
 

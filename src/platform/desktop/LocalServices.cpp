@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include "platform/Files.h"
+#include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/Identifiers.h"
 #include "platform/desktop/Panels.h"
 #include "platform/desktop/Switchboard.h"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 Task<std::optional<std::string>> LocalSignIn::Authenticate() {
     if (!co_await _switches.Reach(Facility::SignIn)) co_return std::nullopt;
     try {
-        co_return _account.empty() ? StoredIdentifier(_files, "account") : _account;
+        co_return _account.empty() ? HeldIdentifier(_files, "account") : _account;
     } catch (const FileError&) {
         Log::Exception();
         co_return std::nullopt;

@@ -12,21 +12,21 @@
 // The outside services that need next to nothing on the desktop.
 namespace Orvane::Platform {
 
-class IFiles;
+class DesktopFiles;
 class Switchboard;
 struct Records;
 
 /// Signs in to the named account, or to one that belongs to the data folder.
 class LocalSignIn final : public ISignIn {
 public:
-    LocalSignIn(std::string account, IFiles& files, Switchboard& switches)
+    LocalSignIn(std::string account, DesktopFiles& files, Switchboard& switches)
         : _account(std::move(account)), _files(files), _switches(switches) {}
 
     Task<std::optional<std::string>> Authenticate() override;
 
 private:
     std::string _account;
-    IFiles& _files;
+    DesktopFiles& _files;
     Switchboard& _switches;
 };
 

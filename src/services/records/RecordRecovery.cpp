@@ -1,6 +1,9 @@
 #include "services/records/RecordRecovery.h"
 
+#include <algorithm>
+
 #include "engine/core/Service.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Wait.h"
 #include "foundation/connectivity/BrelInternet.h"
 #include "foundation/identity/SocialPlatformManager.h"
@@ -31,9 +34,36 @@ std::string SettledName(const RecordStorage& storage) {
     return storage.FullName() + ".settled";
 }
 
-std::string SettledFolder(const RecordStorage& storage) {
+/// What the game names cloud folders by: a digest, in 64 lower-case hexadecimal digits.
+bool IsFolderName(std::string_view text) {
+    return text.size() == 64 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+/// The folder that the settled mark names; nothing when there is no mark, or when it is damaged: cut short, garbled or
+/// unreadable. Line breaks and blanks around the name do not count.
+std::optional<std::string> MarkedFolder(const RecordStorage& storage) {
     const std::string name = SettledName(storage);
-    return Files().FileExists(name) ? Files().Read(name, MarkBytes) : storage.CloudSystem()->Directory();
+    if (!Files().FileExists(name)) return std::nullopt;
+    try {
+        std::string folder = Strings::Trim(Files().Read(name, MarkBytes));
+        if (folder == storage.CloudSystem()->Directory() || IsFolderName(folder)) return folder;
+    } catch (const Platform::FileError& error) {
+        Log::Warning(error.what());
+    }
+    return std::nullopt;
+}
+
+/// A damaged mark is as good as none: it must not hand a record that reads well to some other folder's copy.
+std::string SettledFolder(const RecordStorage& storage) {
+    return MarkedFolder(storage).value_or(storage.CloudSystem()->Directory());
+}
+
+/// Writes a damaged mark anew, for the folder that the record has now.
+void MendSettledMark(const RecordStorage& storage) {
+    if (!Files().FileExists(SettledName(storage)) || MarkedFolder(storage)) return;
+    Log::Warning(Format("{0} names no cloud folder: the record stays as it is", SettledName(storage)));
+    Files().Write(SettledName(storage), storage.CloudSystem()->Directory());
 }
 
 std::string AsideName(const RecordStorage& storage, std::string_view reason) {
@@ -106,7 +136,9 @@ Task<> LoadLocalFirst(Storage storage) {
         if (const LocalFile file = co_await ReadFile(storage); file != LocalFile::Read) {
             if (file == LocalFile::Missing) Log::Error("Local file is empty. Start loading cloud data");
             if (!co_await Settle(storage, "", false)) co_await storage->SaveFromFileAsync();
-        } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem(); cloud && !MayUpload(*storage)) {
+        } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem()) {
+            MendSettledMark(*storage);
+            if (MayUpload(*storage)) co_return;
             if (Files().FileExists(MarkOf(*storage))) {
                 const std::string folder = Files().Read(MarkOf(*storage), MarkBytes);
                 if (folder.empty() || folder == cloud->Directory()) co_await Settle(storage, folder, true);

@@ -44,6 +44,7 @@ struct LiveCopy {
 struct ReaderState : Object {
     std::shared_ptr<Cryptography> crypto;
     std::vector<LiveCopy> liveCopies;
+    std::string playerId;
     std::string directoryPath;
     std::vector<ExtraRecord> extras;
     Signal<> onRecordsReplaced;
@@ -219,6 +220,7 @@ void SubscribeEventLog() {
 
 Task<bool> LoadAtStart(std::string userId) {
     ReaderState& state = State();
+    state.playerId = userId;
     state.directoryPath = Cryptography::GetSHA256(userId);
     NoteOwner(userId);
     state.crypto = std::make_shared<Cryptography>();
@@ -357,6 +359,10 @@ void CopyLiveBeforeSave(StoredType type, std::function<void(RecordStorage&)> cop
 }
 
 Task<> SaveRecords(RecordSet records) {
+    // A folder removed under the game comes back with its owner, or the next start would not know whose it is.
+    if (const ReaderState& state = State();
+        !state.playerId.empty() && !Files().FolderExists(Files().DataFolder() / state.directoryPath))
+        NoteOwner(state.playerId);
     std::vector<Platform::FileContent> preferences;
     if (records.preferences)
         if (auto unsaved = Prefs::Unsaved()) preferences.push_back(std::move(*unsaved));

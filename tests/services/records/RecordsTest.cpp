@@ -9,6 +9,7 @@
 #include "foundation/crypto/Cryptography.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "platform/AdNetwork.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
@@ -208,6 +209,40 @@ TEST_F(RecordsTest, AFailedDownloadNeverCostsTheCloudCopy) {
     fs::remove(file);
     Restart();
     EXPECT_EQ(StageLevel(), 13) << "settled, it is uploaded again";
+}
+
+TEST_F(RecordsTest, ADamagedSettledMarkNeverHandsAGoodRecordToTheCloudCopy) {
+    signInFirst = true;
+    Restart();
+    ReachStage(12);
+    Push();
+    const fs::path mark = FileOf<UserData>().string() + ".settled";
+    const std::string folder = Brel::Cryptography::GetSHA256(SocialPlatformManager::Id());
+    ASSERT_EQ(Service<Platform::IFiles>::Get().Read(mark, 1024), folder);
+
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"empty", ""},
+        {"with a line break", folder + "\n"},
+        {"with a space", folder + " "},
+        {"cut short", folder.substr(0, 20)},
+        {"garbled", "\xff\xfe not a folder"},
+        {"huge", std::string(1 << 20, 'a')},
+    };
+    int stage = 12;
+    for (const auto& [what, bytes] : damages) {
+        ReachStage(++stage);
+        std::ofstream(mark, std::ios::binary) << bytes;
+        Restart();
+        EXPECT_EQ(StageLevel(), stage) << what;
+        EXPECT_FALSE(HasFileBeside(FileOf<UserData>(), ".replaced")) << what;
+    }
+
+    // A mark of another account's folder: the copy of the account that is signed in now goes first.
+    ReachStage(++stage);
+    std::ofstream(mark, std::ios::binary) << Brel::Cryptography::GetSHA256("someone else");
+    Restart();
+    EXPECT_EQ(StageLevel(), 12);
+    EXPECT_TRUE(HasFileBeside(FileOf<UserData>(), ".replaced"));
 }
 
 TEST_F(RecordsTest, AWellFormedRecordOfWhatNoPlayGivesIsDamagedAndTheCloudCopyTakesItsPlace) {
