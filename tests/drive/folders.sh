@@ -82,7 +82,8 @@ coins() {
 retried() {
     local what=$1 folder=$2 told=$3 fault=$4 mend=$5 then before after input
     for then in pause quit; do
-        coproc game { "$driver" --data-dir "$folder" - 2>"$work/retry.log"; }
+        # A game killed on purpose is no news.
+        coproc game { "$driver" --data-dir "$folder" - 2>"$work/retry.log"; } 2>/dev/null
         before=$(coins)
         $fault
         say 'give 500 7' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0"
@@ -92,7 +93,7 @@ retried() {
         [[ $then == quit ]] || say pause 'wait 1' die
         input=${game[1]}
         exec {input}>&-
-        wait "$game_PID" 2>/dev/null || true
+        wait "$game_PID" || true
         after=$(printf 'state\n' | "$driver" --data-dir "$folder" - 2>/dev/null | coins_of)
         [[ -n $before && $after == $((before + 8)) ]] ||
             fail "$what, then a $then: the coins went from $before to $after"
