@@ -268,6 +268,62 @@ absurd_values() {
     done <<<"$absurd_cases"
 }
 
+# A link planted where a save writes first, beside the file it replaces, must lead nothing out of the data folder: it is
+# dropped and the save goes on. A record folder swapped for a link to another takes no save either, and the player is
+# told that the progress could not be saved.
+# name | file that a save writes beside
+beside_cases="records|*/$(digest userData)
+preferences|preferences.json
+save journal|commit.journal"
+# The toast of the first save that fails, which is the one that a start makes as soon as the records have loaded.
+printf 'give 500 1\nuntil "Your progress could not be saved*" 10\n' >"$work/unsaved.txt"
+# What a folder holds, names and contents.
+fingerprint() { (cd "$1" && find . | sort && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+
+planted_links() {
+    local name pattern dir files outcome state records outside before
+    while IFS='|' read -r name pattern; do
+        dir=$work/case
+        rm -rf "$dir" "$dir".*
+        cp -a "$work/player" "$dir"
+        # shellcheck disable=SC2206
+        files=($dir/$pattern)
+        ln -s "$work/elsewhere" "${files[0]}.unfinished"
+        baseline player
+        outcome=
+        if ! state=$(start "$dir" play); then
+            outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.play.log" | tail -1)"
+        elif [[ $state != "$(cat "$work/expected.state")" ]]; then
+            outcome="FAILED: it started with $state"
+        elif [[ $(sha256sum <"$work/elsewhere") != "$elsewhere" ]]; then
+            outcome="FAILED: the game wrote through a link, outside its folder"
+        elif [[ $(start "$dir" look || echo "the game stopped") != "$(cat "$work/expected.after")" ]]; then
+            outcome="FAILED: the save was lost"
+        fi
+        [[ $outcome == FAILED* ]] && failures=$((failures + 1))
+        echo "| $name | a link beside it | ${outcome:-recovers} |"
+    done <<<"$beside_cases"
+
+    dir=$work/case
+    rm -rf "$dir" "$dir".* "$work/outside"
+    cp -a "$work/player" "$dir"
+    files=("$dir"/*/"$(digest userData)")
+    records=$(dirname "${files[0]}")
+    outside=$work/outside/$(basename "$records")
+    mkdir -p "$work/outside"
+    mv "$records" "$outside"
+    ln -s "$outside" "$records"
+    before=$(fingerprint "$work/outside")
+    outcome=
+    if ! "$driver" --data-dir "$dir" "$work/unsaved.txt" >/dev/null 2>"$dir.unsaved.log"; then
+        outcome="FAILED: $(grep -v '^\[' "$dir.unsaved.log" | tail -1)"
+    elif [[ $(fingerprint "$work/outside") != "$before" ]]; then
+        outcome="FAILED: the game wrote through the link, outside its folder"
+    fi
+    [[ $outcome == FAILED* ]] && failures=$((failures + 1))
+    echo "| record folder | a link to another | ${outcome:-not written, and told} |"
+}
+
 echo "| file | damage | outcome |"
 echo "|---|---|---|"
 damages=()
@@ -279,6 +335,7 @@ while IFS='|' read -r name base pattern damaged; do
     done
 done <<<"$cases"
 [[ $part != all && $part != kinds ]] || past_size_limits
+[[ $part != all && $part != kinds ]] || planted_links
 [[ $part != all && $part != files ]] || absurd_values
 [[ $part == all || $part == early ]] || exit $((failures > 0))
 while IFS='|' read -r name pattern damaged; do

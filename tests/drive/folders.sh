@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A data folder that the game may not write in, that a file stands in the way of, or that another game has open, is
-# named to the player in the game's own words and language, and the game ends cleanly; records that cannot be written
-# are told as what they are.
+# named to the player in the game's own words and language, and the game ends cleanly; records that cannot be written,
+# in a protected folder or on a full disk, are told as what they are, once, and are written when they can be again.
 #   tests/drive/folders.sh [FOLDER]      with the driver in DRIVER, or the release build's
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -107,4 +107,54 @@ printf 'until "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf 
 "$driver" --data-dir "$work/player" "$work/save.txt" >/dev/null 2>"$work/save.log" ||
     fail "a save into a protected folder: $(grep -v '^\[' "$work/save.log" | tail -1)"
 unprotect "$records"
+
+# A game that takes its commands as they come: `say` hands it lines, and `coins` waits until it has played them and
+# answers the player's coins, or nothing once it has stopped.
+trap '' PIPE
+say() { printf '%s\n' "$@" >&"${game[1]}" 2>/dev/null || true; }
+coins_of() { sed -n 's/.*"500":\([0-9]*\).*/\1/p'; }
+coins() {
+    local line=
+    say state
+    read -r line <&"${game[0]}" || true
+    coins_of <<<"$line"
+}
+# retried WHAT FOLDER TOLD FAULT MEND: coins are earned while FAULT keeps the records from being written, and the
+# player is told TOLD, once however many saves fail. MEND ends the fault; then the game is paused and killed, or quits.
+# Either way the next start has the coins.
+retried() {
+    local what=$1 folder=$2 told=$3 fault=$4 mend=$5 then before after input
+    for then in pause quit; do
+        # A game killed on purpose is no news.
+        coproc game { "$driver" --data-dir "$folder" - 2>"$work/retry.log"; } 2>/dev/null
+        before=$(coins)
+        $fault
+        say 'give 500 7' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0"
+        after=$(coins)
+        [[ -n $before && -n $after ]] || fail "$what, then a $then: $(grep -v '^\[' "$work/retry.log" | tail -1)"
+        $mend
+        [[ $then == quit ]] || say pause 'wait 1' die
+        input=${game[1]}
+        exec {input}>&-
+        wait "$game_PID" || true
+        after=$(printf 'state\n' | "$driver" --data-dir "$folder" - 2>/dev/null | coins_of)
+        [[ -n $before && $after == $((before + 8)) ]] ||
+            fail "$what, then a $then: the coins went from $before to $after"
+    done
+}
+retried "records in a folder that cannot be written" "$work/player" \
+    "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf nicht in seinen Ordner schreiben." \
+    "protect $records" "unprotect $records"
+
+# The same on a full disk, where a small one can be made for the purpose.
+if mkdir -p "$work/disk" && mount -t tmpfs -o size=$(($(du -sk "$work/player" | cut -f1) * 2 + 8192))k tmpfs \
+    "$work/disk" 2>/dev/null; then
+    cp -a "$work/player" "$work/disk/player"
+    fill() { dd if=/dev/zero of="$work/disk/filler" bs=64k status=none 2>/dev/null || true; }
+    retried "records on a full disk" "$work/disk/player" \
+        "Dein Fortschritt konnte nicht gespeichert werden. Prüfe den freien Speicher." fill "rm $work/disk/filler"
+    umount "$work/disk"
+else
+    echo "skipped: a full disk, for want of a small one"
+fi
 exit $((failures > 0))

@@ -1,4 +1,5 @@
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -6,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
+#include <sys/resource.h>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Strings.h"
@@ -37,6 +39,26 @@ private:
 
     const char* _name;
     std::optional<std::string> _old;
+};
+
+/// Holds the files that this process writes to `bytes` for as long as it lives: a write past that fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _signal(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = _old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        signal(SIGXFSZ, _signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _old{};
+    sighandler_t _signal;
 };
 
 class DeviceTest : public PlatformTest {
@@ -123,8 +145,11 @@ TEST_F(DeviceTest, AFileIsReplacedWholeOrNotAtAll) {
     std::getline(earlierReader, seen);
     EXPECT_EQ(seen, "a long first version");
 
-    fs::create_symlink("/dev/full", DataFolder() / "a/b/save.unfinished");
-    EXPECT_THROW(Files().Write(file, "third"), FileError);
+    // A write cut off half-way, here by the largest file that the process may write, leaves the old content whole.
+    {
+        const FileSizeLimit limit(2);
+        EXPECT_THROW(Files().Write(file, "third"), FileError);
+    }
     EXPECT_EQ(Files().Read(file, 1 << 20), "second");
 
     std::ofstream(DataFolder() / "a/b/other.unfinished") << "cut off";
@@ -154,6 +179,43 @@ TEST_F(DeviceTest, FilesWrittenTogetherAreReplacedAllOrNone) {
     write(one, DataFolder() / "b/three", "new");
     EXPECT_EQ(Files().Read(one, 1 << 20), "new1");
     EXPECT_EQ(Files().Read(DataFolder() / "b/three", 1 << 20), "new2");
+}
+
+TEST_F(DeviceTest, NoSaveIsWrittenThroughALink) {
+    const fs::path outside = TempFolder() / "outside", elsewhere = outside / "elsewhere";
+    fs::create_directories(outside);
+    std::ofstream(elsewhere) << "not the game's";
+    const fs::path single = DataFolder() / "notes.json", one = DataFolder() / "r/one", two = DataFolder() / "r/two";
+    const auto write = [&](std::string_view text) {
+        Files().Write(single, text);
+        Files().WriteTogether(std::vector<FileContent>{{one, std::string(text)}, {two, std::string(text)}});
+    };
+    write("old");
+
+    // A link where a file is written beside its name is dropped, not written through, and the save goes on.
+    for (const fs::path& beside : {single, one, DataFolder() / "commit.journal"}) {
+        SCOPED_TRACE(beside);
+        fs::create_symlink(elsewhere, fs::path(beside) += ".unfinished");
+        write("new");
+        EXPECT_EQ(Files().Read(single, 1 << 20), "new");
+        EXPECT_EQ(Files().Read(one, 1 << 20), "new");
+        EXPECT_EQ(Files().Read(elsewhere, 1 << 20), "not the game's");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(beside) += ".unfinished")));
+        write("old");
+    }
+
+    // A folder swapped for a link to another fails the save, and nothing is written there.
+    fs::rename(DataFolder() / "r", outside / "r");
+    fs::create_directory_symlink(outside / "r", DataFolder() / "r");
+    EXPECT_THROW(Files().Write(one, "new"), FileError);
+    EXPECT_THROW(Files().WriteTogether(std::vector<FileContent>{{single, "new"}, {two, "new"}}), FileError);
+    EXPECT_EQ(Files().Read(single, 1 << 20), "old") << "the group is written whole or not at all";
+    std::vector<fs::path> there;
+    for (const auto& entry : fs::directory_iterator(outside / "r")) there.push_back(entry.path().filename());
+    std::ranges::sort(there);
+    EXPECT_THAT(there, ElementsAre("one", "two"));
+    EXPECT_EQ(Files().Read(outside / "r/one", 1 << 20), "old");
+    EXPECT_FALSE(fs::exists(DataFolder() / "commit.journal"));
 }
 
 TEST_F(DeviceTest, AJournalCutOffByACrashIsFinishedInsideTheDataFolderOnly) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -69,8 +70,20 @@ FileDescriptor::FileDescriptor(const fs::path& path, int flags)
     if (_descriptor < 0) Throw("open", path);
 }
 
+FileDescriptor::FileDescriptor(const FileDescriptor& folder, const fs::path& name, int flags, const fs::path& path)
+    : _descriptor(openat(folder.Get(), name.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    if (_descriptor < 0) Throw("open", path);
+}
+
 FileDescriptor::~FileDescriptor() {
-    close(_descriptor);
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    std::swap(_descriptor, other._descriptor);
+    return *this;
 }
 
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
@@ -180,24 +193,42 @@ std::string DesktopFiles::Read(const fs::path& file, std::size_t maxBytes) const
     return bytes;
 }
 
-fs::path DesktopFiles::WriteBeside(const fs::path& file, std::string_view bytes) const {
+FileDescriptor DesktopFiles::OpenFolderOf(const fs::path& file) const {
     CheckWritable(file);
-    MakeFolder(fs::absolute(file).parent_path());
+    const fs::path folder = fs::absolute(file).lexically_normal().parent_path();
+    const fs::path inside = folder.lexically_relative(_dataFolder);
+    if (inside.empty() || *inside.begin() == "..") return {MakeFolder(folder), O_RDONLY | O_DIRECTORY};
+    // The data folder itself is the player's choice, link or not, and is made again when it has gone.
+    FileDescriptor at(MakeFolder(_dataFolder), O_RDONLY | O_DIRECTORY);
+    fs::path reached = _dataFolder;
+    for (const fs::path& name : inside) {
+        if (name == ".") continue;
+        reached /= name;
+        if (mkdirat(at.Get(), name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
+            Throw("create", reached);
+        at = FileDescriptor(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, reached);
+    }
+    return at;
+}
+
+void DesktopFiles::WriteBeside(const FileDescriptor& folder, const fs::path& file, std::string_view bytes) const {
     const fs::path unfinished = UnfinishedOf(file);
-    const FileDescriptor target(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
+    const fs::path name = unfinished.filename();
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT) Throw("replace", unfinished);
+    const FileDescriptor target(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, unfinished);
     WriteAll(target, bytes, file);
     if (_syncWrites && fsync(target.Get()) != 0) Throw("write", file);
-    return unfinished;
 }
 
 void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
     ComeBackIfGone();
-    const fs::path unfinished = UnfinishedOf(file);
-    const ScopeExit tidy([&] { unlink(unfinished.c_str()); });
-    WriteBeside(file, bytes);
-    Move(unfinished, file);
+    const FileDescriptor folder = OpenFolderOf(file);
+    const fs::path unfinished = UnfinishedOf(file).filename();
+    const ScopeExit tidy([&] { unlinkat(folder.Get(), unfinished.c_str(), 0); });
+    WriteBeside(folder, file, bytes);
+    if (renameat(folder.Get(), unfinished.c_str(), folder.Get(), file.filename().c_str()) != 0) Throw("replace", file);
     // The new name is safe only once its folder is on the disk. Not every file system can say so.
-    if (_syncWrites) fsync(FileDescriptor(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Get());
+    if (_syncWrites) fsync(folder.Get());
 }
 
 void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
@@ -217,15 +248,22 @@ void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
             Throw("replace", each.file, std::make_error_code(std::errc::is_a_directory));
     }
     bool listed = false;
+    std::vector<fs::path> beside;
     const ScopeExit tidy([&] {
         if (!listed)
-            for (const FileContent& each : files) unlink(UnfinishedOf(each.file).c_str());
+            for (const fs::path& each : beside) unlink(each.c_str());
     });
-    for (const FileContent& each : files) WriteBeside(each.file, each.bytes);
+    for (const FileContent& each : files) {
+        const FileDescriptor folder = OpenFolderOf(each.file);
+        beside.push_back(UnfinishedOf(each.file));
+        WriteBeside(folder, each.file, each.bytes);
+    }
     // From here on the new contents win, now or at the next start.
     Write(_dataFolder / JournalName, journal);
     listed = true;
-    Commit();
+    // A file that did not land leaves the save unfinished, whatever the others did, and it is to be made again.
+    if (const std::size_t missed = Commit(); missed > 0)
+        throw FileError(fmt::format("Cannot save: {} of its {} files could not be put in place", missed, files.size()));
 }
 
 std::string DesktopFiles::JournalNameOf(const fs::path& file) const {
@@ -258,7 +296,7 @@ std::optional<fs::path> DesktopFiles::JournalFileOf(std::string_view line) const
     return _dataFolder / relative;
 }
 
-void DesktopFiles::Commit() {
+std::size_t DesktopFiles::Commit() {
     const fs::path journal = _dataFolder / JournalName;
     std::string listed;
     try {
@@ -268,12 +306,14 @@ void DesktopFiles::Commit() {
         Log::Exception();
     }
     std::vector<fs::path> folders;
+    std::size_t missed = 0;
     for (std::size_t start = 0, end; (end = listed.find('\n', start)) != listed.npos; start = end + 1) {
         const std::string_view line = std::string_view(listed).substr(start, end - start);
         const std::optional<fs::path> file = JournalFileOf(line);
         if (!file) {
             Log::Warning(fmt::format("The save journal names a file outside {}, which is refused: {}",
                                      _dataFolder.string(), line));
+            ++missed;
             continue;
         }
         const fs::path unfinished = UnfinishedOf(*file);
@@ -284,6 +324,7 @@ void DesktopFiles::Commit() {
             Log::Error(
                 fmt::format("Cannot replace {}: it is no longer a file. Its new content is dropped", file->string()));
             unlink(unfinished.c_str());
+            ++missed;
             continue;
         }
         Move(unfinished, *file);
@@ -292,6 +333,7 @@ void DesktopFiles::Commit() {
     if (_syncWrites)
         for (const fs::path& folder : folders) fsync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Get());
     Remove(journal);
+    return missed;
 }
 
 void DesktopFiles::Move(const fs::path& from, const fs::path& to) {

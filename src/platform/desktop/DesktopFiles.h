@@ -18,9 +18,12 @@ class FileDescriptor {
 public:
     /// Throws FileError.
     FileDescriptor(const std::filesystem::path& path, int flags);
+    /// Opens `name` in the open `folder`; `path` is its whole name, for the error. Throws FileError.
+    FileDescriptor(const FileDescriptor& folder, const std::filesystem::path& name, int flags,
+                   const std::filesystem::path& path);
     ~FileDescriptor();
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
 
     int Get() const { return _descriptor; }
 
@@ -30,8 +33,9 @@ private:
 
 /// The local disk. It locks the data folder for as long as it lives; the system lets go of that after a crash. Files
 /// that are written together are listed in a journal before they are put in place, so that a start after a crash can
-/// finish. Should the data folder be removed while the game runs, the next write makes it again, locks it again and
-/// puts the files back that are kept in place.
+/// finish. A write follows no link below the data folder, so that a link planted there leads nothing out of it. Should
+/// the data folder be removed while the game runs, the next write makes it again, locks it again and puts the files
+/// back that are kept in place.
 class DesktopFiles final : public IFiles {
 public:
     DesktopFiles(const std::filesystem::path& dataFolder, bool syncWrites, const Switchboard& switches);
@@ -59,12 +63,17 @@ private:
     /// Makes the data folder again when it is no longer the one that is locked: removed, or replaced.
     void ComeBackIfGone();
     void CheckWritable(const std::filesystem::path& file) const;
-    /// Writes `bytes` beside `file`, under the name that List never shows, and answers that name.
-    std::filesystem::path WriteBeside(const std::filesystem::path& file, std::string_view bytes) const;
+    /// The folder that `file` is to be written in, made where it is missing. Below the data folder no link is
+    /// followed: a folder swapped for one fails the write.
+    FileDescriptor OpenFolderOf(const std::filesystem::path& file) const;
+    /// Writes `bytes` beside `file` in its open `folder`, under the name that List never shows. Whatever had that
+    /// name, a file cut off by a crash or a link, is dropped first: only a file made here is written.
+    void WriteBeside(const FileDescriptor& folder, const std::filesystem::path& file, std::string_view bytes) const;
     /// Puts in place the files that the journal lists and that are still beside their names, then drops the journal.
     /// A listed name that leaves the data folder is refused, and one that is no longer a file's is given up: either is
-    /// logged, and its new content dropped, so that one bad name cannot hold every later save up.
-    void Commit();
+    /// logged, and its new content dropped, so that one bad name cannot hold every later save up. Answers how many
+    /// listed files were refused or given up.
+    std::size_t Commit();
     /// The name of `file` in the journal: relative to the data folder. Throws FileError for one outside it.
     std::string JournalNameOf(const std::filesystem::path& file) const;
     /// The file that a journal line names, or nothing when it leaves the data folder. Journals from before the names

@@ -26,8 +26,9 @@ void RecordSet::Add(const RecordSet& other) {
 
 SaveQueue::SaveQueue() {
     FrameLoop::On(Phase::Paused).Connect(this, &SaveQueue::Flush);
-    FrameLoop::OnPause().Connect(this, &SaveQueue::Flush);
-    FrameLoop::OnQuit().Connect(this, &SaveQueue::Flush);
+    // The disk may be back by now, and a game in the background may never come back.
+    FrameLoop::OnPause().Connect(this, &SaveQueue::FlushAll);
+    FrameLoop::OnQuit().Connect(this, &SaveQueue::FlushAll);
     // Once more, for what others queued on hearing of the quit.
     FrameLoop::On(Phase::Shutdown).Connect(this, &SaveQueue::Flush);
 }
@@ -80,7 +81,7 @@ SaveQueue::Entry SaveQueue::TakeNext() {
     }
     // A write that failed left its records behind the running game, and a later write of only some of them would
     // keep a reward without its mark. So they go with the next write until one succeeds.
-    entry.records->Add(_unwritten);
+    if (_unwritten) entry.records->Add(*_unwritten);
     entry.job = [records = *entry.records] { return UserDataReader::SaveRecords(records); };
     return entry;
 }
@@ -91,7 +92,12 @@ Task<> SaveQueue::RunNext() {
     bool succeeded = true;
     try {
         co_await entry.job();
-        if (entry.records) _unwritten = {};
+        if (entry.records) {
+            _unwritten.reset();
+        } else {
+            // A write has gone through, so the disk may take the records that an earlier one could not write.
+            WriteUnwritten();
+        }
     } catch (const Platform::FileError& error) {
         Log::Exception();
         ReportFailure(error.Problem());
@@ -123,6 +129,18 @@ void SaveQueue::ReportFailure(Platform::FileProblem problem) {
 
 void SaveQueue::Flush() {
     while (!_queueSave.empty() && !_isInJob) RunTask(RunNext());
+}
+
+void SaveQueue::WriteUnwritten() {
+    if (!_unwritten || std::ranges::any_of(_queueSave, [](const Entry& entry) { return entry.records.has_value(); }))
+        return;
+    _queueSave.push_back({.records = RecordSet{}});
+    if (!_isRunningSaveLoop) RunTask(RunLoop());
+}
+
+void SaveQueue::FlushAll() {
+    WriteUnwritten();
+    Flush();
 }
 
 Task<bool> SaveQueue::WhenIdle(Completion<bool> succeeded) const {

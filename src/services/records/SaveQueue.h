@@ -31,7 +31,9 @@ struct RecordSet {
 /// A write of records takes in the live state as it runs, so it may hold changes made after it was queued. Those whose
 /// own writes are queued right behind it go with it as one write: the coins of a reward can never land without the
 /// mark that it has been paid, whichever record each lives in, provided the change and the queuing of its write happen
-/// in one go. After a write has failed, its records go with each write of records until one succeeds.
+/// in one go. After a write has failed, its records go with each write of records until one succeeds; and they are
+/// written again after any other job that succeeds, at a pause and on quitting, so that no coins wait for a later
+/// change that may never come.
 class SaveQueue : public Object {
 public:
     using Job = std::function<Task<>()>;
@@ -58,12 +60,16 @@ private:
     Task<> RunLoop();
     Task<> RunNext();
     void Flush();
+    /// Queues a write of the records that a failed write left, unless a queued write of records takes them along.
+    void WriteUnwritten();
+    /// As Flush, with the records left unwritten.
+    void FlushAll();
     void ReportFailure(Platform::FileProblem problem);
     Task<bool> WhenIdle(Completion<bool> succeeded) const;
 
     std::deque<Entry> _queueSave;
     /// The records of the last write, when it failed.
-    RecordSet _unwritten;
+    std::optional<RecordSet> _unwritten;
     bool _isRunningSaveLoop = false;
     bool _isInJob = false;
     std::optional<double> _lastReported;

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Service.h"
 #include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
@@ -14,6 +15,7 @@
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
+#include "services/records/SaveQueue.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane {
@@ -408,6 +410,35 @@ TEST_F(RecordsTest, AfterAFailedSaveItsRecordsGoWithTheNextOne) {
     RestartAfterPowerCut();
     EXPECT_TRUE(PlayerRecord<UserData>().serialWinRewarded);
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), before + 40);
+}
+
+TEST_F(RecordsTest, RecordsLeftUnwrittenAreWrittenOnceTheDiskIsBack) {
+    // Coins earned while the disk fails; it is back before the next write, a pause or the quit, and nothing else
+    // changes: the next start has them all the same.
+    struct Case {
+        const char* then;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases{
+        {"a write of something else", [] { ASSERT_TRUE(Await(SaveQueue::Get().Add([]() -> Task<> { co_return; }))); }},
+        {"a pause",
+         [] {
+             FrameLoop::SetPaused(true);
+             StepFrames();
+         }},
+        {"a quit", [this] { Restart(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.then);
+        const std::int64_t before = ItemController::Amount(EItem::Coin_Free);
+        Fail(Facility::Files);
+        RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+        EXPECT_FALSE(Await(GameService::SaveItemDataOnly()));
+        Mend(Facility::Files);
+        each.act();
+        RestartAfterPowerCut();
+        EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), before + 40);
+    }
 }
 
 TEST_F(RecordsTest, AMarkInThePreferencesIsWrittenWithTheReward) {
