@@ -16,6 +16,7 @@
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemModel.h"
+#include "services/records/PlayerRecords.h"
 #include "support/gameplay/ScriptedShellPopups.h"
 #include "support/services/PlayerTest.h"
 
@@ -238,6 +239,53 @@ TEST_F(ShellTest, AnOldSaveOfWhatNoPlayGivesOrPastTheSizeOfOneIsNotCarriedOver) 
         EXPECT_EQ(Held(EItem::Coin_Free), coins) << what;
         std::filesystem::remove(OldSaveFile::Location());
     }
+}
+
+TEST_F(ShellTest, AnOldSavePastWhatTheRecordsHoldIsCarriedOverWithinTheirBounds) {
+    const std::string most = std::to_string(std::numeric_limits<int>::max());
+    const struct {
+        std::string change;
+        int best, line, balls, hp;
+    } cases[] = {
+        {"update UserTable set top_point = " + most + ";", static_cast<int>(RecordBounds::Count), 55, 50, 15},
+        {"update UserTable set now_stage = " + most + ", ball_count = " + most + ";", 300, SaveData::MostLines,
+         SaveData::MostBalls, 15},
+        {"update UserTable set now_stage = 0; update BrickTable set count = 0 where ID = 1;", 300, 1, 50, 1},
+    };
+    popups.answer = true;  // A record set aside is not searched for without end.
+    for (const auto& [change, best, line, balls, hp] : cases) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove(OldSaveFile::Location());
+        Prefs::DeleteKey(OldSaveMigration::StateKey);
+        WriteOldSave(change);
+        Reboot();
+        Reboot();
+        EXPECT_EQ(Data().BestScore, best);
+        EXPECT_EQ(Data().BallId, 5) << "the record was set aside";
+        if (Data().LegacySaveData.empty()) {
+            ADD_FAILURE() << "the run is lost";
+            continue;
+        }
+        const SaveData run = SaveData::Parse(Data().LegacySaveData);
+        EXPECT_NO_THROW(run.Validate());
+        EXPECT_EQ(run.Line, line);
+        EXPECT_EQ(run.BallCount, balls);
+        EXPECT_EQ(run.SaveDatas.front().Hp, hp);
+    }
+
+    // A player with progress of their own takes the old score over in the lobby.
+    Data().BestScore = 200;
+    GameService::UserData().stageLevel = 8;
+    Await(GameService::SaveAllData());
+    Await(Data().SaveCustomStorage(false));
+    std::filesystem::remove(OldSaveFile::Location());
+    Prefs::SetInt(OldSaveMigration::StateKey, 0);
+    WriteOldSave("update UserTable set top_point = " + most + ";");
+    Reboot();
+    EXPECT_TRUE(Await(OldSaveMigration::RestoreData()));
+    Reboot();
+    EXPECT_EQ(Data().BestScore, RecordBounds::Count);
+    EXPECT_NE(Data().BallId, 0);
 }
 
 TEST_F(ShellTest, BlocksAreIntroducedAgainOnlyOnALaterDay) {
