@@ -120,6 +120,8 @@ TEST_F(ShellTest, SearchingAgainForALostRecordAsksTheCloud) {
     Restart();
     std::filesystem::remove(file);
 
+    // Never signed in, the player has a copy in the cloud folder of the player id.
+    Fail(Facility::SignIn);
     Fail(Facility::CloudFiles);
     popups.onShown = [&] {
         if (popups.shown.size() == 2) Mend(Facility::CloudFiles);
@@ -132,6 +134,32 @@ TEST_F(ShellTest, SearchingAgainForALostRecordAsksTheCloud) {
     Await(Data().SaveCustomStorage(false));
     Reboot();
     EXPECT_EQ(Data().BestScore, 150) << "what was found is not fetched again over later play";
+}
+
+TEST_F(ShellTest, SearchingAgainFindsEveryRecordOfTheAccountAsAStartDoes) {
+    options.backendFolder = TempFolder() / "backend";
+    options.account = "account";
+    signInFirst = true;
+    Restart();
+    Boot();
+    GameService::UserData().stageLevel = 40;
+    Data().BestScore = 120;
+    Await(GameService::SaveAllData());
+    Await(Data().SaveCustomStorage(true));
+    Await(DataStorageManager::Instance().StartSaveAllCloudAsync());
+    std::filesystem::remove_all(std::filesystem::path(RecordFile()).parent_path());
+
+    // The records are gone and the game starts offline; the network is back before the player searches again.
+    SetOnline(false);
+    Restart();
+    popups.onShown = [&] {
+        SetOnline(true);
+        if (popups.shown.size() > 2) popups.answer = true;
+    };
+    Boot();
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"NewStart"});
+    EXPECT_EQ(GameService::UserData().stageLevel, 40);
+    EXPECT_EQ(Data().BestScore, 120);
 }
 
 TEST_F(ShellTest, ANewStartNeverCostsACloudCopyThatDidNotAnswer) {
