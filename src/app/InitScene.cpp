@@ -56,12 +56,13 @@ Task<> ActiveSplashAndTitle(Template title) {
 }
 
 Task<> LoadFirstScreen() {
+    // A player whose records were searched for again during the boot may turn out to be past the opening stages.
+    if (TutorialUtils::IsSkipLobbyLevelTutorial()) co_await Managers::Boot();
     if (!TutorialUtils::IsSkipLobbyLevelTutorial()) {
         Scenes::Load(SceneIndex::Boot);
         SoundManager::Instance().PlayBGM("b_bgm_lobby", MusicFadeSeconds);
         co_return;
     }
-    co_await Managers::Boot();
     // This is the new player's first game, so the lobby must not send them into another.
     Prefs::SetInt("NewUser", 0);
     co_await GameService::PlayGame(EGameMode::Main);

@@ -336,10 +336,16 @@ TEST_F(GamePopupsTest, TheOldSavesBallsAreShownAsTheBallsThatTheyBecome) {
     Tap("btnOkay");
     const auto& reward = *Scenes::FindComponent<RewardRevealView>();
     ASSERT_TRUE(StepUntil([&] { return reward.objTapToContinue->IsActive(); }, 10));
-    std::vector<int> shown;
-    for (const ItemIconView* icon : reward.transItemIconGrid->FindAllInChildren<ItemIconView>())
-        shown.push_back(icon->Id());
-    EXPECT_EQ(shown, (std::vector<int>{EItem::Coin_Free, EBuff::InfinityHeart, BallItemBase + 5, BallItemBase + 9}));
+    std::vector<std::pair<int, std::string>> shown;
+    for (const ItemIconView* icon : reward.transItemIconGrid->FindAllInChildren<ItemIconView>()) {
+        const Node& count = *icon->GetNode().Find("textItemCount");
+        shown.emplace_back(icon->Id(), count.IsActiveInHierarchy() ? count.Get<Text>().GetText() : "");
+    }
+    // Each with what it gives: a ball is one ball.
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{EItem::Coin_Free, "777"},
+                                                               {EBuff::InfinityHeart, Localize("Time_Hours", 2)},
+                                                               {BallItemBase + 5, "1"},
+                                                               {BallItemBase + 9, "1"}}));
     Tap("btnTouchTap");
     EXPECT_TRUE(Await(std::move(restored)));
     EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins + 777);

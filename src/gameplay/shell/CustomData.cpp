@@ -13,7 +13,7 @@
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/records/PlayerRecords.h"
-#include "services/records/RecordRecovery.h"
+#include "services/records/UserDataReader.h"
 
 namespace Orvane {
 
@@ -96,7 +96,7 @@ void CopyFieldsOnSave(DataManager& data) {
 }  // namespace
 
 Task<> DataManager::LoadCustomStorage() {
-    const auto storage = co_await GameService::LoadOrCreateDataStorage<CustomData>();
+    co_await GameService::LoadOrCreateDataStorage<CustomData>();
     Apply(PlayerRecord<CustomData>(), *this);
     FollowAccountLinks(*this);
     CopyFieldsOnSave(*this);
@@ -106,7 +106,7 @@ Task<> DataManager::LoadCustomStorage() {
         if (isNew || co_await Service<IShellPopups>::Get().ConfirmNewStart())
             co_return co_await OldSaveMigration::SetUpNewPlayer();
 
-        co_await RecordRecovery::AskCloudAgain(storage);
+        co_await UserDataReader::SearchAgain();
         Apply(PlayerRecord<CustomData>(), *this);
         if (BallId != 0) co_await SaveCustomStorage(false);
     }

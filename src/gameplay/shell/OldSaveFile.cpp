@@ -10,6 +10,7 @@
 #include "gameplay/board/BoardValues.h"
 #include "gameplay/board/SaveData.h"
 #include "platform/Files.h"
+#include "services/records/PlayerRecords.h"
 
 namespace Orvane {
 namespace {
@@ -69,10 +70,12 @@ std::optional<ElementSaveData> ConvertBrick(std::int64_t x, std::int64_t y, int 
     constexpr std::array HelpItems{PlusBall, HorizontalLaser, VerticalLaser, RandomSpread};
     constexpr int FirstHelpType = 10, Left = 85, Top = 1710, CellSize = 176;
 
+    // A block without hit points would make the whole run one that no play can have saved.
+    const int hp = std::max(count, 1);
     ElementSaveData element{.PosX = static_cast<int>((x - Left) / CellSize),
                             .PosY = static_cast<int>((Top - y) / CellSize),
-                            .Hp = count,
-                            .MaxHp = count};
+                            .Hp = hp,
+                            .MaxHp = hp};
     if (element.PosX < 0 || element.PosX >= Define::Columns || element.PosY < 0 || element.PosY > Define::GameOverRow ||
         type >= FirstHelpType + std::ssize(HelpItems))
         return {};
@@ -90,7 +93,9 @@ std::optional<ElementSaveData> ConvertBrick(std::int64_t x, std::int64_t y, int 
 std::string ReadRun(const Database& file, int line, int ballCount, std::int64_t launchPixel) {
     // The old game kept the launch point in whole pixels of its own; the division truncates.
     const std::int64_t launchX = (launchPixel * 108 - 3240) / 1180 - 54;
-    SaveData run{.Line = line, .BallCount = std::max(ballCount, 1), .FirstBallPosX = static_cast<float>(launchX)};
+    SaveData run{.Line = line,
+                 .BallCount = std::clamp(ballCount, 1, SaveData::MostBalls),
+                 .FirstBallPosX = static_cast<float>(launchX)};
     for (const Row& brick : file.Select("BrickTable", "select x_position, y_position, type, count from BrickTable"))
         if (const auto element = ConvertBrick(brick[0], brick[1], brick[2], brick[3]))
             run.SaveDatas.push_back(*element);
@@ -105,12 +110,15 @@ OldSaveFile ReadTables(const Database& file) {
     // Scores and coins only ever grew from 0 in the old game, so a negative one is damage, not progress to carry over.
     if (user[0] < 0 || user[1] < 0) throw std::runtime_error("Old save: its score or coin count is below 0");
 
-    OldSaveFile save{.topScore = user[0],
+    // What goes beyond the bounds of the record that takes it over is held at them: the record would otherwise count as
+    // damaged at the next start, and be set aside with all the rest of it.
+    const int line = std::clamp(user[3], 1, SaveData::MostLines);
+    OldSaveFile save{.topScore = static_cast<int>(std::min<std::int64_t>(user[0], RecordBounds::Count)),
                      .coins = user[1],
                      .selectedBall = IsKnownBall(user[2]) ? user[2] : 1,
                      .hasBallTable = file.HasTable("CharacterTable"),
-                     .runLine = user[3],
-                     .run = ReadRun(file, user[3], user[4], user[5])};
+                     .runLine = line,
+                     .run = ReadRun(file, line, user[4], user[5])};
     for (const Row& ball : file.Select("CharacterTable", "select character_index from CharacterTable"))
         save.balls.push_back(IsKnownBall(ball[0]) ? ball[0] : 1);
     for (const Row& purchase : file.Select("NoAdsTable", "select DATA from NoAdsTable where ID = 0"))

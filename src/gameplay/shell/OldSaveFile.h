@@ -7,7 +7,8 @@
 
 namespace Orvane {
 
-/// What the previous version of the game kept in its SQLite file.
+/// What the previous version of the game kept in its SQLite file, held within the bounds of the records and the run
+/// that take it over.
 struct OldSaveFile {
     int topScore = 0;
     int coins = 0;

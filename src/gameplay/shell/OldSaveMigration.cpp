@@ -98,12 +98,9 @@ Task<bool> Restore() {
     if (grantNoAds) BuffModelFactory::CreateOrGet(EBuff::RemoveAds);
 
     const std::vector<ItemData> items = ItemsToRestore(*save);
-    // The popup shows no amount beside a single item. It opens before the grant, which would otherwise make each
-    // restored ball look like one already owned, to be paid out as coins that nobody gets.
-    std::vector<ItemData> shown = items;
-    for (ItemData& item : shown)
-        if (item.itemValue == 1) item.itemValue = 0;
-    popups.ShowRestoredItems(std::move(shown));
+    // The popup shows each item with the amount that is given. It opens before the grant, which would otherwise make
+    // each restored ball look like one already owned, to be paid out as coins that nobody gets.
+    popups.ShowRestoredItems(items);
     RewardHelper::GetReward(items, {.isLevelConvertOn = false});
     co_await Commit(true);
     co_return true;

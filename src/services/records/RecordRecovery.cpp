@@ -162,10 +162,6 @@ Task<> LoadCloudFirst(Storage storage) {
         co_await storage->SaveFromCloudAsync();
 }
 
-Task<> AskCloudAgain(Storage storage) {
-    co_await Settle(storage, "", false);
-}
-
 bool MayUpload(const RecordStorage& storage) {
     const Brel::BrelCloudSystem* cloud = storage.CloudSystem();
     return !Files().FileExists(MarkOf(storage)) && (!cloud || SettledFolder(storage) == cloud->Directory());

@@ -18,9 +18,6 @@ Task<> LoadLocalFirst(std::shared_ptr<RecordStorage> storage);
 /// The cloud copy, or the file when the cloud gives none. Fails when the result cannot be written.
 Task<> LoadCloudFirst(std::shared_ptr<RecordStorage> storage);
 
-/// For a record that holds nothing worth keeping: takes the cloud copy if there is one, which also settles it.
-Task<> AskCloudAgain(std::shared_ptr<RecordStorage> storage);
-
 bool MayUpload(const RecordStorage& storage);
 
 }  // namespace Orvane::RecordRecovery

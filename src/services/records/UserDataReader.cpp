@@ -247,6 +247,17 @@ Task<> Relink() {
     if (!read || !applied) throw std::runtime_error("Not every record of the account could be loaded");
 }
 
+/// The models are filled again in place: nothing has been played on the records that this replaces.
+Task<> LoadAgain() {
+    // A start that was offline could not sign in, and the account's copy lies in a cloud folder of its own.
+    constexpr float SignInSeconds = 15;
+    if (!SocialPlatformManager::IsConnected())
+        co_await Succeeds(IgnoreResult(WithTimeout(SocialPlatformManager::Login(), SignInSeconds)));
+    co_await Succeeds(IgnoreResult(Storages().LoadConfigWithStorage(true, State().crypto, RecordConfigs())));
+    co_await RunLoadSteps();
+    State().onRecordsReplaced.RaiseGuarded();
+}
+
 Task<std::shared_ptr<RecordStorage>> LoadExtra(StoredType type, RecordMaker make) {
     ReaderState& state = State();
     while (state.loadingExtra) co_await NextFrame();
@@ -339,6 +350,10 @@ Task<bool> InitializeOnLoad(std::string userId) {
 
 Task<bool> PlatformLinkInitialize() {
     return SaveQueue::Get().Add(Relink);
+}
+
+Task<> SearchAgain() {
+    co_await SaveQueue::Get().Add(LoadAgain);
 }
 
 Signal<>& OnRecordsReplaced() {

@@ -18,7 +18,10 @@ Task<bool> InitializeOnLoad(std::string userId);
 /// After a sign-in: forgets the item, buff and screen models and loads every record again, the cloud's copy first.
 /// No save runs meanwhile.
 Task<bool> PlatformLinkInitialize();
-/// Raised at the end of that, before any save: whoever keeps a record or its storage has to look it up again.
+/// For a player whose records were not found: signs in if the start could not, and loads every record again as the
+/// start does, so that each one that the cloud has yet to answer for asks it once more. No save runs meanwhile.
+Task<> SearchAgain();
+/// Raised at the end of either, before any save: whoever keeps a record or its storage has to look it up again.
 Signal<>& OnRecordsReplaced();
 bool IsInitialized();
 /// Whether a save takes in the live items and buffs, which it does not while their load is under way or has failed.

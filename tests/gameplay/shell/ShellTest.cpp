@@ -16,6 +16,7 @@
 #include "services/flow/GameService.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemModel.h"
+#include "services/records/PlayerRecords.h"
 #include "support/gameplay/ScriptedShellPopups.h"
 #include "support/services/PlayerTest.h"
 
@@ -119,6 +120,8 @@ TEST_F(ShellTest, SearchingAgainForALostRecordAsksTheCloud) {
     Restart();
     std::filesystem::remove(file);
 
+    // Never signed in, the player has a copy in the cloud folder of the player id.
+    Fail(Facility::SignIn);
     Fail(Facility::CloudFiles);
     popups.onShown = [&] {
         if (popups.shown.size() == 2) Mend(Facility::CloudFiles);
@@ -131,6 +134,32 @@ TEST_F(ShellTest, SearchingAgainForALostRecordAsksTheCloud) {
     Await(Data().SaveCustomStorage(false));
     Reboot();
     EXPECT_EQ(Data().BestScore, 150) << "what was found is not fetched again over later play";
+}
+
+TEST_F(ShellTest, SearchingAgainFindsEveryRecordOfTheAccountAsAStartDoes) {
+    options.backendFolder = TempFolder() / "backend";
+    options.account = "account";
+    signInFirst = true;
+    Restart();
+    Boot();
+    GameService::UserData().stageLevel = 40;
+    Data().BestScore = 120;
+    Await(GameService::SaveAllData());
+    Await(Data().SaveCustomStorage(true));
+    Await(DataStorageManager::Instance().StartSaveAllCloudAsync());
+    std::filesystem::remove_all(std::filesystem::path(RecordFile()).parent_path());
+
+    // The records are gone and the game starts offline; the network is back before the player searches again.
+    SetOnline(false);
+    Restart();
+    popups.onShown = [&] {
+        SetOnline(true);
+        if (popups.shown.size() > 2) popups.answer = true;
+    };
+    Boot();
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"NewStart"});
+    EXPECT_EQ(GameService::UserData().stageLevel, 40);
+    EXPECT_EQ(Data().BestScore, 120);
 }
 
 TEST_F(ShellTest, ANewStartNeverCostsACloudCopyThatDidNotAnswer) {
@@ -238,6 +267,53 @@ TEST_F(ShellTest, AnOldSaveOfWhatNoPlayGivesOrPastTheSizeOfOneIsNotCarriedOver) 
         EXPECT_EQ(Held(EItem::Coin_Free), coins) << what;
         std::filesystem::remove(OldSaveFile::Location());
     }
+}
+
+TEST_F(ShellTest, AnOldSavePastWhatTheRecordsHoldIsCarriedOverWithinTheirBounds) {
+    const std::string most = std::to_string(std::numeric_limits<int>::max());
+    const struct {
+        std::string change;
+        int best, line, balls, hp;
+    } cases[] = {
+        {"update UserTable set top_point = " + most + ";", static_cast<int>(RecordBounds::Count), 55, 50, 15},
+        {"update UserTable set now_stage = " + most + ", ball_count = " + most + ";", 300, SaveData::MostLines,
+         SaveData::MostBalls, 15},
+        {"update UserTable set now_stage = 0; update BrickTable set count = 0 where ID = 1;", 300, 1, 50, 1},
+    };
+    popups.answer = true;  // A record set aside is not searched for without end.
+    for (const auto& [change, best, line, balls, hp] : cases) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove(OldSaveFile::Location());
+        Prefs::DeleteKey(OldSaveMigration::StateKey);
+        WriteOldSave(change);
+        Reboot();
+        Reboot();
+        EXPECT_EQ(Data().BestScore, best);
+        EXPECT_EQ(Data().BallId, 5) << "the record was set aside";
+        if (Data().LegacySaveData.empty()) {
+            ADD_FAILURE() << "the run is lost";
+            continue;
+        }
+        const SaveData run = SaveData::Parse(Data().LegacySaveData);
+        EXPECT_NO_THROW(run.Validate());
+        EXPECT_EQ(run.Line, line);
+        EXPECT_EQ(run.BallCount, balls);
+        EXPECT_EQ(run.SaveDatas.front().Hp, hp);
+    }
+
+    // A player with progress of their own takes the old score over in the lobby.
+    Data().BestScore = 200;
+    GameService::UserData().stageLevel = 8;
+    Await(GameService::SaveAllData());
+    Await(Data().SaveCustomStorage(false));
+    std::filesystem::remove(OldSaveFile::Location());
+    Prefs::SetInt(OldSaveMigration::StateKey, 0);
+    WriteOldSave("update UserTable set top_point = " + most + ";");
+    Reboot();
+    EXPECT_TRUE(Await(OldSaveMigration::RestoreData()));
+    Reboot();
+    EXPECT_EQ(Data().BestScore, RecordBounds::Count);
+    EXPECT_NE(Data().BallId, 0);
 }
 
 TEST_F(ShellTest, BlocksAreIntroducedAgainOnlyOnALaterDay) {
