@@ -210,6 +210,9 @@ TEST_F(DeviceTest, NoSaveIsWrittenThroughALink) {
     EXPECT_THROW(Files().Write(one, "new"), FileError);
     EXPECT_THROW(Files().WriteTogether(std::vector<FileContent>{{single, "new"}, {two, "new"}}), FileError);
     EXPECT_EQ(Files().Read(single, 1 << 20), "old") << "the group is written whole or not at all";
+    // Nor is a file set aside or removed there.
+    EXPECT_THROW(Files().Move(one, DataFolder() / "r/one.damaged"), FileError);
+    EXPECT_THROW(Files().Remove(two), FileError);
     std::vector<fs::path> there;
     for (const auto& entry : fs::directory_iterator(outside / "r")) there.push_back(entry.path().filename());
     std::ranges::sort(there);

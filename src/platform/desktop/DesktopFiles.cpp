@@ -338,12 +338,17 @@ std::size_t DesktopFiles::Commit() {
 
 void DesktopFiles::Move(const fs::path& from, const fs::path& to) {
     CheckWritable(to);
-    if (rename(from.c_str(), to.c_str()) != 0) Throw("replace", to);
+    // Through the folders as a write goes, so that a folder swapped for a link moves nothing outside.
+    const FileDescriptor fromFolder = OpenFolderOf(from);
+    const FileDescriptor toFolder = OpenFolderOf(to);
+    if (renameat(fromFolder.Get(), from.filename().c_str(), toFolder.Get(), to.filename().c_str()) != 0)
+        Throw("replace", to);
 }
 
 void DesktopFiles::Remove(const fs::path& file) {
     CheckWritable(file);
-    if (unlink(file.c_str()) != 0 && errno != ENOENT) Throw("remove", file);
+    const FileDescriptor folder = OpenFolderOf(file);
+    if (unlinkat(folder.Get(), file.filename().c_str(), 0) != 0 && errno != ENOENT) Throw("remove", file);
 }
 
 void DesktopFiles::CheckWritable(const fs::path& file) const {
