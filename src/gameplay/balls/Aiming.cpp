@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Pointer.h"
@@ -71,6 +72,16 @@ void Aiming::Show(bool shown) {
     _shootGraphic->SetActive(shown);
     _cancelArea->SetActive(shown && (pointing || !Managers::Data().IsInfinity));
     _cancelMark->SetActive(shown && !pointing && !Managers::Data().IsInfinity);
+    if (shown && pointing) MarkBand();
+}
+
+/// The ball count follows the launcher along the whole band, so the band's end where it stands goes unmarked.
+void Aiming::MarkBand() {
+    const Node& count = GM::Inst().Balls().CountText().GetNode();
+    const Rect letters = count.WorldTransform().Bounds(count.Get<Text>().TextBounds());
+    Node& band = _cancelArea->Child(0);
+    for (int i = 0; i < band.ChildCount(); ++i)
+        band.Child(i).SetActive(letters.Intersection(band.Child(i).WorldRect()).IsEmpty());
 }
 
 /// A finger slips as it is lifted, so a direction that was held steadily until just before wins over the last.

@@ -46,6 +46,7 @@ private:
 
     void LateUpdate() override;
     void Show(bool shown);
+    void MarkBand();
     float Radius() const;
     std::optional<CastHit> RayCast(Vec2 from, Vec2 direction) const;
     Vec2 SteadyDirection() const;

@@ -151,7 +151,7 @@ void BallManager::SetBallCount(bool weekly) {
 
 void BallManager::SetPrisonText() {
     _held = std::clamp(GM::Inst().PrisonBallCount, 0, BallCount());
-    PlaceLabel(*_countLabel, _launchPoint.x, 51, Define::BallCountTextY_Index);
+    PlaceLabel(*_countLabel, _launchPoint.x, 55, Define::BallCountTextY_Index);
     ShowCount(BallCount() - _held);
 }
 

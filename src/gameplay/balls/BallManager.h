@@ -33,6 +33,8 @@ public:
 
     Aiming& Aim() const { return *_aiming; }
     const Collider& TouchArea() const;
+    /// The "x N" under the launch point, which the cancel band lies behind.
+    const Text& CountText() const { return *_txtBallCount; }
     void SetLaunchType(Define::LaunchType type);
 
     // The volley.

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/balls/Aiming.h"
@@ -102,6 +103,35 @@ TEST_F(VolleyTest, TheCancelBandIsSolidAndMarkedForTheTouchStyleAndHalfSeenForTh
         Balls().SetLaunchType(type);
         EXPECT_EQ(band.Get<Image>().color.a, alpha);
         EXPECT_EQ(band.Child(0).IsActive(), marked);
+    }
+}
+
+TEST_F(VolleyTest, TheBallCountStaysClearOfTheCancelBandsMarksWithTheLauncherAtEitherWall) {
+    const auto letters = [](const Node& node) { return node.WorldTransform().Bounds(node.Get<Text>().TextBounds()); };
+    for (const float wall : {-60.f, 60.f}) {
+        for (const int balls : {6, 99}) {
+            StartRun({.Line = 5,
+                      .BallCount = balls,
+                      .FirstBallPosX = wall,
+                      .SaveDatas = {At(NormalBlock::Block, {3, 1}, 900)}});
+            const Node& count = *Scenes::Find("txtBallCount");
+            EXPECT_NEAR(count.Parent()->WorldPosition().x, std::clamp(Balls().FirstBallPos().x, -55.f, 55.f), 0.01f);
+            Input::FeedPress(Camera::WorldToScreen(Balls().Aim().Origin() + Vec2{-wall / 2, 40}));
+            StepFrames(2);
+            const Node& band = Scenes::Find("cancelArea")->Child(0);
+            ASSERT_TRUE(band.IsActiveInHierarchy());
+            int shown = 0;
+            for (int i = 0; i < band.ChildCount(); ++i) {
+                const Node& mark = band.Child(i);
+                if (!mark.IsActiveInHierarchy()) continue;
+                ++shown;
+                EXPECT_TRUE(letters(count).Intersection(mark.WorldRect()).IsEmpty())
+                    << "x" << balls << " at " << wall << " lies on mark " << i;
+            }
+            EXPECT_GT(shown, 0) << "the band still says what it is for";
+            Input::FeedRelease(Camera::WorldToScreen({0, -100}));
+            StepFrames(2);
+        }
     }
 }
 

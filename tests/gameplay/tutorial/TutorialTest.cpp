@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/tutorial/TutorialBubble.h"
@@ -84,6 +85,15 @@ TEST_F(TutorialTest, ACardShowsAllOfADoubleBlocksPointsWhileItCountsThemUp) {
     const auto numbers = cards.Child(0).Find("trBlock")->FindAllInChildren<Text>();
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(numbers.front()->GetText(), "40");
+}
+
+TEST_F(TutorialTest, TheAimingHintSendsABallOfTheBoardsOwnSizeAlongItsLine) {
+    StartRun({.Line = 1, .BallCount = 1, .SaveDatas = {At(Define::NormalBlock::Block, {5, 1}, 9)}});
+    const Node& ball = *Scenes::Find("shootTutorial")->Find("ball");
+    ASSERT_TRUE(StepUntil([&] { return ball.Get<Image>().color.a > 0.5f; }, 5));
+    const float diameter = 2 * GM::Inst().BallHalfRadius;
+    EXPECT_NEAR(ball.WorldRect().Width(), diameter, 0.1f);
+    EXPECT_NEAR(ball.WorldRect().Height(), diameter, 0.1f);
 }
 
 }  // namespace
