@@ -2,9 +2,11 @@
 #include "devtools/cheats/CheatSlot.h"
 #include "devtools/kit/Buttons.h"
 #include "devtools/kit/InputFields.h"
+#include "devtools/kit/Panels.h"
 #include "devtools/samples/EmptyGameScene.h"
 #include "devtools/samples/SampleLoadingView.h"
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "services/items/Buffs.h"
@@ -81,6 +83,30 @@ TEST_F(DevToolsTest, NumberControlsRaiseOnlyRealChanges) {
     slider.OnUpdateValue(3);
     for (const float value : {3.f, 4.f}) slider.SetValue(value);
     EXPECT_EQ(raised, (std::vector<Boxed>{12, 15, 12, 4}));
+}
+
+TEST_F(DevToolsTest, AHelpBoxTakesItsLookFromItsSheetAndItsIconFromTheTextures) {
+    auto& plain = CreateControl<RuntimeHelpBox>("RuntimeHelpBox");
+    const Image& icon = plain.GetNode().Find("Icon")->Get<Image>();
+    EXPECT_EQ(plain.Label(), "Text");
+    EXPECT_TRUE(plain.EnableRichText());
+    EXPECT_FALSE(icon.sprite);
+    EXPECT_EQ(icon.GetNode().Size(), Vec2(52, 52));
+    plain.SetMessageType(HelpBoxMessageType::Warning);
+    EXPECT_EQ(icon.sprite.Group() + '/' + icon.sprite.Name(), "Textures/console.warnicon");
+    for (const auto type : {HelpBoxMessageType::None, static_cast<HelpBoxMessageType>(7)}) {
+        plain.SetMessageType(type);
+        EXPECT_FALSE(icon.sprite);
+        EXPECT_EQ(plain.MessageType(), type);
+    }
+
+    auto& marked =
+        Template::Parse(R"(<RuntimeHelpBox Label="Careful" Enable-Rich-Text="false" Message-Type="Error"/>)", "box")
+            .Instantiate<RuntimeHelpBox>();
+    EXPECT_EQ(marked.Label(), "Careful");
+    EXPECT_FALSE(marked.EnableRichText());
+    EXPECT_EQ(marked.MessageType(), HelpBoxMessageType::Error);
+    EXPECT_EQ(marked.GetNode().Find("Icon")->Get<Image>().sprite.Name(), "console.erroricon");
 }
 
 TEST_F(DevToolsTest, CheatsExistOnlyWhenAllowedAndEditTheModels) {
