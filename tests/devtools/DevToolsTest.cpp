@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/scene/PieceLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "support/services/PlayerTest.h"
@@ -46,7 +48,7 @@ TEST_F(DevToolsTest, AToggleTakesTheValueItIsGivenAndLeavesItsFoldAlone) {
     }
     EXPECT_EQ(raised, std::vector<Boxed>{true});
 
-    Click(*fold.GetNode().Find("header"));
+    Click(*fold.GetNode().Find("runtime-button-fold"));
     EXPECT_TRUE(fold.Value());
     EXPECT_FALSE(toggle.IsActiveAndEnabled());
 }
@@ -83,6 +85,108 @@ TEST_F(DevToolsTest, NumberControlsRaiseOnlyRealChanges) {
     slider.OnUpdateValue(3);
     for (const float value : {3.f, 4.f}) slider.SetValue(value);
     EXPECT_EQ(raised, (std::vector<Boxed>{12, 15, 12, 4}));
+}
+
+TEST_F(DevToolsTest, ControlsReadTheirCaptionsFromTheirMarkup) {
+    const struct {
+        const char* markup;
+        const char* label;
+        bool rich;
+    } cases[] = {
+        {"<RuntimeButton/>", "Button", true},
+        {"<RuntimeMiniButtonLeft/>", "Text", true},
+        {"<RuntimeToolbar/>", "", true},
+        {R"(<RuntimeButton Label="Go" Enable-Rich-Text="false"/>)", "Go", false},
+        {R"(<RuntimeMiniButton Label="Mini" Enable-Rich-Text="false"/>)", "Mini", false},
+        {R"(<RuntimeMiniButtonLeft Text="Left" Enable-Rich-Text="false"/>)", "Left", false},
+        {R"(<RuntimeMiniButtonMid Text="Mid" Enable-Rich-Text="false"/>)", "Mid", false},
+        {R"(<RuntimeMiniButtonRight Text="Right" Enable-Rich-Text="false"/>)", "Right", false},
+        {R"(<RuntimeToolbarButton Label="Tool" Enable-Rich-Text="false"/>)", "Tool", false},
+        {R"(<RuntimeToggleButton Label="Toggle" Enable-Rich-Text="false"/>)", "Toggle", false},
+        {R"(<RuntimeButtonGroup Label="Group" Enable-Rich-Text="false"/>)", "Group", false},
+        {R"(<RuntimeTwoSideButton Label="Sides"/>)", "Sides", true},
+        {R"(<RuntimeToolbar Label="Bar"/>)", "Bar", true},
+        {R"(<RuntimeFoldButton Label="Fold"/>)", "Fold", true},
+        {R"(<RuntimeIntField label="Number" Enable-Rich-Text="false"/>)", "Number", false},
+        {R"(<RuntimeStringField label="Words" Enable-Rich-Text="false"/>)", "Words", false},
+    };
+    for (const auto& [markup, label, rich] : cases) {
+        const auto& control = Template::Parse(markup, "control").Instantiate<RuntimeControl>();
+        EXPECT_EQ(control.Label(), label) << markup;
+        EXPECT_EQ(control.EnableRichText(), rich) << markup;
+    }
+    EXPECT_FALSE(Template::Parse("<RuntimeToolbar/>").Instantiate().Find("Label")->IsActive());
+}
+
+TEST_F(DevToolsTest, ControlsReadTheirValuesFromTheirMarkup) {
+    const auto make = [](const char* markup) -> Node& { return Template::Parse(markup, "control").Instantiate(); };
+    auto& fold =
+        make(R"(<RuntimeFoldButton Sub-Text="below" Value="true" Indent-Value="30"/>)").Get<RuntimeFoldButton>();
+    EXPECT_EQ(fold.GetNode().Find("Label-Sub")->Get<Text>().GetText(), "below");
+    EXPECT_TRUE(fold.Value());
+    EXPECT_EQ(fold.IndentValue(), 30);
+    EXPECT_EQ(make("<RuntimeFoldButton/>").Get<RuntimeFoldButton>().IndentValue(), 8);
+
+    EXPECT_TRUE(make(R"(<RuntimeToggleButton value="true"/>)").Get<RuntimeToggleButton>().Value());
+    EXPECT_TRUE(make(R"(<RuntimeTwoSideButton value="true"/>)").Get<RuntimeTwoSideButton>().Value());
+    EXPECT_EQ(make(R"(<RuntimeIntField Numeric="12"/>)").Get<RuntimeIntField>().Numeric(), 12);
+    EXPECT_EQ(make(R"(<RuntimeFloatField Numeric="0.5"/>)").Get<RuntimeFloatField>().Numeric(), 0.5f);
+    EXPECT_EQ(make(R"(<RuntimeStringField Input-String="Orvane"/>)").Get<RuntimeStringField>().InputString(), "Orvane");
+    EXPECT_TRUE(make("<RuntimeStringField/>").Get<RuntimeStringField>().IsDelayedChanged);
+    EXPECT_FALSE(
+        make(R"(<RuntimeStringField Is-Delayed-Changed="false"/>)").Get<RuntimeStringField>().IsDelayedChanged);
+}
+
+TEST_F(DevToolsTest, EachControlTakesItsLookFromItsOwnSheet) {
+    const auto color = [](const char* name) { return *PieceLibrary::Get().FindColor(name); };
+    const struct {
+        const char* markup;
+        const char* part;  // empty for the control itself
+        Vec2 size;
+        const char* sprite;  // empty where it does not matter
+    } cases[] = {
+        {"<RuntimeButton/>", "", {200, 84}, "segment_whole"},
+        {"<RuntimeMiniButton/>", "", {150, 68}, "segment_whole"},
+        {"<RuntimeMiniButtonLeft/>", "", {150, 68}, "segment_left"},
+        {"<RuntimeMiniButtonMid/>", "", {150, 68}, "segment_mid"},
+        {"<RuntimeMiniButtonRight/>", "", {150, 68}, "segment_right"},
+        {"<RuntimeToolbarButton/>", "", {200, 84}, "segment_mid"},
+        {"<RuntimeButtonGroup/>", "", {1000, 84}, ""},
+        {"<RuntimeTwoSideButton/>", "LeftToggle", {150, 68}, "segment_left"},
+        {"<RuntimeTwoSideButton/>", "RightToggle", {150, 68}, "segment_right"},
+        {"<RuntimeFoldButton/>", "runtime-button-fold", {1000, 84}, "segment_whole"},
+        {"<RuntimeFoldButton/>", "foldedIcon", {36, 36}, "icon_arrow"},
+        {"<RuntimeIntField/>", "", {1000, 84}, ""},
+        {"<RuntimeIntField/>", "input", {200, 84}, "segment_whole"},
+        {"<RuntimeSlider/>", "input", {170, 84}, "segment_whole"},
+    };
+    for (const auto& [markup, part, size, sprite] : cases) {
+        const Node& root = Template::Parse(markup, "control").Instantiate();
+        const Node* node = *part ? root.Find(part) : &root;
+        ASSERT_NE(node, nullptr) << markup << ' ' << part;
+        EXPECT_EQ(node->Size(), size) << markup << ' ' << part;
+        if (*sprite) EXPECT_EQ(node->Get<Image>().sprite.Name(), sprite) << markup << ' ' << part;
+    }
+
+    const Node& toggle = Template::Parse("<RuntimeToggleButton/>").Instantiate();
+    EXPECT_EQ(toggle.Get<Button>().pressedScale, 0.97f);
+    EXPECT_EQ(toggle.Find("checked")->Get<Image>().color, color("blue"));
+    EXPECT_EQ(Template::Parse("<RuntimeToolbarButton/>").Instantiate().Get<Image>().color, color("violet.lip"));
+    const Node& toolbar = Template::Parse(R"(<RuntimeToolbar Label="Bar"/>)").Instantiate();
+    EXPECT_EQ(toolbar.Get<HorizontalLayout>().padding.left, 16);
+    EXPECT_EQ(toolbar.Find("Label")->Get<Text>().fontSize, 34);
+    EXPECT_EQ(Template::Parse("<RuntimeSlider/>").Instantiate().Find("input/label")->Get<Text>().fontSize, 30);
+
+    auto& choice = CreateControl<RuntimeSelectableButton>("RuntimeSelectableButton");
+    const auto segments = [&] {
+        std::vector<std::string> sprites;
+        for (const Node* each : choice.Content().Children()) sprites.push_back(each->Get<Image>().sprite.Name());
+        return sprites;
+    };
+    choice.SetChoices(0, {10});
+    EXPECT_EQ(choice.Content().Child(0).Size(), Vec2(150, 68));
+    choice.SetChoices(0, {10, 20, 30});
+    EXPECT_EQ(segments(), (std::vector<std::string>{"segment_left", "segment_mid", "segment_right"}));
 }
 
 TEST_F(DevToolsTest, AHelpBoxTakesItsLookFromItsSheetAndItsIconFromTheTextures) {

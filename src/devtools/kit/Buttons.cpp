@@ -101,8 +101,11 @@ void RuntimeSelectableButton::SetChoices(int defaultIndex, std::vector<Boxed> va
     _valueArray = std::move(values);
     const int count = static_cast<int>(_valueArray.size());
     for (int i = 0; i < count; ++i) {
-        const char* segment = count == 1 ? "whole" : i == 0 ? "left" : i == count - 1 ? "right" : "mid";
-        auto& toggle = Template::Parse(fmt::format(R"(<RuntimeToggleButton segment="{}"/>)", segment), segment)
+        const char* segment = count == 1       ? "runtime-button-mini"
+                              : i == 0         ? "runtime-button-mini-left"
+                              : i == count - 1 ? "runtime-button-mini-right"
+                                               : "runtime-button-mini-mid";
+        auto& toggle = Template::Parse(fmt::format(R"(<RuntimeToggleButton style="{}"/>)", segment), segment)
                            .Instantiate<RuntimeToggleButton>(&Content());
         toggle.SetLabel(TextOf(_valueArray[i]));
         toggle.OnValueChanged.Connect(this, [this, i] {
