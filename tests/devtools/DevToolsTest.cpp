@@ -211,6 +211,10 @@ TEST_F(DevToolsTest, AHelpBoxTakesItsLookFromItsSheetAndItsIconFromTheTextures) 
     EXPECT_FALSE(marked.EnableRichText());
     EXPECT_EQ(marked.MessageType(), HelpBoxMessageType::Error);
     EXPECT_EQ(marked.GetNode().Find("Icon")->Get<Image>().sprite.Name(), "console.erroricon");
+
+    const auto& made = RuntimeHelpBox::Create("Made in code", HelpBoxMessageType::Info);
+    EXPECT_EQ(made.Label(), "Made in code");
+    EXPECT_EQ(made.GetNode().Find("Icon")->Get<Image>().sprite.Name(), "console.infoicon");
 }
 
 TEST_F(DevToolsTest, CheatsExistOnlyWhenAllowedAndEditTheModels) {

@@ -39,6 +39,13 @@ Sprite IconOf(HelpBoxMessageType type) {
 ORVANE_COMPONENT(RuntimeHelpBox, RuntimeControl, _Icon, _messageType)
 ORVANE_REGISTER(SafeAreaPanel)
 
+RuntimeHelpBox& RuntimeHelpBox::Create(std::string_view label, HelpBoxMessageType type, Node* parent) {
+    auto& box = CreateControl<RuntimeHelpBox>("RuntimeHelpBox", parent);
+    box.SetLabel(label);
+    box.SetMessageType(type);
+    return box;
+}
+
 void RuntimeHelpBox::OnCreate() {
     RuntimeControl::OnCreate();
     SetMessageType(_messageType);
