@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devtools/DevAssets.h"
 #include "devtools/cheats/CheatSlot.h"
 #include "devtools/kit/Buttons.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/PieceLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
 #include "services/items/Buffs.h"
 #include "services/items/ItemController.h"
 #include "support/services/PlayerTest.h"
@@ -215,6 +218,81 @@ TEST_F(DevToolsTest, AHelpBoxTakesItsLookFromItsSheetAndItsIconFromTheTextures) 
     const auto& made = RuntimeHelpBox::Create("Made in code", HelpBoxMessageType::Info);
     EXPECT_EQ(made.Label(), "Made in code");
     EXPECT_EQ(made.GetNode().Find("Icon")->Get<Image>().sprite.Name(), "console.infoicon");
+}
+
+TEST_F(DevToolsTest, AControlMadeWithArgumentsShowsAndHoldsThem) {
+    int clicks = 0;
+    const auto count = [&] { ++clicks; };
+    // What a control holds beside its caption, after a click where it has a callback.
+    const auto button = [&](const RuntimeControl& made) {
+        clicks = 0;
+        Click(made.GetNode());
+        return fmt::format("{}x{} {} clicked {}", made.GetNode().Size().x, made.GetNode().Size().y,
+                           made.GetNode().Get<Image>().sprite.Name(), clicks);
+    };
+    const auto caption = [](const RuntimeControl& made) {
+        return std::string(made.GetNode().Find("Label")->IsActive() ? "caption" : "no caption");
+    };
+    const auto slider = [](const RuntimeSlider& made) {
+        const Slider& bar = made.GetNode().Find("slider")->Get<Slider>();
+        return fmt::format("{} to {}, {}, {}", bar.MinValue(), bar.MaxValue(), made.Tooltip(),
+                           made.GetNode().Find("input")->IsActive() ? "input" : "no input");
+    };
+    const struct {
+        std::function<RuntimeControl&()> make;
+        const char* label;
+        bool rich;
+        std::function<std::string(const RuntimeControl&)> holds;
+        const char* held;
+    } cases[] = {
+        {[]() -> RuntimeControl& { return RuntimeButton::Create("Go", false); }, "Go", false, button,
+         "200x84 segment_whole clicked 0"},
+        {[&]() -> RuntimeControl& { return RuntimeButton::CreateMiniButton("Mini", false, count); }, "Mini", false,
+         button, "150x68 segment_whole clicked 1"},
+        {[]() -> RuntimeControl& { return RuntimeButton::CreateMiniButton("Bare", true); }, "Bare", true, button,
+         "150x68 segment_whole clicked 0"},
+        {[&]() -> RuntimeControl& { return RuntimeButton::CreateToolbarButton("Tool", false, count); }, "Tool", false,
+         button, "200x84 segment_mid clicked 1"},
+        {[]() -> RuntimeControl& { return RuntimeButtonGroup::CreateToolbar("Bar"); }, "Bar", true, caption, "caption"},
+        {[]() -> RuntimeControl& { return RuntimeButtonGroup::CreateToolbar(" "); }, " ", true, caption, "no caption"},
+        {[]() -> RuntimeControl& { return RuntimeFoldButton::Create("Fold", 30); }, "Fold", true,
+         [](const RuntimeControl& made) {
+             const auto& fold = static_cast<const RuntimeFoldButton&>(made);
+             return fmt::format("indent {}, {}", fold.IndentValue(), fold.Value() ? "folded" : "unfolded");
+         },
+         "indent 30, unfolded"},
+        {[]() -> RuntimeControl& { return RuntimeTwoSideButton::Create(true, "Yes", "No"); }, "Text", true,
+         [](const RuntimeControl& made) {
+             const auto& sides = static_cast<const RuntimeTwoSideButton&>(made);
+             return fmt::format("{} {}, {} {}, {}", sides.LeftToggle->Label(), sides.LeftToggle->Value(),
+                                sides.RightToggle->Label(), sides.RightToggle->Value(), sides.Value());
+         },
+         "Yes true, No false, true"},
+        {[]() -> RuntimeControl& { return RuntimeSelectableButton::Create(1, {10, 20, 30}); }, "Text", true,
+         [](const RuntimeControl& made) { return TextOf(static_cast<const RuntimeSelectableButton&>(made).Value()); },
+         "20"},
+        {[]() -> RuntimeControl& { return RuntimeIntField::Create(12); }, "12", true,
+         [](const RuntimeControl& made) { return TextOf(static_cast<const RuntimeIntField&>(made).Numeric()); }, "0"},
+        {[]() -> RuntimeControl& { return RuntimeFloatField::Create(0.5f); }, "0.5", true,
+         [](const RuntimeControl& made) { return TextOf(static_cast<const RuntimeFloatField&>(made).Numeric()); }, "0"},
+        {[]() -> RuntimeControl& { return RuntimeStringField::Create("Orvane"); }, "Orvane", true,
+         [](const RuntimeControl& made) { return static_cast<const RuntimeStringField&>(made).InputString(); }, ""},
+        {[]() -> RuntimeControl& { return RuntimeSlider::Create("Volume", "How loud", 0.5f, 2); }, "Volume", true,
+         [&](const RuntimeControl& made) { return slider(static_cast<const RuntimeSlider&>(made)); },
+         "0.5 to 2, How loud, input"},
+        {[]() -> RuntimeControl& { return RuntimeIntSlider::Create("Count", "How many", 1, 5); }, "Count", true,
+         [&](const RuntimeControl& made) { return slider(static_cast<const RuntimeSlider&>(made)); },
+         "1 to 5, How many, input"},
+        {[]() -> RuntimeControl& { return RuntimeHelpBox::Create("Careful", HelpBoxMessageType::Warning); }, "Careful",
+         true, [](const RuntimeControl& made) { return made.GetNode().Find("Icon")->Get<Image>().sprite.Name(); },
+         "console.warnicon"},
+    };
+    for (const auto& [make, label, rich, holds, held] : cases) {
+        const RuntimeControl& made = make();
+        EXPECT_EQ(made.Label(), label) << label;
+        EXPECT_EQ(made.EnableRichText(), rich) << label;
+        EXPECT_EQ(holds(made), held) << label;
+    }
 }
 
 TEST_F(DevToolsTest, CheatsExistOnlyWhenAllowedAndEditTheModels) {
