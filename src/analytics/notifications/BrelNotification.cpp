@@ -73,7 +73,8 @@ void Write(Writer& file, const BrelNotification& entry) {
 }
 
 BrelNotification Read(Reader& file) {
-    BrelNotification entry{.Id = file.Get<int>()};
+    BrelNotification entry;
+    entry.Id = file.Get<int>();
     for (auto* text : {&entry.Tag, &entry.Title, &entry.Body, &entry.Subtitle, &entry.Data, &entry.Group})
         *text = file.GetText();
     if (file.Get<bool>()) entry.BadgeNumber = file.Get<int>();
@@ -85,6 +86,17 @@ BrelNotification Read(Reader& file) {
 }
 
 }  // namespace
+
+BrelNotification::BrelNotification(std::string title, std::string body, DateTime deliveryTime, std::string tag)
+    : Tag(std::move(tag)), Title(std::move(title)), Body(std::move(body)), DeliveryTime(deliveryTime) {}
+
+BrelNotification::BrelNotification(std::string title, std::string body, double seconds, std::string tag)
+    : BrelNotification(std::move(title), std::move(body), Clock::Now().AddSeconds(seconds), std::move(tag)) {}
+
+BrelNotification::BrelNotification(const BrelNotification& notification, double seconds)
+    : BrelNotification(notification) {
+    DeliveryTime = Clock::Now().AddSeconds(seconds);
+}
 
 DeliveredNotificationSerializer::DeliveredNotificationSerializer(std::string_view fileName)
     : _fullName(Service<Platform::IFiles>::Get().DataFolder() / fileName) {}

@@ -9,8 +9,15 @@
 
 namespace Orvane::Brel {
 
-/// A local notification, as it is asked for and as it is scheduled.
+/// A local notification, as it is asked for and as it is scheduled. A copy is a request for the same again.
 struct BrelNotification {
+    BrelNotification() = default;
+    BrelNotification(std::string title, std::string body, DateTime deliveryTime, std::string tag);
+    /// Due that many seconds from now.
+    BrelNotification(std::string title, std::string body, double seconds, std::string tag);
+    /// A copy due that many seconds from now.
+    BrelNotification(const BrelNotification& notification, double seconds);
+
     /// None until it is scheduled; sending one with an id replaces the one scheduled under it.
     std::optional<int> Id;
     std::string Tag;

@@ -6,7 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
 
-namespace Orvane::Brel::BrelNotificationManager {
+namespace Orvane::Brel {
 namespace {
 
 constexpr const char* DefaultChannel = "brel_channel";
@@ -28,26 +28,42 @@ Platform::Notification ToPlatform(const BrelNotification& entry) {
 }
 
 BrelNotification FromPlatform(const Platform::Notification& entry) {
-    return {.Id = entry.id,
-            .Title = entry.title,
-            .Body = entry.text,
-            .Data = entry.data,
-            .Group = entry.channel,
-            .BadgeNumber = entry.badge == Platform::Notification::NoBadge ? std::nullopt : std::optional(entry.badge),
-            .ShouldAutoCancel = entry.autoCancel,
-            .ShowInForeground = entry.showInForeground,
-            .DeliveryTime = entry.fireTime,
-            .IconSmall = entry.smallIcon,
-            .IconLarge = entry.largeIcon};
+    BrelNotification notification(entry.title, entry.text, entry.fireTime, {});
+    notification.Id = entry.id;
+    notification.Data = entry.data;
+    notification.Group = entry.channel;
+    if (entry.badge != Platform::Notification::NoBadge) notification.BadgeNumber = entry.badge;
+    notification.ShouldAutoCancel = entry.autoCancel;
+    notification.ShowInForeground = entry.showInForeground;
+    notification.IconSmall = entry.smallIcon;
+    notification.IconLarge = entry.largeIcon;
+    return notification;
 }
+
+Platform::NotificationChannel ToPlatform(const BrelNotificationChannel& channel) {
+    Platform::NotificationChannel device{.id = channel.Id,
+                                         .name = channel.Name,
+                                         .description = channel.Description,
+                                         .importance = static_cast<Platform::NotificationImportance>(channel.Style),
+                                         .visibility = static_cast<Platform::LockScreenVisibility>(channel.Privacy),
+                                         .bypassesDoNotDisturb = channel.IsHighPriority,
+                                         .showsBadge = channel.IsShowsBadge,
+                                         .lights = false,
+                                         .vibrates = channel.IsVibrates,
+                                         .vibrationPattern = channel.VibrationPattern};
+    return device;
+}
+
+struct DefaultIcons {
+    std::string header;
+    std::string body;
+};
 
 struct Manager : Object {
     Platform::INotifications& device = Service<Platform::INotifications>::Get();
     DeliveredNotificationSerializer file{"brel.nt"};
     std::vector<BrelNotification> pending = file.Deserialize();
     std::vector<BrelNotificationChannel> channels;
-    std::string headerIcon;
-    std::string bodyIcon;
     Signal<const BrelNotification&> received;
 
     void DropDue() {
@@ -83,27 +99,40 @@ std::string_view ChannelOf(NotificationType type) {
                                               : DefaultChannel;
 }
 
-BrelNotification Request(std::string title, std::string body, DateTime deliveryTime, std::string tag) {
-    return {.Tag = std::move(tag), .Title = std::move(title), .Body = std::move(body), .DeliveryTime = deliveryTime};
+}  // namespace
+
+BrelNotificationChannel::BrelNotificationChannel(std::string id, std::string name, std::string description)
+    : BrelNotificationChannel(std::move(id), std::move(name), std::move(description), NotificationStyle::Popup,
+                              PrivacyMode::Public, true, true, false) {}
+
+BrelNotificationChannel::BrelNotificationChannel(std::string id, std::string name, std::string description,
+                                                 NotificationStyle style, PrivacyMode privacy, bool isShowsBadge,
+                                                 bool isVibrates, bool isHighPriority,
+                                                 const std::vector<Brel::VibrationPattern>& vibrationPattern)
+    : Style(style),
+      Privacy(privacy),
+      Id(std::move(id)),
+      Name(std::move(name)),
+      Description(std::move(description)),
+      IsShowsBadge(isShowsBadge),
+      IsVibrates(isVibrates),
+      IsHighPriority(isHighPriority) {
+    for (const auto& [wait, vibration] : vibrationPattern)
+        VibrationPattern.insert(VibrationPattern.end(), {wait, vibration});
 }
 
-}  // namespace
+namespace BrelNotificationManager {
 
 void Initialize() {
     if (Service<Manager>::Find()) return;
     Manager& manager = Service<Manager>::Emplace<Manager>();
-    constexpr auto Popup = Platform::NotificationImportance::High;
+    using enum NotificationStyle;
+    constexpr auto Public = PrivacyMode::Public;
+    // Badge, vibration and passing do-not-disturb, in that order.
+    CreateChannel({DefaultChannel, "Brel Channel", "Generic notification", Default, Public, false, true, false});
+    CreateChannel({NoticeChannel, "Brel Notice Channel", "News feed notification", Popup, Public, true, true, true});
     CreateChannel(
-        {.id = DefaultChannel, .name = "Brel Channel", .description = "Generic notification", .showsBadge = false});
-    CreateChannel({.id = NoticeChannel,
-                   .name = "Brel Notice Channel",
-                   .description = "News feed notification",
-                   .importance = Popup,
-                   .bypassesDoNotDisturb = true});
-    CreateChannel({.id = ReminderChannel,
-                   .name = "Brel Reminder Channel",
-                   .description = "Reminder notification",
-                   .importance = Popup});
+        {ReminderChannel, "Brel Reminder Channel", "Reminder notification", Popup, Public, true, true, false});
     manager.device.onReceived.Connect(&manager, &Manager::OnReceived);
 }
 
@@ -111,9 +140,12 @@ Task<bool> RequestPermission() {
     return Instance().device.RequestPermission();
 }
 
-void SetDefaultIcons(std::string header, std::string body) {
-    Instance().headerIcon = std::move(header);
-    Instance().bodyIcon = std::move(body);
+std::string& DefaultHeaderIcon() {
+    return Global<DefaultIcons>().header;
+}
+
+std::string& DefaultBodyIcon() {
+    return Global<DefaultIcons>().body;
 }
 
 int SendNotification(BrelNotification notification, std::string_view channelId) {
@@ -124,8 +156,10 @@ int SendNotification(BrelNotification notification, std::string_view channelId) 
     notification.ShowInForeground = notification.Group == ReminderChannel;
     if (notification.DeliveryTime.Kind() == DateTimeKind::Utc)
         notification.DeliveryTime = notification.DeliveryTime.ToLocalTime();
-    if (Strings::IsBlank(notification.IconSmall)) notification.IconSmall = manager.headerIcon;
-    if (Strings::IsBlank(notification.IconLarge)) notification.IconLarge = manager.bodyIcon;
+    if (Strings::IsBlank(notification.IconSmall) && !Strings::IsBlank(DefaultHeaderIcon()))
+        notification.IconSmall = DefaultHeaderIcon();
+    if (Strings::IsBlank(notification.IconLarge) && !Strings::IsBlank(DefaultBodyIcon()))
+        notification.IconLarge = DefaultBodyIcon();
 
     const int id = manager.device.Schedule(ToPlatform(notification));
     Log::Info(Format(notification.Id ? "Update Noti : {0}" : "New Noti : {0}", id));
@@ -138,7 +172,7 @@ int SendNotification(BrelNotification notification, std::string_view channelId) 
 
 int SendNotification(std::string title, std::string body, DateTime deliveryTime, std::string tag,
                      NotificationType type) {
-    return SendNotification(Request(std::move(title), std::move(body), deliveryTime, std::move(tag)), ChannelOf(type));
+    return SendNotification({std::move(title), std::move(body), deliveryTime, std::move(tag)}, ChannelOf(type));
 }
 
 int SendNotification(std::string title, std::string body, double seconds, std::string tag, NotificationType type) {
@@ -146,8 +180,7 @@ int SendNotification(std::string title, std::string body, double seconds, std::s
 }
 
 int SendNotification(std::string title, std::string body, double seconds, std::string_view channelId, std::string tag) {
-    const DateTime deliveryTime = Clock::Now().AddSeconds(seconds);
-    return SendNotification(Request(std::move(title), std::move(body), deliveryTime, std::move(tag)), channelId);
+    return SendNotification({std::move(title), std::move(body), seconds, std::move(tag)}, channelId);
 }
 
 void CancelScheduledNotification(int notificationId) {
@@ -185,16 +218,16 @@ Signal<const BrelNotification&>& OnNotificationReceivedEvent() {
 }
 
 std::optional<BrelNotificationChannel> GetChannel(std::string_view channelId) {
-    const auto found = std::ranges::find(Instance().channels, channelId, &BrelNotificationChannel::id);
+    const auto found = std::ranges::find(Instance().channels, channelId, &BrelNotificationChannel::Id);
     return found == Instance().channels.end() ? std::nullopt : std::optional(*found);
 }
 
 bool CreateChannel(const BrelNotificationChannel& channel) {
     Manager& manager = Instance();
-    if (Strings::IsBlank(channel.id) || Strings::IsBlank(channel.name) || Strings::IsBlank(channel.description))
+    if (Strings::IsBlank(channel.Id) || Strings::IsBlank(channel.Name) || Strings::IsBlank(channel.Description))
         throw std::invalid_argument("channel");
-    if (GetChannel(channel.id)) return false;
-    manager.device.RegisterChannel(channel);
+    if (GetChannel(channel.Id)) return false;
+    manager.device.RegisterChannel(ToPlatform(channel));
     manager.channels.push_back(channel);
     return true;
 }
@@ -202,10 +235,11 @@ bool CreateChannel(const BrelNotificationChannel& channel) {
 void SetupChannel(std::string_view channelId, BrelNotificationChannel channel) {
     const auto registered = GetChannel(channelId);
     if (!registered) return;
-    channel.id = registered->id;
-    if (Strings::IsBlank(channel.name)) channel.name = registered->name;
-    if (Strings::IsBlank(channel.description)) channel.description = registered->description;
-    Instance().device.RegisterChannel(std::move(channel));
+    channel.Id = registered->Id;
+    if (Strings::IsBlank(channel.Name)) channel.Name = registered->Name;
+    if (Strings::IsBlank(channel.Description)) channel.Description = registered->Description;
+    Instance().device.RegisterChannel(ToPlatform(channel));
 }
 
-}  // namespace Orvane::Brel::BrelNotificationManager
+}  // namespace BrelNotificationManager
+}  // namespace Orvane::Brel

@@ -70,7 +70,8 @@ double SecondsUntilFull(const Hearts& hearts) {
 
 void InitNotification() {
     Notifications::Initialize();
-    Notifications::SetDefaultIcons("icon_0", "icon_1");
+    Notifications::DefaultHeaderIcon() = "icon_0";
+    Notifications::DefaultBodyIcon() = "icon_1";
     CancelAllScheduled();
     Global<PauseWatch>();
 }

@@ -16,9 +16,49 @@ ORVANE_COMPONENT(RuntimeFoldButton, RuntimeButtonGroup, _header, _foldedIcon, _u
 ORVANE_COMPONENT(RuntimeToggleButton, RuntimeControl, _checked, _value)
 ORVANE_COMPONENT(RuntimeTwoSideButton, RuntimeButtonGroup, LeftToggle, RightToggle, _value)
 
+namespace {
+
+RuntimeButton& CreateButton(std::string_view piece, std::string_view label, bool enableRichText,
+                            std::function<void()> onClick, Node* parent) {
+    auto& button = CreateControl<RuntimeButton>(piece, parent);
+    button.SetLabel(label);
+    button.SetEnableRichText(enableRichText);
+    if (onClick) button.OnClick.Connect(&button, std::move(onClick));
+    return button;
+}
+
+}  // namespace
+
+RuntimeButton& RuntimeButton::Create(std::string_view label, bool enableRichText, Node* parent) {
+    return CreateButton("RuntimeButton", label, enableRichText, {}, parent);
+}
+
+RuntimeButton& RuntimeButton::CreateMiniButton(std::string_view label, bool enableRichText,
+                                               std::function<void()> onClick, Node* parent) {
+    return CreateButton("RuntimeMiniButton", label, enableRichText, std::move(onClick), parent);
+}
+
+RuntimeButton& RuntimeButton::CreateToolbarButton(std::string_view label, bool enableRichText,
+                                                  std::function<void()> onClick, Node* parent) {
+    return CreateButton("RuntimeToolbarButton", label, enableRichText, std::move(onClick), parent);
+}
+
 void RuntimeButton::OnCreate() {
     RuntimeControl::OnCreate();
     GetNode().Get<Button>().onClick.Connect(this, [this] { OnClick.Raise(); });
+}
+
+RuntimeButtonGroup& RuntimeButtonGroup::CreateToolbar(std::string_view label, Node* parent) {
+    auto& toolbar = CreateControl<RuntimeButtonGroup>("RuntimeToolbar", parent);
+    toolbar.SetLabel(label);
+    return toolbar;
+}
+
+RuntimeFoldButton& RuntimeFoldButton::Create(std::string_view label, int indent, Node* parent) {
+    auto& fold = CreateControl<RuntimeFoldButton>("RuntimeFoldButton", parent);
+    fold.SetLabel(label);
+    fold.SetIndentValue(static_cast<float>(indent));
+    return fold;
 }
 
 void RuntimeFoldButton::OnCreate() {
@@ -78,6 +118,15 @@ void RuntimeToggleButton::OnUpdateValue(const Boxed& value) {
     if (const bool* on = std::get_if<bool>(&value)) SetValue(*on);
 }
 
+RuntimeTwoSideButton& RuntimeTwoSideButton::Create(bool value, std::string_view left, std::string_view right,
+                                                   Node* parent) {
+    auto& sides = CreateControl<RuntimeTwoSideButton>("RuntimeTwoSideButton", parent);
+    sides.SetValue(value);
+    sides.LeftToggle->SetLabel(left);
+    sides.RightToggle->SetLabel(right);
+    return sides;
+}
+
 void RuntimeTwoSideButton::OnCreate() {
     RuntimeButtonGroup::OnCreate();
     OnUpdateValue(_value);
@@ -96,13 +145,22 @@ void RuntimeTwoSideButton::OnUpdateValue(const Boxed& value) {
     RightToggle->SetValue(!_value);
 }
 
+RuntimeSelectableButton& RuntimeSelectableButton::Create(int defaultIndex, std::vector<Boxed> values, Node* parent) {
+    auto& choice = CreateControl<RuntimeSelectableButton>("RuntimeSelectableButton", parent);
+    choice.SetChoices(defaultIndex, std::move(values));
+    return choice;
+}
+
 void RuntimeSelectableButton::SetChoices(int defaultIndex, std::vector<Boxed> values) {
     Content().DestroyChildren();
     _valueArray = std::move(values);
     const int count = static_cast<int>(_valueArray.size());
     for (int i = 0; i < count; ++i) {
-        const char* segment = count == 1 ? "whole" : i == 0 ? "left" : i == count - 1 ? "right" : "mid";
-        auto& toggle = Template::Parse(fmt::format(R"(<RuntimeToggleButton segment="{}"/>)", segment), segment)
+        const char* segment = count == 1       ? "runtime-button-mini"
+                              : i == 0         ? "runtime-button-mini-left"
+                              : i == count - 1 ? "runtime-button-mini-right"
+                                               : "runtime-button-mini-mid";
+        auto& toggle = Template::Parse(fmt::format(R"(<RuntimeToggleButton style="{}"/>)", segment), segment)
                            .Instantiate<RuntimeToggleButton>(&Content());
         toggle.SetLabel(TextOf(_valueArray[i]));
         toggle.OnValueChanged.Connect(this, [this, i] {

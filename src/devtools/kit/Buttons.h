@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "devtools/kit/Kit.h"
@@ -20,12 +21,25 @@ protected:
 
 /// Also the mini, segment and toolbar buttons, which differ only in their pieces.
 class RuntimeButton : public RuntimeControl, public IRuntimeButton {
+public:
+    /// A button that shows `label`.
+    static RuntimeButton& Create(std::string_view label, bool enableRichText, Node* parent = nullptr);
+    /// A mini button, and a toolbar button, that shows `label` and calls `onClick`, if given, on every click.
+    static RuntimeButton& CreateMiniButton(std::string_view label, bool enableRichText,
+                                           std::function<void()> onClick = {}, Node* parent = nullptr);
+    static RuntimeButton& CreateToolbarButton(std::string_view label, bool enableRichText,
+                                              std::function<void()> onClick = {}, Node* parent = nullptr);
+
+private:
     void OnCreate() override;
 };
 
 /// A caption and a row of other controls; also the toolbar.
 class RuntimeButtonGroup : public RuntimeControl {
 public:
+    /// A toolbar with the caption `label`; a blank one shows none.
+    static RuntimeButtonGroup& CreateToolbar(std::string_view label, Node* parent = nullptr);
+
     Node& Content() const { return *_contentContainer; }
     void Describe(Fields& fields) override;
 
@@ -36,6 +50,9 @@ private:
 /// A header that folds the content below it away.
 class RuntimeFoldButton : public RuntimeButtonGroup, public IRuntimeButton {
 public:
+    /// An unfolded fold headed `label`, whose content stands `indent` in.
+    static RuntimeFoldButton& Create(std::string_view label, int indent, Node* parent = nullptr);
+
     Signal<> OnChangedContent;
 
     /// True while folded. Only the header and SetValue change it, never a control in the content.
@@ -77,6 +94,10 @@ private:
 /// On or off, as two toggles side by side.
 class RuntimeTwoSideButton : public RuntimeButtonGroup, public IReactiveValueChangedCallback {
 public:
+    /// Set to `value`, with the toggles captioned `left` (true) and `right` (false).
+    static RuntimeTwoSideButton& Create(bool value, std::string_view left, std::string_view right,
+                                        Node* parent = nullptr);
+
     Handle<RuntimeToggleButton> LeftToggle, RightToggle;
 
     bool Value() const { return _value; }
@@ -95,6 +116,9 @@ private:
 /// One of several values, as a row of toggles of which the chosen one is always on.
 class RuntimeSelectableButton : public RuntimeButtonGroup, public IReactiveValueChangedCallback {
 public:
+    /// A choice of `values` by SetChoices.
+    static RuntimeSelectableButton& Create(int defaultIndex, std::vector<Boxed> values, Node* parent = nullptr);
+
     /// An index outside `values` chooses none.
     void SetChoices(int defaultIndex, std::vector<Boxed> values);
 

@@ -13,10 +13,17 @@ Boxed BoxIfAny(std::optional<Number> number) {
     return number ? Boxed(*number) : Boxed();
 }
 
+template <class Field>
+Field& CreateField(std::string_view piece, const Boxed& defaultValue, Node* parent) {
+    auto& field = CreateControl<Field>(piece, parent);
+    field.SetLabel(TextOf(defaultValue));
+    return field;
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(RuntimeInputField, RuntimeControl, IsDelayedChanged, _input, _initial)
-ORVANE_COMPONENT(RuntimeSlider, RuntimeControl, _slider, _input)
+ORVANE_COMPONENT(RuntimeSlider, RuntimeControl, _slider, _input, _tooltip)
 ORVANE_REGISTER(DragHotZoneManipulator)
 ORVANE_REGISTER(RuntimeIntField)
 ORVANE_REGISTER(RuntimeFloatField)
@@ -55,6 +62,18 @@ void DragHotZoneManipulator::OnDrag(const PointerEvent& event) {
     onMoved.Raise(event.LocalPosition(GetNode()).x - before.LocalPosition(GetNode()).x);
 }
 
+RuntimeIntField& RuntimeIntField::Create(int defaultValue, Node* parent) {
+    return CreateField<RuntimeIntField>("RuntimeIntField", defaultValue, parent);
+}
+
+RuntimeFloatField& RuntimeFloatField::Create(float defaultValue, Node* parent) {
+    return CreateField<RuntimeFloatField>("RuntimeFloatField", defaultValue, parent);
+}
+
+RuntimeStringField& RuntimeStringField::Create(std::string_view defaultValue, Node* parent) {
+    return CreateField<RuntimeStringField>("RuntimeStringField", std::string(defaultValue), parent);
+}
+
 void RuntimeIntField::OnCreate() {
     RuntimeInputField::OnCreate();
     GetNode().Get<DragHotZoneManipulator>().onMoved.Connect(this, &RuntimeIntField::OnDraggableChangeValue);
@@ -76,6 +95,27 @@ void RuntimeFloatField::OnCreate() {
 
 Boxed RuntimeFloatField::Parse(std::string_view text) const {
     return BoxIfAny(ParseFloat(text));
+}
+
+RuntimeSlider& RuntimeSlider::Create(std::string_view label, std::string_view tooltip, float min, float max,
+                                     Node* parent) {
+    auto& slider = CreateControl<RuntimeSlider>("RuntimeSlider", parent);
+    slider.Set(label, tooltip, min, max);
+    return slider;
+}
+
+RuntimeIntSlider& RuntimeIntSlider::Create(std::string_view label, std::string_view tooltip, int min, int max,
+                                           Node* parent) {
+    auto& slider = CreateControl<RuntimeIntSlider>("RuntimeIntSlider", parent);
+    slider.Set(label, tooltip, static_cast<float>(min), static_cast<float>(max));
+    return slider;
+}
+
+void RuntimeSlider::Set(std::string_view label, std::string_view tooltip, float min, float max) {
+    SetLabel(label);
+    _tooltip = tooltip;
+    SetRange(min, max);
+    SetShowInputField(true);
 }
 
 void RuntimeSlider::OnCreate() {

@@ -50,6 +50,8 @@ private:
 class RuntimeIntField final : public RuntimeInputField {
 public:
     RuntimeIntField() : RuntimeInputField(0) {}
+    /// A field captioned with `defaultValue`; its number is 0 until one is entered.
+    static RuntimeIntField& Create(int defaultValue, Node* parent = nullptr);
 
     int Numeric() const { return std::get<int>(_value); }
     void SetNumeric(int number) { Enter(TextOf(number)); }
@@ -64,6 +66,8 @@ private:
 class RuntimeFloatField final : public RuntimeInputField {
 public:
     RuntimeFloatField() : RuntimeInputField(0.f) {}
+    /// A field captioned with `defaultValue`; its number is 0 until one is entered.
+    static RuntimeFloatField& Create(float defaultValue, Node* parent = nullptr);
 
     float Numeric() const { return std::get<float>(_value); }
     void SetNumeric(float number) { Enter(TextOf(number)); }
@@ -77,6 +81,8 @@ private:
 class RuntimeStringField final : public RuntimeInputField {
 public:
     RuntimeStringField() : RuntimeInputField(std::string()) {}
+    /// A field captioned with `defaultValue`; its text is empty until one is entered.
+    static RuntimeStringField& Create(std::string_view defaultValue, Node* parent = nullptr);
 
     const std::string& InputString() const { return std::get<std::string>(_value); }
 
@@ -87,6 +93,12 @@ private:
 /// A captioned slider, with a box in which its number can be typed.
 class RuntimeSlider : public RuntimeControl, public IReactiveValueChangedCallback {
 public:
+    /// A slider from `min` to `max` captioned `label`, with its input box shown.
+    static RuntimeSlider& Create(std::string_view label, std::string_view tooltip, float min, float max,
+                                 Node* parent = nullptr);
+
+    /// What the slider is for, kept for the page that shows it; the kit shows no tooltips of its own.
+    const std::string& Tooltip() const { return _tooltip; }
     float Value() const;
     /// Raises OnValueChanged when the value changes.
     void SetValue(float value);
@@ -96,6 +108,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+protected:
+    /// What Create gives a slider of either kind.
+    void Set(std::string_view label, std::string_view tooltip, float min, float max);
+
 private:
     void OnCreate() final;
     virtual Boxed Box(float value) const { return value; }
@@ -103,9 +119,15 @@ private:
 
     Handle<Slider> _slider;
     Handle<InputField> _input;
+    std::string _tooltip;
 };
 
 class RuntimeIntSlider final : public RuntimeSlider {
+public:
+    static RuntimeIntSlider& Create(std::string_view label, std::string_view tooltip, int min, int max,
+                                    Node* parent = nullptr);
+
+private:
     Boxed Box(float value) const override { return static_cast<int>(value); }
 };
 

@@ -16,6 +16,9 @@ ORVANE_ENUM(HelpBoxMessageType, None, Info, Warning, Error)
 /// A message with an icon that tells its kind.
 class RuntimeHelpBox : public RuntimeControl {
 public:
+    /// A help box that shows `label` with the icon of `type`.
+    static RuntimeHelpBox& Create(std::string_view label, HelpBoxMessageType type, Node* parent = nullptr);
+
     HelpBoxMessageType MessageType() const { return _messageType; }
     void SetMessageType(HelpBoxMessageType type);
 

@@ -1,5 +1,7 @@
 #include "monetisation/purchasing/BrelPurchasing.h"
 
+#include <stdexcept>
+
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
@@ -7,7 +9,52 @@
 #include "monetisation/purchasing/StoreOperations.h"
 #include "platform/Device.h"
 
-namespace Orvane::Brel::BrelPurchasing {
+namespace Orvane::Brel {
+namespace {
+
+std::string MessageOf(const std::exception_ptr& exception) {
+    if (!exception) throw std::invalid_argument("exception");
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string IdOf(const ProductPointer& product) {
+    return product ? product->definition.id : std::string();
+}
+
+}  // namespace
+
+InitializeResult InitializeResult::Except(std::exception_ptr exception) {
+    std::string message = MessageOf(exception);
+    return {.ErrorMessage = std::move(message), .Exception = std::move(exception)};
+}
+
+PurchaseResult PurchaseResult::Ok(ProductPointer product) {
+    std::string id = IdOf(product);
+    return {.ProductId = std::move(id), .Product = std::move(product)};
+}
+
+PurchaseResult PurchaseResult::Fail(ProductPointer product, PurchaseFailureReason reason, std::string message) {
+    PurchaseResult result = Ok(std::move(product));
+    result.FailureReason = reason;
+    result.ErrorMessage = std::move(message);
+    return result;
+}
+
+PurchaseResult PurchaseResult::Except(std::string productId, ProductPointer product, std::exception_ptr exception) {
+    std::string message = MessageOf(exception);
+    return {.ProductId = std::move(productId),
+            .Product = std::move(product),
+            .Exception = std::move(exception),
+            .ErrorMessage = std::move(message)};
+}
+
+namespace BrelPurchasing {
 namespace {
 
 using namespace Platform;
@@ -51,7 +98,7 @@ Task<InitializeResult> RunInitialize(std::vector<StoreProductDefinition> definit
     } catch (const TimeoutError&) {
         Log::Error(std::string(Silent));
     }
-    co_return {InitializationFailureReason::PurchasingUnavailable, std::string(Silent)};
+    co_return InitializeResult::Fail(InitializationFailureReason::PurchasingUnavailable, std::string(Silent));
 }
 
 Task<PendingPurchasesResult> ScanPending() {
@@ -62,7 +109,7 @@ Task<PendingPurchasesResult> ScanPending() {
     } catch (const TimeoutError&) {
         Log::Error(std::string(Silent));
     }
-    co_return {{InitializationFailureReason::PurchasingUnavailable, std::string(Silent)}};
+    co_return {InitializeResult::Fail(InitializationFailureReason::PurchasingUnavailable, std::string(Silent))};
 }
 
 Task<PurchaseResult> RunPurchase(std::string productId) {
@@ -73,7 +120,7 @@ Task<PurchaseResult> RunPurchase(std::string productId) {
         co_return co_await WithTimeout(controller.InitiatePurchase(productId), StoreDeadline());
     } catch (const BrelPurchasingException& error) {
         Log::Exception();
-        co_return {productId, error.Product, std::current_exception(), {}, error.what()};
+        co_return PurchaseResult::Except(productId, error.Product, std::current_exception());
     } catch (const TimeoutError&) {
         // Should the store still take the payment, it delivers the purchase with no one waiting, and it stays pending.
         Log::Error(std::string(Silent));
@@ -165,4 +212,5 @@ int GetAllProductCount() {
     return static_cast<int>(Store().Products().size());
 }
 
-}  // namespace Orvane::Brel::BrelPurchasing
+}  // namespace BrelPurchasing
+}  // namespace Orvane::Brel

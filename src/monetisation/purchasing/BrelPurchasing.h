@@ -1,6 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Describe.h"
 #include "engine/core/Task.h"
@@ -17,13 +20,27 @@ using InitializationFailureReason = Platform::StoreInitializationFailure;
 using PurchaseFailureReason = Platform::StorePurchaseFailure;
 
 struct InitializeResult {
-    bool Success() const { return !FailureReason; }
+    static InitializeResult Ok() { return {}; }
+    static InitializeResult Fail(InitializationFailureReason reason, std::string message) {
+        return {reason, std::move(message)};
+    }
+    /// Its message is the error's. Throws std::invalid_argument for no error.
+    static InitializeResult Except(std::exception_ptr exception);
+
+    bool Success() const { return !FailureReason && !Exception; }
 
     std::optional<InitializationFailureReason> FailureReason{};
     std::string ErrorMessage{};
+    std::exception_ptr Exception{};
 };
 
 struct PurchaseResult {
+    /// Each takes the product's id, or none without a product.
+    static PurchaseResult Ok(ProductPointer product);
+    static PurchaseResult Fail(ProductPointer product, PurchaseFailureReason reason, std::string message);
+    /// Its message is the error's. Throws std::invalid_argument for no error.
+    static PurchaseResult Except(std::string productId, ProductPointer product, std::exception_ptr exception);
+
     bool Success() const { return !FailureReason && !Exception; }
 
     std::string ProductId{};

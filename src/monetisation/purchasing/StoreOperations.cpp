@@ -93,7 +93,7 @@ void InitializeController::OnInitialized(IStoreController* controller, IStoreExt
 void InitializeController::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
     _context.storeController = _controllerAfterFailure;
     _context.extensions = _extensionsAfterFailure;
-    _result = {reason, message};
+    _result = InitializeResult::Fail(reason, message);
     _over.TrySetResult();
 }
 
@@ -125,7 +125,7 @@ void PendingController::OnDelivered(const StoreProduct& product) {
 void PendingController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason,
                                          const std::string& message) {
     DebounceComplete();
-    _failures.push_back({product.definition.id, std::make_shared<const BrelProduct>(product), {}, reason, message});
+    _failures.push_back(PurchaseResult::Fail(std::make_shared<const BrelProduct>(product), reason, message));
 }
 
 Task<PurchaseResult> PurchaseController::InitiatePurchase(std::string productId) {
@@ -143,18 +143,19 @@ void PurchaseController::ThrowInProgress() const {
 }
 
 void PurchaseController::OnDelivered(const StoreProduct& product) {
-    if (product.definition.id == _productId) return Answer(product, {});
+    if (product.definition.id == _productId) return Answer(product, std::nullopt, {});
     // An older purchase that turns up now stays with the store, and is handed over as soon as the store is free.
     if (_context.onUnawaitedDelivery) _context.onUnawaitedDelivery();
 }
 
-void PurchaseController::Answer(const StoreProduct& product, PurchaseResult result) {
+void PurchaseController::Answer(const StoreProduct& product, std::optional<PurchaseFailureReason> failure,
+                                const std::string& message) {
     // The failure of an older purchase is not this one's.
     if (product.definition.id != _productId) return;
     try {
-        result.ProductId = _productId;
-        result.Product = std::make_shared<const BrelProduct>(product);
-        _result.TrySetResult(std::move(result));
+        auto answered = std::make_shared<const BrelProduct>(product);
+        _result.TrySetResult(failure ? PurchaseResult::Fail(std::move(answered), *failure, message)
+                                     : PurchaseResult::Ok(std::move(answered)));
     } catch (const JsonError&) {
         _result.TrySetError();
     }

@@ -111,9 +111,10 @@ private:
     void OnDelivered(const Platform::StoreProduct& product) override;
     void OnPurchaseFailed(const Platform::StoreProduct& product, PurchaseFailureReason reason,
                           const std::string& message) override {
-        Answer(product, {.FailureReason = reason, .ErrorMessage = message});
+        Answer(product, reason, message);
     }
-    void Answer(const Platform::StoreProduct& product, PurchaseResult result);
+    void Answer(const Platform::StoreProduct& product, std::optional<PurchaseFailureReason> failure,
+                const std::string& message);
 
     std::string _productId;
     Completion<PurchaseResult> _result;

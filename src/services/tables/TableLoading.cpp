@@ -22,8 +22,11 @@ std::string PersistentFolder() {
 
 Task<> LoadAllDataCenter() {
     const auto agent = Brel::SecurityAgentFactory::Create(Brel::KeySettings::Get().tables);
-    const auto game = co_await TableLoading<GameDataCenter>::LoadDataZip(PersistentFolder(), {}, agent);
-    const auto custom = co_await TableLoading<CustomGameDataCenter>::LoadDataZip(PersistentFolder(), {}, agent);
+    // Both are started before either is awaited, so that their archives are unpacked side by side.
+    auto loadingGame = TableLoading<GameDataCenter>::LoadDataZip(PersistentFolder(), {}, agent);
+    auto loadingCustom = TableLoading<CustomGameDataCenter>::LoadDataZip(PersistentFolder(), {}, agent);
+    const auto game = co_await std::move(loadingGame);
+    const auto custom = co_await std::move(loadingCustom);
     if (game && custom) co_return;
     // An archive that cannot be opened fails both for the same reason.
     throw std::runtime_error("The game's tables could not be loaded. " + game.error +

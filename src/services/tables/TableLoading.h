@@ -68,7 +68,7 @@ public:
 private:
     static bool IsLoaded() {
         if (!TableLoader<TDataCenter>::Table()) return false;
-        Log::Info("이미 로드된 테이블 타입 입니다 " + TypeName(typeid(TDataCenter)));
+        Log::Info("이미 로드된 테이블 타입 입니다 " + std::string(TDataCenter::DescribedName));
         return true;
     }
 

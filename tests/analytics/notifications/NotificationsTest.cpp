@@ -76,11 +76,35 @@ TEST_F(NotificationsTest, SendingUnderAListedIdReplacesThatEntry) {
     EXPECT_EQ(Recorded().scheduledNotifications.size(), 1u);
 }
 
+TEST_F(NotificationsTest, ARequestCanBeDueInSecondsAndACopyAgainLater) {
+    const BrelNotification inAMinute("Title", "Body", 60.0, "tag");
+    EXPECT_EQ(inAMinute.DeliveryTime, Clock::Now().AddSeconds(60));
+    const BrelNotification again(inAMinute, 120);
+    EXPECT_EQ(std::tie(again.Title, again.Body, again.Tag), std::tie(inAMinute.Title, inAMinute.Body, inAMinute.Tag));
+    EXPECT_EQ(again.DeliveryTime, Clock::Now().AddSeconds(120));
+}
+
+TEST_F(NotificationsTest, AChannelOfAnIdANameAndADescriptionPopsUpWithABadge) {
+    Initialize();
+    EXPECT_TRUE(CreateChannel({"news", "News", "What is new"}));
+    const Platform::NotificationChannel& news = Recorded().channels.at("news");
+    EXPECT_EQ(news.importance, Platform::NotificationImportance::High);
+    EXPECT_EQ(news.visibility, Platform::LockScreenVisibility::Public);
+    EXPECT_TRUE(news.showsBadge);
+    EXPECT_TRUE(news.vibrates);
+    EXPECT_FALSE(news.bypassesDoNotDisturb);
+    EXPECT_EQ(Recorded().channels.at("brel_channel").importance, Platform::NotificationImportance::Default);
+    EXPECT_FALSE(CreateChannel({"news", "Other", "Other"}));
+    EXPECT_EQ(Recorded().channels.at("news").name, "News");
+}
+
 TEST_F(NotificationsTest, TheListOutlastsARestartWithoutWhatIsDueOrCutOff) {
     Initialize();
     const std::string longBody(300, 'x');
     SendNotification("Title", "Body", 60, "due", NotificationType::Default);
-    SendNotification({.Tag = "kept", .Body = longBody, .BadgeNumber = 4, .DeliveryTime = Clock::Now().AddDays(1)}, "");
+    BrelNotification tomorrow("", longBody, Clock::Now().AddDays(1), "kept");
+    tomorrow.BadgeNumber = 4;
+    SendNotification(tomorrow, "");
     SendNotification("Title", "Body", 9000, "cut", NotificationType::Default);
     const auto file = DataFolder() / "brel.nt";
     std::filesystem::resize_file(file, std::filesystem::file_size(file) - 5);

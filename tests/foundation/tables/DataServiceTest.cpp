@@ -106,6 +106,18 @@ struct Wall {
     ORVANE_DESCRIBE(Wall, Red, Blue, Bricks)
 };
 
+/// A row of a row type that has a table of its own.
+struct DarkRedData : RedData {
+    ORVANE_DESCRIBE(DarkRedData, Id, StringId, GroupId)
+};
+
+struct DarkWall {
+    DataContainer<RedData> Red;
+    DataContainer<DarkRedData> DarkRed;
+    DataContainer<BrickData> Bricks;
+    ORVANE_DESCRIBE(DarkWall, Red, DarkRed, Bricks)
+};
+
 class DataServiceTest : public EngineTest {
 protected:
     void SetOffers(const std::string& rows) { texts["Offer"] = "Id,StringId,Toys,Toys,Set,Thing,Thing\n-\n" + rows; }
@@ -193,6 +205,15 @@ TEST_F(DataServiceTest, AGroupThatAnEarlierTableHasIsNamedInTheOrderOfItsFirstRo
              {"Blue", "Id,StringId,GroupId\n-\n3,b1,top\n4,b2,base"}};
     const LoadResult result = DataService<Wall>::LoadAll(Loader()).Result();
     EXPECT_THAT(result.ErrorMessage, HasSubstr("BlueData] duplicate key in BrickData. GroupId:top\n"));
+}
+
+TEST_F(DataServiceTest, AnAbstractTableHoldsTheRowsOfEveryTableDerivedFromItThroughAConcreteOneToo) {
+    texts = {{"Red", "Id,StringId,GroupId\n-\n1,r1,top"}, {"DarkRed", "Id,StringId,GroupId\n-\n2,d1,base"}};
+    ASSERT_TRUE(DataService<DarkWall>::LoadAll(Loader()).Result());
+    const DarkWall& wall = *DataService<DarkWall>::GetDataCenter();
+    EXPECT_EQ(wall.Red.Count(), 1);
+    EXPECT_EQ(wall.Bricks.Count(), 2);
+    EXPECT_NE(wall.Bricks.GetData(2), nullptr);
 }
 
 TEST(DiagnasticReporter, KeepsWarningsApartAndRefusesNestedSections) {

@@ -63,6 +63,32 @@ TEST_F(BrelPurchasingTest, AnInitialisationEndsATenthOfASecondAfterTheStoresLast
     EXPECT_THROW(FindProduct(Coins), BrelPurchasingNotInitializedException);
 }
 
+TEST_F(BrelPurchasingTest, TheResultsFactoriesSayWhetherItWorkedAndWhy) {
+    EXPECT_TRUE(InitializeResult::Ok().Success());
+    const InitializeResult failed = InitializeResult::Fail(InitializationFailureReason::NoProductsAvailable, "none");
+    EXPECT_FALSE(failed.Success());
+    EXPECT_EQ(failed.ErrorMessage, "none");
+    const auto error = std::make_exception_ptr(BrelPurchasingNotInitializedException());
+    const InitializeResult thrown = InitializeResult::Except(error);
+    EXPECT_FALSE(thrown.Success());
+    EXPECT_FALSE(thrown.FailureReason);
+    EXPECT_EQ(thrown.Exception, error);
+    EXPECT_THROW(InitializeResult::Except(nullptr), std::invalid_argument);
+
+    const auto coins = std::make_shared<const BrelProduct>(StoreProduct{.definition = {Coins, "", {}}});
+    EXPECT_EQ(PurchaseResult::Ok(coins).ProductId, Coins);
+    EXPECT_EQ(PurchaseResult::Ok(nullptr).ProductId, "");
+    const PurchaseResult refused = PurchaseResult::Fail(coins, PurchaseFailureReason::UserCancelled, "no");
+    EXPECT_FALSE(refused.Success());
+    EXPECT_EQ(refused.ProductId, Coins);
+    EXPECT_EQ(refused.ErrorMessage, "no");
+    const PurchaseResult unsent = PurchaseResult::Except(Pack, nullptr, error);
+    EXPECT_FALSE(unsent.Success());
+    EXPECT_EQ(unsent.ProductId, Pack);
+    EXPECT_EQ(unsent.ErrorMessage, BrelPurchasingNotInitializedException().what());
+    EXPECT_THROW(PurchaseResult::Except(Pack, coins, nullptr), std::invalid_argument);
+}
+
 TEST_F(BrelPurchasingTest, AGooglePurchaseIsPendingUntilItIsAcknowledged) {
     using enum BrelProductType;
     using State = BrelGooglePurchaseState;

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/FileBytes.h"
+#include "engine/core/FrameLoop.h"
 #include "foundation/tables/ZipArchive.h"
 #include "services/tables/CustomGameDataCenter.h"
 #include "services/tables/GameDataCenter.h"
@@ -41,6 +44,43 @@ TEST_F(TableLoadingTest, ReplacesAnOldCopyAndLoadsEachSetOnce) {
     Await(LoadAllDataCenter());
     EXPECT_EQ(TableLoader<GameDataCenter>::Table(), game);
     EXPECT_FALSE(std::filesystem::exists(CopyPath()));
+    EXPECT_TRUE(WasLogged("이미 로드된 테이블 타입 입니다 GameDataCenter"));
+    EXPECT_TRUE(WasLogged("이미 로드된 테이블 타입 입니다 CustomGameDataCenter"));
+}
+
+TEST_F(TableLoadingTest, BothSetsAreUnpackedSideBySide) {
+    FrameLoop::SetRealTime(true);
+    Task<> loading = LoadAllDataCenter();
+    // While the first set's archive is opened on a worker, the second has made its copy and started too.
+    EXPECT_EQ(TimesLogged("[Table]Write complete"), 2u);
+    for (int frame = 0; frame < 400 && !loading.IsDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StepFrames();
+    }
+    ASSERT_TRUE(loading.IsDone());
+    loading.Result();
+    EXPECT_GT(TableLoader<GameDataCenter>::Table()->StageInfo.Count(), 0);
+    EXPECT_GT(TableLoader<CustomGameDataCenter>::Table()->CardGame.Count(), 0);
+}
+
+TEST_F(TableLoadingTest, EitherSetsFailureIsReportedAndTheOtherSetStillLoads) {
+    struct Case {
+        std::string missing;
+        bool gameLoads;
+    };
+    for (const auto& [missing, gameLoads] : {Case{"Common", false}, Case{"Ball", true}}) {
+        SCOPED_TRACE(missing);
+        Restart();
+        auto entries = Brel::ZipArchive::Read(shipped);
+        std::erase_if(entries, [&](const Brel::ZipEntry& entry) { return entry.name == missing + ".csv"; });
+        WriteAsset("zip.zip", Brel::ZipArchive::Write(entries));
+        const std::string reason = '"' + missing + "\" is not exists.";
+        EXPECT_THAT([] { Await(LoadAllDataCenter()); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_TRUE(WasLogged("데이터 로드 실패 ", LogLevel::Error));
+        EXPECT_TRUE(WasLogged(reason, LogLevel::Error));
+        EXPECT_EQ(TableLoader<GameDataCenter>::Table() != nullptr, gameLoads);
+        EXPECT_EQ(TableLoader<CustomGameDataCenter>::Table() != nullptr, !gameLoads);
+    }
 }
 
 TEST_F(TableLoadingTest, AShippedFileThatCannotBeReadLeavesTheEarlierCopy) {

@@ -56,6 +56,11 @@ bool EngineTest::WasLogged(std::string_view text, LogLevel level) const {
         _lines, [&](const auto& line) { return line.first == level && line.second.find(text) != std::string::npos; });
 }
 
+std::size_t EngineTest::TimesLogged(std::string_view text) const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; }));
+}
+
 const fs::path& EngineTest::TempFolder() {
     if (_tempFolder.empty()) {
         std::string name = fs::temp_directory_path() / "orvane-test-XXXXXX";

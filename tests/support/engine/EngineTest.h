@@ -40,6 +40,8 @@ protected:
     bool WasLogged(std::string_view text) const;
     /// As above, for lines of that level only.
     bool WasLogged(std::string_view text, LogLevel level) const;
+    /// How many lines so far contain `text`.
+    std::size_t TimesLogged(std::string_view text) const;
 
     /// A folder that is removed after the test.
     const std::filesystem::path& TempFolder();
