@@ -326,6 +326,24 @@ TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameComesBackWithTheSameIdentity) {
     EXPECT_EQ(Files().Read(DataFolder() / "records/file", 1 << 20), "saved");
 }
 
+TEST_F(DeviceTest, PreferencesComeBackAtAPauseOrQuitWhenTheDataFolderWasRemovedUnderTheGame) {
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "pause" : "quit");
+        Prefs::SetInt("kept", 7);
+        Prefs::Save();
+        fs::remove_all(DataFolder());
+        Files().Write(DataFolder() / "records/file", "saved");
+        if (pause) {
+            FrameLoop::SetPaused(true);
+            FrameLoop::SetPaused(false);
+            RestartAfterPowerCut();
+        } else {
+            Restart();
+        }
+        EXPECT_EQ(Prefs::GetInt("kept"), 7);
+    }
+}
+
 TEST_F(DeviceTest, TheDeviceIdentityOutlivesAnyOneDamagedFile) {
     const std::string id = Device().UniqueId();
     const fs::path file = DataFolder() / "device-id", copy = DataFolder() / "device-id.copy";

@@ -23,11 +23,17 @@ FilePreferences::FilePreferences(IFiles& files) : _files(files), _path(files.Dat
     Load();
     _connections.push_back(FrameLoop::On(Phase::EndOfFrame).Connect([this] { CountDown(); }));
     _connections.push_back(FrameLoop::On(Phase::Paused).Connect([this] { CountDown(); }));
-    _connections.push_back(FrameLoop::OnPause().Connect([this](bool) { Save(); }));
-    _connections.push_back(FrameLoop::OnQuit().Connect([this] { Save(); }));
+    _connections.push_back(FrameLoop::OnPause().Connect([this](bool) { SaveAtRest(); }));
+    _connections.push_back(FrameLoop::OnQuit().Connect([this] { SaveAtRest(); }));
 }
 
 FilePreferences::~FilePreferences() {
+    SaveAtRest();
+}
+
+void FilePreferences::SaveAtRest() {
+    // A data folder removed under the game takes the file with it, though nothing has changed since it was written.
+    if (!_framesUntilSave && !_values.empty() && !_files.FileExists(_path)) _framesUntilSave = 0;
     Save();
 }
 

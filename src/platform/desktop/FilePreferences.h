@@ -15,7 +15,7 @@ namespace Orvane::Platform {
 class FilePreferences final : public IPreferences {
 public:
     explicit FilePreferences(IFiles& files);
-    /// Saves what was changed while the engine shut down.
+    /// Saves what was changed while the engine shut down, or everything when the file has gone.
     ~FilePreferences() override;
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
@@ -39,6 +39,8 @@ private:
     void Set(std::string_view key, Value value);
     void NoteChange();
     void CountDown();
+    /// Saves at a pause or on quitting: what was changed, or everything when the file has gone.
+    void SaveAtRest();
     void Load();
     std::string Content() const;
 
