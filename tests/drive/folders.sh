@@ -74,30 +74,46 @@ for kind in folder link; do
     [[ ! -e $work/outside ]] || fail "the lock was made outside the folder, through a link"
 done
 
-# A data folder removed while the game runs: the next start is the same player, with all that was earned.
-printf 'include %s\nset stage 14\ngive 500 800\nwait 3\n' "$here/../journeys/steps/reach-lobby.txt" >"$work/earn.txt"
-"$driver" --data-dir "$work/gone" "$work/earn.txt" >/dev/null
-id=$(cat "$work/gone/device-id")
-coproc GAME { exec "$driver" --data-dir "$work/gone" - 2>"$work/gone.log"; }
-printf 'until UIHome 30\nstate\n' >&"${GAME[1]}"
-before=$(grep -m1 '^{"scene"' <&"${GAME[0]}")
-rm -rf "$work/gone"
-printf 'give 500 100\nwait 3\n' >&"${GAME[1]}"
-eval "exec ${GAME[1]}>&-"
-wait "$GAME_PID" || fail "a game whose folder was removed: $(grep -v '^\[' "$work/gone.log" | tail -1)"
-owner=$work/gone/$(printf %s "$id" | sha256sum | cut -c1-64)/owner
-for file in device-id device-id.copy account account.copy; do
-    [[ -s $work/gone/$file ]] || fail "the folder came back without $file"
-done
-[[ $(cat "$owner" 2>/dev/null) == "$id" ]] || fail "the records came back without their owner"
+# removed WHAT ITEM CHANGE COMMAND...: a data folder removed while the game runs, after which the COMMANDs change the
+# player's ITEM by CHANGE: the next start is the same player, with all that was earned.
+printf 'include %s\nset stage 17\ngive 500 800\ngive 6010 21\nwait 3\n' "$here/../journeys/steps/reach-lobby.txt" \
+    >"$work/earn.txt"
 printf 'until UIHome 30\nstate\n' >"$work/look.txt"
-after=$("$driver" --data-dir "$work/gone" "$work/look.txt" 2>"$work/gone.log" | grep '^{"scene"') ||
-    fail "the start after the folder was removed: $(grep -v '^\[' "$work/gone.log" | tail -1)"
-coins() { grep -o '"500":[0-9]*' <<<"$1" | cut -d: -f2; }
-if [[ $after != *'"stageLevel":14,'* || $(coins "$after") != $(($(coins "$before") + 100)) ]]; then
-    fail "after the folder was removed, the game started with $after, not from $before and 100 coins more"
-fi
-[[ $(cat "$work/gone/device-id" 2>/dev/null) == "$id" ]] || fail "after the folder was removed, the device is another"
+removed() {
+    local what=$1 item=$2 change=$3 id before after file owner
+    shift 3
+    rm -rf "$work/gone"
+    "$driver" --data-dir "$work/gone" "$work/earn.txt" >/dev/null
+    id=$(cat "$work/gone/device-id")
+    coproc GAME { exec "$driver" --data-dir "$work/gone" - 2>"$work/gone.log"; }
+    printf 'until UIHome 30\nstate\n' >&"${GAME[1]}"
+    before=$(grep -m1 '^{"scene"' <&"${GAME[0]}")
+    rm -rf "$work/gone"
+    printf '%s\n' "$@" 'wait 3' >&"${GAME[1]}"
+    eval "exec ${GAME[1]}>&-"
+    wait "$GAME_PID" || fail "$what, the folder removed: $(grep -v '^\[' "$work/gone.log" | tail -1)"
+    owner=$work/gone/$(printf %s "$id" | sha256sum | cut -c1-64)/owner
+    for file in device-id device-id.copy account account.copy; do
+        [[ -s $work/gone/$file ]] || fail "$what: the folder came back without $file"
+    done
+    [[ $(cat "$owner" 2>/dev/null) == "$id" ]] || fail "$what: the records came back without their owner"
+    after=$("$driver" --data-dir "$work/gone" "$work/look.txt" 2>"$work/gone.log" | grep '^{"scene"') ||
+        fail "$what: the start after the folder was removed: $(grep -v '^\[' "$work/gone.log" | tail -1)"
+    amount() { grep -o "\"$item\":[0-9]*" <<<"$1" | cut -d: -f2; }
+    if [[ $after != *'"stageLevel":17,'* || -z $(amount "$before") ||
+        $(amount "$after") != $(($(amount "$before") + change)) ]]; then
+        fail "$what after the folder was removed: the game started with $after, not from $before and $change of $item"
+    fi
+    [[ $(cat "$work/gone/device-id" 2>/dev/null) == "$id" ]] || fail "$what: after the folder was removed, the device is another"
+}
+removed "coins given" 500 100 'give 500 100'
+# A card game bought with stars saves its prize with the shell's record alone.
+cards=('wait 4' 'tap CardmatchBanner' 'until Panel_ContentGuideCardMatching' 'wait 7' back
+    'gone Panel_ContentGuideCardMatching')
+for card in '230 830' '540 830' '850 830' '230 1220' '540 1220' '850 1220' '230 1610'; do
+    cards+=('wait 1' "drag $card $card")
+done
+removed "a card game" 6010 -10 "${cards[@]}" 'until Panel_Reward'
 
 # Records in a folder that cannot be written: the player is told so, not to look at the free space.
 records=$(find "$work/player" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' | head -1)

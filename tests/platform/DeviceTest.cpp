@@ -16,6 +16,7 @@
 #include "platform/Ping.h"
 #include "platform/Preferences.h"
 #include "platform/SignIn.h"
+#include "platform/desktop/DesktopFiles.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Orvane::Platform {
@@ -324,6 +325,24 @@ TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameComesBackWithTheSameIdentity) {
     EXPECT_EQ(Device().UniqueId(), id);
     EXPECT_EQ(Await(Service<ISignIn>::Get().Authenticate()), account);
     EXPECT_EQ(Files().Read(DataFolder() / "records/file", 1 << 20), "saved");
+}
+
+TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameAndTakenByAnotherGameIsLeftToIt) {
+    fs::remove_all(DataFolder());
+    const fs::path records = DataFolder() / "records";
+    {
+        const DesktopFiles other(DataFolder(), false, Switches());
+        // The first write finds the folder taken, and the next must not take the folder's lock for its own.
+        EXPECT_THROW(Files().Write(DataFolder() / "preferences.json", "{}"), FileError);
+        EXPECT_THROW(
+            Files().WriteTogether(std::array{FileContent{records / "a", "mine"}, FileContent{records / "b", "mine"}}),
+            FileError);
+        EXPECT_FALSE(fs::exists(records));
+        EXPECT_FALSE(fs::exists(DataFolder() / "preferences.json"));
+    }
+    // Once the other game has quit, the folder is this game's again.
+    Files().Write(records / "a", "mine");
+    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
 }
 
 TEST_F(DeviceTest, PreferencesComeBackAtAPauseOrQuitWhenTheDataFolderWasRemovedUnderTheGame) {

@@ -98,14 +98,18 @@ DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Sw
 }
 
 void DesktopFiles::Lock() {
-    const auto hold = [this](std::optional<FileDescriptor>& lock, const fs::path& path, int flags) {
-        lock.emplace(path, flags);
-        if (flock(lock->Get(), LOCK_EX | LOCK_NB) == 0) return;
+    // Nothing counts as locked until both are: a folder opened by an attempt that failed must not pass for the game's
+    // own at the next write.
+    _folderLock.reset();
+    _fileLock.reset();
+    const auto hold = [this](const fs::path& path, int flags) {
+        FileDescriptor lock(path, flags);
+        if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
         if (errno == EWOULDBLOCK)
             throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
         Throw("lock", _dataFolder);
     };
-    hold(_folderLock, _dataFolder, O_RDONLY | O_DIRECTORY);
+    FileDescriptor folderLock = hold(_dataFolder, O_RDONLY | O_DIRECTORY);
     const fs::path file = _dataFolder / "lock";
     struct stat status{};
     if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
@@ -116,7 +120,8 @@ void DesktopFiles::Lock() {
         Log::Warning(fmt::format("Setting {} aside as {}: it is not a file", file.string(), aside.string()));
         if (rename(file.c_str(), aside.c_str()) != 0) Throw("replace", file);
     }
-    hold(_fileLock, file, O_RDWR | O_CREAT | O_NOFOLLOW);
+    _fileLock = hold(file, O_RDWR | O_CREAT | O_NOFOLLOW);
+    _folderLock = std::move(folderLock);
 }
 
 void DesktopFiles::ComeBackIfGone() {

@@ -58,9 +58,11 @@ public:
 
 private:
     /// Locks the folder itself, which removing a file cannot undo, and "lock" in it, which games before held. Something
-    /// else than a file in that place is set aside. Throws DataFolderInUse, or FileError.
+    /// else than a file in that place is set aside. Throws DataFolderInUse, or FileError, and then holds no lock at
+    /// all.
     void Lock();
-    /// Makes the data folder again when it is no longer the one that is locked: removed, or replaced.
+    /// Makes the data folder again and locks it when it is no longer the one that is locked: removed, or replaced.
+    /// While another game holds the folder made again, every write fails here.
     void ComeBackIfGone();
     void CheckWritable(const std::filesystem::path& file) const;
     /// The folder that `file` is to be written in, made where it is missing. Below the data folder no link is

@@ -53,6 +53,8 @@ struct ReaderState : Object {
     /// Models are copied into a record only once they have been filled from it.
     bool itemsLoaded = false;
     bool buffsLoaded = false;
+    /// The player's folder was found removed under the game, and no save has written every record into it since.
+    bool folderLost = false;
 };
 
 ReaderState& State() {
@@ -374,10 +376,15 @@ void CopyLiveBeforeSave(StoredType type, std::function<void(RecordStorage&)> cop
 }
 
 Task<> SaveRecords(RecordSet records) {
-    // A folder removed under the game comes back with its owner, or the next start would not know whose it is.
-    if (const ReaderState& state = State();
-        !state.playerId.empty() && !Files().FolderExists(Files().DataFolder() / state.directoryPath))
+    // A folder removed under the game comes back with its owner, or the next start would not know whose it is, and
+    // with every record, or it would find only those of this save: many a save, such as a card game's, writes a few.
+    ReaderState& state = State();
+    if (!state.playerId.empty() && !Files().FolderExists(Files().DataFolder() / state.directoryPath))
+        state.folderLost = true;
+    if (state.folderLost) {
         NoteOwner(state.playerId);
+        records.all = true;
+    }
     std::vector<Platform::FileContent> preferences;
     if (records.preferences)
         if (auto unsaved = Prefs::Unsaved()) preferences.push_back(std::move(*unsaved));
@@ -394,6 +401,7 @@ Task<> SaveRecords(RecordSet records) {
         co_await DataStorageManager::SaveTogether(std::move(storages), std::move(preferences));
     }
     if (withPreferences) Prefs::Saved();
+    State().folderLost = false;
 }
 
 Task<> SaveAllData() {

@@ -365,6 +365,29 @@ TEST_F(RecordsTest, AnInstallThatCouldNotSignInNeverOverwritesTheAccountsCopy) {
     EXPECT_EQ(StageLevel(), 30) << "the account's copy is whole";
 }
 
+TEST_F(RecordsTest, ASaveOfOneRecordThatFindsTheFolderGoneWritesThemAll) {
+    // With the data folder removed under the game, a save of the items alone is the only one before the battery dies,
+    // and the next start must still be where the player was.
+    Await(GameService::LoadOrCreateDataStorage<NoteRecord>());
+    PlayerRecord<NoteRecord>().number = 7;
+    ReachStage(12);
+    fs::remove_all(DataFolder());
+    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    ASSERT_TRUE(Await(GameService::SaveItemDataOnly()));
+
+    int missing = 0;
+    const Log::Listener listener([&](LogLevel level, std::string_view message) {
+        missing += level == LogLevel::Error && message == "Local file is empty. Start loading cloud data";
+    });
+    RestartAfterPowerCut();
+    Await(GameService::LoadOrCreateDataStorage<NoteRecord>());
+    EXPECT_EQ(StageLevel(), 12);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+    EXPECT_EQ(PlayerRecord<NoteRecord>().number, 7);
+    EXPECT_EQ(missing, 0) << "every record is on the disk";
+}
+
 TEST_F(RecordsTest, TheQueueReportsAFailedSaveAndEmptiesOnQuitting) {
     Fail(Facility::Files);
     EXPECT_FALSE(Await(GameService::SaveAllData()));
