@@ -268,7 +268,7 @@ TEST_F(DevToolsTest, AControlMadeWithArgumentsShowsAndHoldsThem) {
                                 sides.RightToggle->Label(), sides.RightToggle->Value(), sides.Value());
          },
          "Yes true, No false, true"},
-        {[]() -> RuntimeControl& { return RuntimeSelectableButton::Create(1, {10, 20, 30}); }, "Text", true,
+        {[]() -> RuntimeControl& { return RuntimeSelectableButton::Create(1, {10, 20, 30}); }, "", true,
          [](const RuntimeControl& made) { return TextOf(static_cast<const RuntimeSelectableButton&>(made).Value()); },
          "20"},
         {[]() -> RuntimeControl& { return RuntimeIntField::Create(12); }, "12", true,

@@ -28,8 +28,15 @@ bool HasReviewLevel() {
 
 Task<> Ask() {
     // The store's prompt would lie over an advertisement, such as the one that greets a returning player, and over
-    // its close button: it comes once that has gone.
+    // its close button: it comes once that has gone. Only then is it decided and noted, so that a player who quits
+    // over the advertisement keeps the one first ask.
     co_await WaitUntil([] { return !Service<Platform::IAdNetwork>::Get().IsShowing(); });
+    const bool isDueAgain =
+        std::ranges::count(CommonStaticValue::GetLevelUnlockReviewArrayValue(), Global<Wins>().count);
+    if (Prefs::HasKey(AskedKey) && !isDueAgain) co_return;
+    Prefs::SetInt(AskedKey, 0);
+    Log::Info("Called InAppReview");
+
     auto& review = Service<Platform::IReview>::Get();
     const auto ticket = co_await review.RequestFlow();
     if (ticket && co_await review.LaunchFlow(*ticket)) co_return;
@@ -48,13 +55,7 @@ void AddWinCount() {
 }
 
 void RateAndReview() {
-    if (!HasReviewLevel()) return;
-    const bool isDueAgain =
-        std::ranges::count(CommonStaticValue::GetLevelUnlockReviewArrayValue(), Global<Wins>().count);
-    if (Prefs::HasKey(AskedKey) && !isDueAgain) return;
-    Prefs::SetInt(AskedKey, 0);
-    Log::Info("Called InAppReview");
-    Ask().Detach();
+    if (HasReviewLevel()) Ask().Detach();
 }
 
 }  // namespace Orvane::InAppReviewHandler

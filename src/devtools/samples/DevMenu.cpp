@@ -18,6 +18,8 @@ private:
         _btnStage->OnClick.Connect(this, [] { return GameService::PlayGame(EGameMode::Main); });
         _btnDaily->OnClick.Connect(this, [] { return GameService::PlayGame(EGameMode::DailyChallenge); });
         _btnLoading->OnClick.Connect(this, [] { return ShowSampleLoading(); });
+        // A choice takes its caption and its values from code alone.
+        _selectable->SetLabel("Choice");
         _selectable->SetChoices(1, {"Easy", "Normal", "Hard"});
 
         AddCheat("Coins", CheatType::Integer).SubScribe(ItemModelFactory::CreateOrGet(EItem::Coin_Free));

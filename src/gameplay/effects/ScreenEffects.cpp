@@ -8,21 +8,21 @@
 
 namespace Orvane {
 
-ORVANE_COMPONENT(ScreenCopyFeature, Component, textureName, layers)
-ORVANE_COMPONENT(ParticleScreenFit, Component, perPixel)
+ORVANE_COMPONENT(ScreenCopyFeature, Component, TextureName, LayerMask)
+ORVANE_COMPONENT(ParticleScreenFit, Component, sizeFactorX, sizeFactorY)
 ORVANE_REGISTER(ParticleScreenFitLive)
 
 void ScreenCopyFeature::OnCreate() {
     Renderer::Get().onSceneDrawn.Connect(this, [this](FramePasses& passes) {
         if (!IsActiveAndEnabled()) return;
-        passes.CopyFrame(textureName);
-        passes.Redraw(layers);
+        passes.CopyFrame(TextureName);
+        passes.Redraw(LayerMask);
     });
 }
 
 void ParticleScreenFit::Fit() {
     const Vec2 screen = Screen::Size();
-    GetNode().Get<ParticleSystem>().sizeFactor = {perPixel.x * screen.x, perPixel.y * screen.y};
+    GetNode().Get<ParticleSystem>().sizeFactor = {sizeFactorX * screen.x, sizeFactorY * screen.y};
 }
 
 }  // namespace Orvane

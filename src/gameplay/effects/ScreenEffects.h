@@ -12,8 +12,9 @@ namespace Orvane {
 /// one of them whose `screenTexture` is the copy's name shows the screen behind it.
 class ScreenCopyFeature : public Component {
 public:
-    std::string textureName = "_ScreenCopy";
-    std::vector<SortingLayer> layers;
+    std::string TextureName = "_ScreenCopy";
+    /// The sorting layers that are drawn again.
+    std::vector<SortingLayer> LayerMask;
 
     void Describe(Fields& fields) override;
 
@@ -24,8 +25,8 @@ private:
 /// Scales the particles of its node by the screen's size in pixels, once, when the effect starts.
 class ParticleScreenFit : public Component {
 public:
-    /// The factor for each pixel of width and of height.
-    Vec2 perPixel{1, 1};
+    /// The factor for each pixel of width and of height. The particles are flat, so there is no factor for depth.
+    float sizeFactorX = 1, sizeFactorY = 1;
 
     void Describe(Fields& fields) override;
 

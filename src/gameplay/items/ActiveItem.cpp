@@ -58,13 +58,11 @@ void ActiveItem::OnPointerUp(const PointerEvent& event) {
     if (_objTooltip) _objTooltip->SetActive(false);
     // A press that an input block cuts short was not let go of.
     if (Pointer::IsBlocked(GetNode())) return;
-    if (IsTutorial) {
-        // The lesson goes on with its slot's click, of any length and let go of on the slot, so the item is used by
-        // that very press: the lesson never waits on a slot that has already been used and hidden.
-        if (Pointer::ScreenRectOf(GetNode()).Contains(event.position)) OnClickButton();
-    } else if (_pressTime < LongestTap) {
-        OnClickButton();
-    }
+    if (_pressTime >= LongestTap) return;
+    // The lesson goes on with its copy's own click, which only a press let go of on the copy gives. A tap that slid off
+    // uses nothing there: an eraser's copy hides itself once used, and the lesson would wait for a slot that is gone.
+    if (IsTutorial && !Pointer::ScreenRectOf(GetNode()).Contains(event.position)) return;
+    OnClickButton();
 }
 
 void ActiveItem::OnClickButton() {

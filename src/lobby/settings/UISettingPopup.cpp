@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/identity/BrelUUID.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "lobby/settings/ExternalLinks.h"
 #include "lobby/settings/UILanguageChangePopup.h"
@@ -59,9 +60,9 @@ void UISettingPopupController::Initialize(PopupView& popupView) {
     PopupController::Initialize(popupView);
     auto& view = GetView<UISettingPopupView>();
     view.textVersion->SetText("v" + Device().Info().appVersion);
-    // The id that names the player's folder, saves and support mails: the device's, or the one the game made for want
-    // of it.
-    view.textPlayerId->SetText("PlayerId: " + GameService::Session().PlayerId);
+    // The device's own id, which ends the line empty on a device that gives none; the support mail carries the id
+    // that the game plays under.
+    view.textPlayerId->SetText("PlayerId: " + Brel::BrelUUID::GetUniqueId());
     Subscribe();
     Refresh();
 }

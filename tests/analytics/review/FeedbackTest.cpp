@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "platform/AdNetwork.h"
+#include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/records/PlayerRecords.h"
@@ -64,9 +65,12 @@ TEST_F(FeedbackTest, TheStoresPromptWaitsUntilTheAdvertisementOnScreenHasGone) {
     InAppReviewHandler::RateAndReview();
     StepSeconds(3);
     EXPECT_EQ(Recorded().reviewPrompts, 0) << "asked over the advertisement";
+    // A player who closes the game now keeps the first ask for the next start.
+    EXPECT_FALSE(Prefs::HasKey("ReviewBefore"));
     Scenes::Find("btnAccept")->Get<Button>().Click();  // beside the advertisement's picture
     StepSeconds(1);
     EXPECT_EQ(Recorded().reviewPrompts, 1);
+    EXPECT_TRUE(Prefs::HasKey("ReviewBefore"));
     EXPECT_TRUE(Scenes::Find("ReviewPrompt"));
 }
 

@@ -13,7 +13,7 @@ using ScreenEffectsTest = EngineTest;
 TEST_F(ScreenEffectsTest, AChosenLayerShowsTheScreenBehindItWhileTheFeatureIsOn) {
     Screen::SetSize({100, 100});
     Node& scene = Template::Parse(R"(<Camera orthographicSize="50" background="#ffff00">
-        <ScreenCopyFeature name="feature" layers="Effect"/>
+        <ScreenCopyFeature name="feature" LayerMask="Effect"/>
         <Image size="20 20" screenTexture="_ScreenCopy" color="#00ffff" sortingLayer="Effect"/></Camera>)")
                       .Instantiate();
     EXPECT_EQ(Screenshot::Take().At(50, 50), (Pixel{0, 255, 0, 255}));
@@ -24,7 +24,7 @@ TEST_F(ScreenEffectsTest, AChosenLayerShowsTheScreenBehindItWhileTheFeatureIsOn)
 TEST_F(ScreenEffectsTest, OnlyTheLiveFitFollowsAResizedScreen) {
     Screen::SetSize({100, 200});
     Node& scene = Template::Parse(R"(<Node>
-        <ParticleSystem><with.ParticleScreenFit perPixel="2 0.5"/></ParticleSystem>
+        <ParticleSystem><with.ParticleScreenFit sizeFactorX="2" sizeFactorY="0.5"/></ParticleSystem>
         <ParticleSystem><with.ParticleScreenFitLive/></ParticleSystem></Node>)")
                       .Instantiate();
     StepFrames();

@@ -1,9 +1,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Pointer.h"
 #include "gameplay/elements/Block.h"
 #include "gameplay/tutorial/TutorialBubble.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
+#include "services/items/ItemModel.h"
 #include "support/engine/Finger.h"
 #include "support/gameplay/BoardTest.h"
 
@@ -28,6 +30,32 @@ TEST_F(TutorialTest, ALessonHoldsThePlayUntilItIsTapped) {
     Finger::Tap(*Scenes::Find("bgBtn"));
     EXPECT_FALSE(GM::Inst().IsTutorial);
     EXPECT_FALSE(GM::Inst().IsFiring());
+}
+
+TEST_F(TutorialTest, TheItemLessonsSlotUsesItsItemOnlyOnATapAndALongPressOnlyMovesItOn) {
+    const struct {
+        const char* what;
+        int frames;
+        bool slidesOff, used, movesOn;
+    } cases[] = {
+        {"a tap", 4, false, true, true},
+        {"a tap that slides off", 4, true, false, false},
+        {"a long press", 20, false, false, true},
+    };
+    for (const auto& each : cases) {
+        LoadStage(11);  // The vertical eraser's lesson.
+        StepSeconds(4);
+        ASSERT_TRUE(GM::Inst().IsTutorial) << each.what;
+        const Node& copy = Scenes::Find("lessonSlot")->Child(0);
+        const Vec2 slot = Finger::At(copy);
+        const Vec2 off = slot - Vec2{0, Pointer::ScreenRectOf(copy).Height() * 2};
+        const std::int64_t held = ItemModelFactory::CreateOrGet(2002)->Amount();
+        Finger::Press(slot);
+        Finger::MoveTo(each.slidesOff ? off : slot, each.frames);
+        Finger::Release();
+        EXPECT_EQ(ItemModelFactory::CreateOrGet(2002)->Amount(), each.used ? held - 1 : held) << each.what;
+        EXPECT_EQ(GM::Inst().IsTutorial, !each.movesOn) << each.what;
+    }
 }
 
 TEST_F(TutorialTest, ALessonWithoutItsBlockCloses) {
