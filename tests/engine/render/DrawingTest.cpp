@@ -306,6 +306,29 @@ TEST_F(DrawingTest, WithinABudgetAnOutlinedGlyphIsDrawnRoughFirstAndSharpOnceAFr
     EXPECT_LT(Distance(rough.min, sharp.min) + Distance(rough.max, sharp.max), 0.05f) << "drawn in the same place";
 }
 
+TEST_F(DrawingTest, WithinABudgetAGlyphOfANearbySizeStandsInUntilAFrameHasTheTime) {
+    Fonts& fonts = Fonts::Get();
+    const Glyph glyph = fonts.Find(U'8', Font::Latin, true);
+    const auto height = [&](float pixels) {
+        return Atlas::Get().Place(fonts.Picture(glyph, pixels, 0).region).Height();
+    };
+    const int small = height(100), large = height(150);
+    ASSERT_GT(large, small);
+    Atlas::Get().Clear();
+    SpriteLibrary::Get().SetFrameBudget(0);
+    EXPECT_EQ(height(100), small) << "with none nearby, it is made at once";
+    EXPECT_EQ(height(150), small) << "with no time left";
+    const Rect near = fonts.Picture(glyph, 150, 0).rect;
+    StepFrames();
+    EXPECT_EQ(height(150), small) << "nor in the next frame";
+
+    SpriteLibrary::Get().SetFrameBudget(1);
+    StepFrames();
+    EXPECT_EQ(height(150), large);
+    const Rect sharp = fonts.Picture(glyph, 150, 0).rect;
+    EXPECT_LT(Distance(near.min, sharp.min) + Distance(near.max, sharp.max), 0.05f) << "drawn in the same place";
+}
+
 TEST_F(DrawingTest, ALargePictureReachesTheDeviceInSlicesWhileARoughOneStandsIn) {
     Atlas& atlas = Atlas::Get();
     atlas.SetDeviceHoldsPixels(true);
