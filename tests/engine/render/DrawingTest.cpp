@@ -179,6 +179,7 @@ TEST_F(DrawingTest, ALargePictureHasAPageOfItsSizeAndEveryPageItsWhiteCorner) {
     const std::vector<std::pair<int, int>> sizes{{620, 600}, {1080, 700}, {1024, 1024}, {3, 2},
                                                  {960, 330}, {566, 113},  {490, 590},   {2044, 2044}};
     std::vector<AtlasRegion> regions;
+    regions.reserve(sizes.size());
     for (const auto& [width, height] : sizes) regions.push_back(atlas.Add(Bitmap(width, height, Red)));
     ASSERT_EQ(atlas.Pages().size(), 8u);
     for (std::size_t index = 0; index < sizes.size(); ++index) {
