@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <ranges>
 
@@ -72,9 +73,14 @@ AtlasRegion Atlas::Reserve(int width, int height) {
         return AtlasRegion{static_cast<int>(index),
                            {uv(place.left + 1.f, place.top + 1.f), uv(place.right - 1.f, place.bottom - 1.f)}};
     };
-    // With its rim, and the white corner below it.
+    // With its rim, on a page whose sides are powers of two: the software GL compiles another shader for any other
+    // side, which takes a shown frame tens of milliseconds on a machine whose shader cache is cold. The white corner
+    // goes in the room that is left at the bottom right, or below the picture where there is none.
     if (std::max(width, height) > LargeSide) {
-        AddPage(width + 2, height + 2 + WhiteSide, true);
+        const int pageWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width + 2)));
+        int pageHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height + 2)));
+        if (pageWidth - width - 2 < WhiteSide && pageHeight - height - 2 < WhiteSide) pageHeight *= 2;
+        AddPage(pageWidth, pageHeight, true);
         return region(_pages.size() - 1, {0, 0, width + 2, height + 2});
     }
     for (std::size_t index = 0;; ++index) {

@@ -20,14 +20,14 @@ int SizeStep(float size);
 float SizeOfStep(int step);
 
 /// The pages that hold every rasterised sprite and glyph. Small pictures share pages of `PageSize`; a large one has a
-/// page of its own, of its size. A device makes a page in a time that grows with its pixels (the software GL clears
-/// them), so neither kind costs a frame much more than its pictures do.
+/// page of its own, the smallest whose sides are powers of two. A device makes a page in a time that grows with its
+/// pixels (the software GL clears them), so neither kind costs a frame much more than its pictures do.
 class Atlas {
 public:
     /// The side of a page for small pictures.
     static constexpr int PageSize = 1024;
     /// Each picture has a rim of one pixel that repeats its edge, so that filtering never reaches a neighbour; a large
-    /// picture's page has room for that and for the white corner below it, and is at most 2048 pixels a side.
+    /// picture's page has room for that and for the white corner, and is at most 2048 pixels a side.
     static constexpr int LargestPicture = 2044;
     /// Plain white on every page: each has a white corner of two by two pixels at its bottom right, and on a page of at
     /// most 2048 pixels a side, this point always falls within it.

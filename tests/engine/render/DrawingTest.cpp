@@ -1,3 +1,4 @@
+#include <bit>
 #include <chrono>
 #include <thread>
 
@@ -173,15 +174,15 @@ TEST_F(DrawingTest, AnOverfullAtlasIsEmptiedAndRefills) {
     EXPECT_EQ(Atlas::Get().Pages().size(), 1u);
 }
 
-TEST_F(DrawingTest, ALargePictureHasAPageOfItsSizeAndEveryPageItsWhiteCorner) {
-    // The title's, and a small one between.
+TEST_F(DrawingTest, ALargePictureHasAPageOfItsOwnWithSidesOfPowersOfTwoAndEveryPageItsWhiteCorner) {
+    // The title's, a small one between, and one that leaves no room beside it for the white corner.
     Atlas& atlas = Atlas::Get();
-    const std::vector<std::pair<int, int>> sizes{{620, 600}, {1080, 700}, {1024, 1024}, {3, 2},
-                                                 {960, 330}, {566, 113},  {490, 590},   {2044, 2044}};
+    const std::vector<std::pair<int, int>> sizes{{620, 600}, {1080, 700}, {1024, 1024}, {3, 2},      {960, 330},
+                                                 {566, 113}, {490, 590},  {2044, 2044}, {1022, 1022}};
     std::vector<AtlasRegion> regions;
     regions.reserve(sizes.size());
     for (const auto& [width, height] : sizes) regions.push_back(atlas.Add(Bitmap(width, height, Red)));
-    ASSERT_EQ(atlas.Pages().size(), 8u);
+    ASSERT_EQ(atlas.Pages().size(), 9u);
     for (std::size_t index = 0; index < sizes.size(); ++index) {
         const auto [width, height] = sizes[index];
         const Atlas::Page& page = atlas.Pages()[regions[index].page];
@@ -190,7 +191,10 @@ TEST_F(DrawingTest, ALargePictureHasAPageOfItsSizeAndEveryPageItsWhiteCorner) {
         EXPECT_EQ(place.Height(), height) << index;
         EXPECT_EQ(page.bitmap.At(place.left, place.top), Red) << index;
         EXPECT_EQ(page.bitmap.At(place.right - 1, place.bottom - 1), Red) << index;
-        if (width > 512) EXPECT_LE(page.width * page.height, (width + 2) * (height + 4)) << "no more than it needs";
+        if (width <= 512 && height <= 512) continue;
+        EXPECT_TRUE(std::has_single_bit(unsigned(page.width)) && std::has_single_bit(unsigned(page.height))) << index;
+        EXPECT_LT(page.width, 2 * (width + 2)) << "no more than it needs";
+        EXPECT_LT(page.height, 2 * (height + 4)) << "no more than it needs";
     }
     // Where plain colours sample each page, between the two pixels nearest on either side.
     for (const Atlas::Page& page : atlas.Pages()) {
