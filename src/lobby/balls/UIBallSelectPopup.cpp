@@ -44,9 +44,9 @@ constexpr std::string_view GuideSeenKey = "BallSelectInfo";
 constexpr std::array<std::string_view, 3> GradeKeys{"Ball_Grade_Normal", "Ball_Grade_Unique", "Ball_Grade_Legendary"};
 constexpr float UnitsPerMillimetre = 100;
 constexpr float PreviewShrink = 3;
-/// The cells are made over this many frames, well within the 0.2 s in which the popup grows in: all at once would
-/// take its first frame past a frame's time.
-constexpr std::size_t ListFrames = 8;
+/// The cells are made over this many frames, the 0.2 s in which the popup grows in at 60 frames a second: all at once
+/// would take its first frame past a frame's time.
+constexpr std::size_t ListFrames = 12;
 
 const BallData& BallRow(int id) {
     return TableLoader<CustomGameDataCenter>::Table()->Ball.At(id);
