@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/shell/Managers.h"
 #include "lobby/balls/BallCollecting.h"
@@ -14,7 +18,10 @@
 #include "lobby/banners/LobbyBanners.h"
 #include "monetisation/shop/IAPController.h"
 #include "platform/Preferences.h"
+#include "services/Identifiers.h"
 #include "services/items/ItemController.h"
+#include "services/items/ItemModel.h"
+#include "services/tables/CustomGameDataCenter.h"
 #include "support/services/PlayerTest.h"
 
 namespace Orvane::UI {
@@ -43,7 +50,7 @@ bool IsSilhouette(const Node& node) {
 
 TEST_F(BallsTest, ABallThePlayerLacksIsASilhouetteAndLockedUntilAnOwnedOneIsShownAgain) {
     PopupController::CreatePopup<UIBallSelectPopupController>();
-    StepFrames(2);
+    StepSeconds(0.2f);
     auto& view = *Scenes::FindComponent<UIBallSelectPopupView>();
     const Node& preview = *view.GetNode().Find("ballImg");
     const Node& lock = *view.GetNode().Find("stage/objLock");
@@ -61,6 +68,45 @@ TEST_F(BallsTest, ABallThePlayerLacksIsASilhouetteAndLockedUntilAnOwnedOneIsShow
     view.ChangeSelect(1);
     EXPECT_FALSE(IsSilhouette(preview)) << "the preview is reused for every ball";
     EXPECT_FALSE(lock.IsActive());
+}
+
+TEST_F(BallsTest, TheListIsMadeOverThePopInWithTheBallInUseFirstAndIsWholeByItsEnd) {
+    Prefs::SetInt("BallSelectInfo", 1);
+    ItemModelFactory::CreateOrGet(BallItemBase + 70)->ItemValue.SetValue(1);
+    Managers::Data().BallId = 70;
+    PopupController::CreatePopup<UIBallSelectPopupController>();
+    // By group, top to bottom.
+    const auto list = [] {
+        std::vector<std::vector<int>> groups;
+        for (const Node* group :
+             Scenes::Find("Popup_Ballselect")->Find("sr")->FindInChildren<VerticalLayout>()->GetNode().Children()) {
+            if (!group->IsActive()) continue;
+            auto& ids = groups.emplace_back();
+            for (const Node* cell : group->Find("grid")->Children()) ids.push_back(cell->Get<BallSelectItem>().Id());
+        }
+        return groups;
+    };
+    const auto count = [&list] {
+        std::size_t cells = 0;
+        for (const auto& group : list()) cells += group.size();
+        return cells;
+    };
+    const std::size_t all = TableLoader<CustomGameDataCenter>::Table()->Ball.Values().size();
+
+    StepFrames(1);
+    EXPECT_LT(count(), all) << "all at once would take the first frame too long";
+    EXPECT_TRUE(Scenes::Find("ball70/objSelect")->IsActiveInHierarchy());
+
+    StepSeconds(0.2f);
+    ASSERT_EQ(count(), all);
+    const auto groups = list();
+    EXPECT_EQ(groups[0], (std::vector<int>{1, 70})) << "the owned ones";
+    for (const auto& ids : groups) {
+        EXPECT_FALSE(ids.empty()) << "only groups with cells are shown";
+        EXPECT_TRUE(std::ranges::is_sorted(ids));
+    }
+    EXPECT_TRUE(Scenes::Find("ball70/objSelect")->IsActiveInHierarchy());
+    EXPECT_FALSE(Scenes::Find("ball1/objSelect")->IsActiveInHierarchy());
 }
 
 TEST_F(BallsTest, OnlyTheDoubledLinesCannotBeSwitchedWhileARunIsSaved) {
@@ -87,7 +133,7 @@ TEST_F(BallsTest, WhileABallIsBeingPaidForNeitherPressesNorOtherCellsCount) {
     Await(IAPController::Initialize());
     Prefs::SetInt("BallSelectInfo", 1);
     PopupController::CreatePopup<UIBallSelectPopupController>();
-    StepFrames(2);
+    StepSeconds(0.2f);
 
     press("ball60");
     Stall(Platform::Facility::Payment);

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <ranges>
 
@@ -9,12 +10,12 @@
 namespace Orvane {
 namespace {
 
-/// In pages of 16 MB.
-constexpr std::size_t UsualBudget = 8;
-/// Backdrops get pages of their own, so that the small things of a board stay together on one.
+/// In pixels: 128 MB.
+constexpr std::size_t UsualBudget = std::size_t{8} * 2048 * 2048;
+/// Backdrops get pages of their own, so that the small things of a board stay together.
 constexpr int LargeSide = 512;
 constexpr int WhiteSide = 2;
-/// Shelves down to here leave room for one or two more. A page ahead costs 16 MB while it stays empty, so it waits
+/// Shelves down to here leave room for one or two more. A page ahead costs 4 MB while it stays empty, so it waits
 /// until the last one is this full.
 constexpr int NearlyFull = Atlas::PageSize * 15 / 16;
 
@@ -35,33 +36,6 @@ std::optional<PixelRect> ReserveOnShelf(Atlas::Page& page, int width, int height
     return PixelRect{shelf->used - width, shelf->top, shelf->used, shelf->top + height};
 }
 
-/// As high up as it goes, then as far left: a few large pictures of any shape fill a page well so.
-std::optional<PixelRect> ReserveOnSkyline(Atlas::Page& page, int width, int height) {
-    auto& line = page.skyline;
-    if (line.empty()) line.push_back({0, Atlas::PageSize, 0});
-    std::optional<PixelRect> best;
-    for (const Atlas::Skyline& start : line) {
-        const int right = start.left + width;
-        if (right > Atlas::PageSize) break;
-        int top = 0;
-        for (const Atlas::Skyline& span : line)
-            if (span.left < right && span.right > start.left) top = std::max(top, span.top);
-        // The bottom rows are left to the white corner.
-        if (top + height <= Atlas::PageSize - WhiteSide && (!best || top < best->top))
-            best = PixelRect{start.left, top, right, top + height};
-    }
-    if (!best) return std::nullopt;
-
-    std::vector<Atlas::Skyline> next;
-    for (const Atlas::Skyline& span : line) {
-        if (span.left < best->left) next.push_back({span.left, std::min(span.right, best->left), span.top});
-        if (span.left <= best->left && span.right > best->left) next.push_back({best->left, best->right, best->bottom});
-        if (span.right > best->right) next.push_back({std::max(span.left, best->right), span.right, span.top});
-    }
-    line = std::move(next);
-    return best;
-}
-
 }  // namespace
 
 int SizeStep(float size) {
@@ -75,7 +49,7 @@ float SizeOfStep(int step) {
 }
 
 Atlas::Atlas() : _budget(UsualBudget) {
-    AddPage(false);
+    AddPage(PageSize, PageSize, false);
 }
 
 Atlas& Atlas::Get() {
@@ -92,30 +66,46 @@ AtlasRegion Atlas::Reserve(int width, int height) {
     if (std::min(width, height) < 1 || std::max(width, height) > LargestPicture)
         throw std::invalid_argument("The picture does not fit an atlas page");
 
-    const bool large = std::max(width, height) > LargeSide;
+    const auto region = [this](std::size_t index, const PixelRect& place) {
+        const Page& page = _pages[index];
+        const Vec2 size(static_cast<float>(page.width), static_cast<float>(page.height));
+        const auto uv = [&size](float x, float y) { return Vec2{x / size.x, y / size.y}; };
+        return AtlasRegion{static_cast<int>(index),
+                           {uv(place.left + 1.f, place.top + 1.f), uv(place.right - 1.f, place.bottom - 1.f)}};
+    };
+    // With its rim, on a page whose sides are powers of two: the software GL compiles another shader for any other
+    // side, which takes a shown frame tens of milliseconds on a machine whose shader cache is cold. The white corner
+    // goes in the room that is left at the bottom right, or below the picture where there is none.
+    if (std::max(width, height) > LargeSide) {
+        const int pageWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width + 2)));
+        int pageHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height + 2)));
+        if (pageWidth - width - 2 < WhiteSide && pageHeight - height - 2 < WhiteSide) pageHeight *= 2;
+        AddPage(pageWidth, pageHeight, true);
+        return region(_pages.size() - 1, {0, 0, width + 2, height + 2});
+    }
     for (std::size_t index = 0;; ++index) {
-        if (index == _pages.size()) AddPage(large);
-        Page& page = _pages[index];
-        if (page.forLargePictures != large) continue;
-        const auto place =
-            large ? ReserveOnSkyline(page, width + 2, height + 2) : ReserveOnShelf(page, width + 2, height + 2);
-        if (!place) continue;
-        return {static_cast<int>(index),
-                {Vec2{place->left + 1.f, place->top + 1.f} / PageSize,
-                 Vec2{place->right - 1.f, place->bottom - 1.f} / PageSize}};
+        if (index == _pages.size()) AddPage(PageSize, PageSize, false);
+        if (_pages[index].forLargePictures) continue;
+        if (const auto place = ReserveOnShelf(_pages[index], width + 2, height + 2)) return region(index, *place);
     }
 }
 
-void Atlas::Fill(const AtlasRegion& region, const Bitmap& picture, bool inSlices) {
+PixelRect Atlas::Place(const AtlasRegion& region) const {
     if (region.page < 0 || static_cast<std::size_t>(region.page) >= _pages.size())
         throw std::invalid_argument("The region is on no page of the atlas");
-    // Whole pixels, exactly: a page's side is a power of two.
-    const Vec2 min = region.uv.min * PageSize, max = region.uv.max * PageSize;
-    const PixelRect place{static_cast<int>(min.x) - 1, static_cast<int>(min.y) - 1, static_cast<int>(max.x) + 1,
-                          static_cast<int>(max.y) + 1};
-    if (picture.width == place.Width() - 2 && picture.height == place.Height() - 2)
+    // Each corner lies within a rounding error of a whole pixel.
+    const Page& page = _pages[region.page];
+    const auto pixel = [](float uv, int side) { return static_cast<int>(std::lround(uv * static_cast<float>(side))); };
+    return {pixel(region.uv.min.x, page.width), pixel(region.uv.min.y, page.height), pixel(region.uv.max.x, page.width),
+            pixel(region.uv.max.y, page.height)};
+}
+
+void Atlas::Fill(const AtlasRegion& region, const Bitmap& picture, bool inSlices) {
+    const PixelRect inner = Place(region);
+    const PixelRect place{inner.left - 1, inner.top - 1, inner.right + 1, inner.bottom + 1};
+    if (picture.width == inner.Width() && picture.height == inner.Height())
         return Paste(_pages[region.page], place, picture, inSlices);
-    Bitmap fitted(place.Width() - 2, place.Height() - 2);
+    Bitmap fitted(inner.Width(), inner.Height());
     for (int y = 0; y < std::min(fitted.height, picture.height); ++y)
         std::copy_n(&picture.At(0, y), std::min(fitted.width, picture.width), &fitted.At(0, y));
     Paste(_pages[region.page], place, fitted, inSlices);
@@ -123,10 +113,10 @@ void Atlas::Fill(const AtlasRegion& region, const Bitmap& picture, bool inSlices
 
 bool Atlas::IsOnDevice(const AtlasRegion& region) const {
     if (region.page < 0 || static_cast<std::size_t>(region.page) >= _pages.size()) return false;
-    const Vec2 corner = region.uv.min * PageSize;
-    return std::ranges::none_of(_pages[region.page].patches, [&corner](const Patch& patch) {
-        return patch.inSlices && patch.place.left < corner.x && corner.x < patch.place.right &&
-               patch.place.top < corner.y && corner.y < patch.place.bottom;
+    const PixelRect place = Place(region);
+    return std::ranges::none_of(_pages[region.page].patches, [&place](const Patch& patch) {
+        return patch.inSlices && patch.place.left < place.left && place.left < patch.place.right &&
+               patch.place.top < place.top && place.top < patch.place.bottom;
     });
 }
 
@@ -146,27 +136,25 @@ void Atlas::Upload(Page& page, long& slicePixels,
 
 void Atlas::Trim() {
     // If one frame alone needs nearly the whole budget, emptying again would only repeat its work every frame.
-    if (std::exchange(_justEmptied, false)) _budget = std::max(UsualBudget, 2 * _pages.size());
-    if (_pages.size() <= _budget) return;
+    if (std::exchange(_justEmptied, false)) _budget = std::max(UsualBudget, 2 * Pixels());
+    if (Pixels() <= _budget) return;
     Clear();
     _justEmptied = true;
 }
 
 bool Atlas::AddPageAhead() {
     // The budget is left alone: a page ahead must never be what empties the atlas.
-    if (_pages.size() >= _budget) return false;
+    if (Pixels() + std::size_t{PageSize} * PageSize > _budget) return false;
     const auto last = std::ranges::find(_pages | std::views::reverse, false, &Page::forLargePictures);
     if (last == std::ranges::end(_pages | std::views::reverse) || last->shelves.empty()) return false;
     if (last->shelves.back().top + last->shelves.back().height < NearlyFull) return false;
-    AddPage(false);
+    AddPage(PageSize, PageSize, false);
     return true;
 }
 
 void Atlas::Clear() {
     _pages.clear();
-    AddPage(false);
-    // A device makes it in a frame with time to spare, before the first large picture reaches it.
-    if (_deviceHoldsPixels) AddPage(true);
+    AddPage(PageSize, PageSize, false);
     ++_generation;
 }
 
@@ -174,15 +162,24 @@ void Atlas::SetDeviceHoldsPixels(bool holds) {
     if (std::exchange(_deviceHoldsPixels, holds) != holds) Clear();
 }
 
-void Atlas::AddPage(bool forLargePictures) {
+std::size_t Atlas::Pixels() const {
+    std::size_t pixels = 0;
+    for (const Page& page : _pages) pixels += std::size_t(page.width) * std::size_t(page.height);
+    return pixels;
+}
+
+void Atlas::AddPage(int width, int height, bool forLargePictures) {
     const Bitmap white(WhiteSide, WhiteSide, Pixel{255, 255, 255, 255});
-    const PixelRect corner{PageSize - WhiteSide, PageSize - WhiteSide, PageSize, PageSize};
+    const PixelRect corner{width - WhiteSide, height - WhiteSide, width, height};
     if (_deviceHoldsPixels) {
-        _pages.push_back({.patches = {{corner, white}}, .forLargePictures = forLargePictures});
+        _pages.push_back(
+            {.width = width, .height = height, .patches = {{corner, white}}, .forLargePictures = forLargePictures});
         return;
     }
-    Page& page = _pages.emplace_back(Page{.bitmap = Bitmap(PageSize, PageSize),
-                                          .changed = {0, 0, PageSize, PageSize},
+    Page& page = _pages.emplace_back(Page{.width = width,
+                                          .height = height,
+                                          .bitmap = Bitmap(width, height),
+                                          .changed = {0, 0, width, height},
                                           .forLargePictures = forLargePictures});
     for (int y = corner.top; y < corner.bottom; ++y)
         std::copy_n(&white.At(0, y - corner.top), WhiteSide, &page.bitmap.At(corner.left, y));

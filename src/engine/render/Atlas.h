@@ -19,22 +19,23 @@ struct AtlasRegion {
 int SizeStep(float size);
 float SizeOfStep(int step);
 
-/// The pages that hold every rasterised sprite and glyph.
+/// The pages that hold every rasterised sprite and glyph. Small pictures share pages of `PageSize`; a large one has a
+/// page of its own, the smallest whose sides are powers of two. A device makes a page in a time that grows with its
+/// pixels (the software GL clears them), so neither kind costs a frame much more than its pictures do.
 class Atlas {
 public:
-    static constexpr int PageSize = 2048;
-    /// Each picture has a rim of one pixel that repeats its edge, so that filtering never reaches a neighbour.
-    static constexpr int LargestPicture = PageSize - 4;
-    /// Plain white on every page.
-    static constexpr Vec2 WhiteUv{(PageSize - 1.f) / PageSize, (PageSize - 1.f) / PageSize};
+    /// The side of a page for small pictures.
+    static constexpr int PageSize = 1024;
+    /// Each picture has a rim of one pixel that repeats its edge, so that filtering never reaches a neighbour; a large
+    /// picture's page has room for that and for the white corner, and is at most 2048 pixels a side.
+    static constexpr int LargestPicture = 2044;
+    /// Plain white on every page: each has a white corner of two by two pixels at its bottom right, and on a page of at
+    /// most 2048 pixels a side, this point always falls within it.
+    static constexpr Vec2 WhiteUv{2047.f / 2048, 2047.f / 2048};
 
     /// A row of pictures of about one height.
     struct Shelf {
         int top, height, used;
-    };
-    /// Of a page for large pictures, which come in all shapes: how far down it is taken, from `left` to `right`.
-    struct Skyline {
-        int left, right, top;
     };
     /// Pixels that a device has yet to upload, at their place on the page.
     struct Patch {
@@ -45,6 +46,7 @@ public:
         int rowsUploaded = 0;
     };
     struct Page {
+        int width = PageSize, height = PageSize;
         /// Every picture on the page; empty while a device holds the pixels instead.
         Bitmap bitmap;
         /// What a device has yet to upload from the bitmap.
@@ -52,7 +54,6 @@ public:
         /// What a device has yet to upload, while it holds the pixels.
         std::vector<Patch> patches;
         std::vector<Shelf> shelves;
-        std::vector<Skyline> skyline;
         bool forLargePictures = false;
     };
 
@@ -67,6 +68,8 @@ public:
     AtlasRegion Reserve(int width, int height);
     /// Paints a reserved region. Of a picture of another size, what fits is painted and the rest left clear.
     void Fill(const AtlasRegion& region, const Bitmap& picture, bool inSlices = false);
+    /// Where a region's picture lies on its page, in pixels, without its rim.
+    PixelRect Place(const AtlasRegion& region) const;
     /// False while a picture added in slices has yet to reach the device.
     bool IsOnDevice(const AtlasRegion& region) const;
     /// Hands a device what it has yet to upload of a page, row by row from `rows` with `pitch` pixels between rows:
@@ -82,15 +85,16 @@ public:
     /// Empties the atlas: every region is then to be added anew.
     void Clear();
     /// A graphics card keeps its own copy of every page, so the atlas need not: it then hands out patches, and has no
-    /// bitmaps for the Rasteriser; it then starts with a page for large pictures too. The atlas is emptied when this
-    /// changes.
+    /// bitmaps for the Rasteriser. The atlas is emptied when this changes.
     void SetDeviceHoldsPixels(bool holds);
     /// Regions are good for as long as this stays the same.
     int Generation() const { return _generation; }
     std::span<Page> Pages() { return _pages; }
 
 private:
-    void AddPage(bool forLargePictures);
+    void AddPage(int width, int height, bool forLargePictures);
+    /// Of every page together.
+    std::size_t Pixels() const;
     void Paste(Page& page, const PixelRect& place, const Bitmap& picture, bool inSlices);
 
     std::vector<Page> _pages;

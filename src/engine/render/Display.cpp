@@ -23,7 +23,8 @@ constexpr SDL_Color BarColour{8, 9, 24, 255};
 
 /// Of the pictures that can wait, this many pixels reach the card in one frame (about 1 ms); the rest in the next.
 constexpr long SlicePixels = 256 * 1024;
-/// A frame that has taken less of the main thread than this so far has time to make an atlas page (6 to 9 ms).
+/// A frame that has taken less of the main thread than this so far has time to make an atlas page (a page for small
+/// pictures is 4 MB: 1 to 5 ms).
 constexpr double QuietFrame = 2.5;
 /// After this many frames without one, a page that nothing draws from yet is made all the same.
 constexpr int LongestWait = 60;
@@ -106,10 +107,10 @@ bool Display::Prepare(Texture& texture, int width, int height, int access) {
 }
 
 void Display::UploadAtlas(const Frame& frame) {
-    // Making a page takes the card several milliseconds (the software GL clears its 16 MB), more than a busy frame has
-    // to spare. So a page is made in the first frame that draws from it or, before that, in one frame with time to
-    // spare, which also makes the next page for small pictures ahead of need. The large pictures that wait for their
-    // page are drawn rough meanwhile.
+    // Making a page takes the card about a millisecond for each megapixel, and more under load (the software GL clears
+    // it), more than a busy frame has to spare. So a page is made in the first frame that draws from it or, before
+    // that, in one frame with time to spare, which also makes the next page for small pictures ahead of need. The
+    // large pictures that wait for their page are drawn rough meanwhile.
     Atlas& atlas = Atlas::Get();
     const bool quiet = FrameProfile::ThreadMilliseconds() - _shownAt < QuietFrame;
     const auto made = [](const Texture& page) { return page != nullptr; };
@@ -130,9 +131,11 @@ void Display::UploadAtlas(const Frame& frame) {
             continue;
         }
         const double start = FrameProfile::ThreadMilliseconds();
-        fresh[index] = Prepare(_pages[index], Atlas::PageSize, Atlas::PageSize, SDL_TEXTUREACCESS_STATIC);
+        fresh[index] = Prepare(_pages[index], pages[index].width, pages[index].height, SDL_TEXTUREACCESS_STATIC);
         if (fresh[index])
-            FrameProfile::Note(fmt::format("new atlas page {:.1f} ms", FrameProfile::ThreadMilliseconds() - start));
+            FrameProfile::Note(fmt::format("new atlas page{} {:.1f} ms",
+                                           pages[index].forLargePictures ? " for large pictures" : "",
+                                           FrameProfile::ThreadMilliseconds() - start));
     }
     _framesWaited = waiting ? _framesWaited + 1 : 0;
     // What can wait, waits for the next frame.
@@ -142,7 +145,7 @@ void Display::UploadAtlas(const Frame& frame) {
         if (!_pages[index]) continue;
         Atlas::Page& page = pages[index];
         PixelRect changed = std::exchange(page.changed, {});
-        if (fresh[index] && !page.bitmap.pixels.empty()) changed = {0, 0, Atlas::PageSize, Atlas::PageSize};
+        if (fresh[index] && !page.bitmap.pixels.empty()) changed = {0, 0, page.width, page.height};
         atlas.Upload(page, slicePixels, [&](const PixelRect& place, const Pixel* rows, int pitch) {
             const SDL_Rect area = ToSdl(place);
             SDL_UpdateTexture(_pages[index].get(), &area, rows, pitch * static_cast<int>(sizeof(Pixel)));
@@ -150,7 +153,8 @@ void Display::UploadAtlas(const Frame& frame) {
         });
         if (changed.IsEmpty()) continue;
         const SDL_Rect area = ToSdl(changed);
-        SDL_UpdateTexture(_pages[index].get(), &area, &page.bitmap.At(area.x, area.y), Atlas::PageSize * sizeof(Pixel));
+        SDL_UpdateTexture(_pages[index].get(), &area, &page.bitmap.At(area.x, area.y),
+                          page.width * static_cast<int>(sizeof(Pixel)));
         uploaded += long{area.w} * area.h;
     }
     if (uploaded > 0) FrameProfile::Note(fmt::format("{} kpx uploaded", uploaded / 1000));

@@ -230,12 +230,17 @@ const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixels, float outli
     const int outlineStep = static_cast<int>(std::lround(Clamp01(outline) * OutlineSteps));
     if (const auto known = _pictures.find(Key(glyph, step, outlineStep)); known != _pictures.end())
         return known->second;
-    // Growing an outline costs about the cube of the size, so once the frame's raster budget is spent a half-size
-    // glyph stands in, an eighth of the work, and the sharp one is made in a later frame that has the time.
+    if (!SpriteLibrary::Get().IsOverBudget()) return Make(glyph, step, outlineStep);
+    // Once the frame's raster budget is spent, the glyph at a size step or two either side stands in where there is
+    // one, drawn in the same place, and a later frame with time left makes the right one: a popup that grows in asks
+    // for most of its glyphs anew at each step.
+    for (int off = 1; off <= RoughSteps; ++off)
+        for (const int other : {step + off, step - off})
+            if (const auto near = _pictures.find(Key(glyph, other, outlineStep)); near != _pictures.end())
+                return near->second;
+    // Growing an outline costs about the cube of the size, so a half-size glyph stands in, an eighth of the work.
     const int roughStep = std::max(SizeStep(SmallestRaster), step - RoughSteps);
-    if (outlineStep > 0 && roughStep < step && SpriteLibrary::Get().IsOverBudget())
-        return Make(glyph, roughStep, outlineStep);
-    return Make(glyph, step, outlineStep);
+    return Make(glyph, outlineStep > 0 ? roughStep : step, outlineStep);
 }
 
 std::uint64_t Fonts::Key(const Glyph& glyph, int step, int outlineStep) {

@@ -40,7 +40,8 @@ public:
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(const Glyph& left, const Glyph& right);
     /// Sharp enough for a font size of `pixels`, and grown all round by `outline` font sizes. Empty for a blank.
-    /// Once the frame's raster budget is spent, an outlined glyph may be a rough one until a later frame makes it.
+    /// Once the frame's raster budget is spent, it may be one of a nearby size, or an outlined glyph a rough one, until
+    /// a later frame makes it.
     const GlyphPicture& Picture(const Glyph& glyph, float pixels, float outline);
 
 private:

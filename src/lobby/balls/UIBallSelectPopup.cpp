@@ -44,6 +44,9 @@ constexpr std::string_view GuideSeenKey = "BallSelectInfo";
 constexpr std::array<std::string_view, 3> GradeKeys{"Ball_Grade_Normal", "Ball_Grade_Unique", "Ball_Grade_Legendary"};
 constexpr float UnitsPerMillimetre = 100;
 constexpr float PreviewShrink = 3;
+/// The cells are made over this many frames, the 0.2 s in which the popup grows in at 60 frames a second: all at once
+/// would take its first frame past a frame's time.
+constexpr std::size_t ListFrames = 12;
 
 const BallData& BallRow(int id) {
     return TableLoader<CustomGameDataCenter>::Table()->Ball.At(id);
@@ -92,16 +95,16 @@ ORVANE_COMPONENT(UIBallSelectPopupView, PopupView, _ballImg, _txtName, _txtGrade
 
 void UIBallSelectPopupView::OnStart() {
     BindButtons();
-    BuildList();
-
     DataManager& data = Managers::Data();
-    if (!_cells.contains(data.BallId)) {
+    if (!TableLoader<CustomGameDataCenter>::Table()->Ball.GetData(data.BallId)) {
         DataManager::FirebaseCrashlytics(Format("Error: Managers.Data.BallId({0})", data.BallId));
         data.BallId = 1;
     }
+    BuildList();
     ChangeUse(data.BallId);
     ChangeSelect(data.BallId);
     Refresh();
+    StartRoutine(AddWaitingCells());
 
     if (Prefs::GetInt(GuideSeenKey) == 0) {
         OpenGuide();
@@ -129,7 +132,30 @@ void UIBallSelectPopupView::BuildList() {
         group.FindInChildren<Text>()->SetText(Localize(Format("BallList_Route_{0}", route)));
         _grids[route] = group.Find("grid");
     }
-    for (const BallData& ball : TableLoader<CustomGameDataCenter>::Table()->Ball.Values()) AddCell(ball);
+    // The one in use first, then the other owned ones, at the top of the list.
+    const auto rank = [](int id) {
+        if (id == Managers::Data().BallId) return 0;
+        return BallCollecting::Owns(id) ? 1 : 2;
+    };
+    for (int first = 0; first <= 2; ++first)
+        for (const BallData& ball : TableLoader<CustomGameDataCenter>::Table()->Ball.Values())
+            if (rank(ball.Id) == first) _waiting.push_back(ball.Id);
+    _cellsAFrame = (_waiting.size() + ListFrames - 1) / ListFrames;
+    AddCells(_cellsAFrame);
+}
+
+void UIBallSelectPopupView::AddCells(std::size_t count) {
+    const std::size_t taken = std::min(count, _waiting.size());
+    for (std::size_t index = 0; index < taken; ++index) AddCell(BallRow(_waiting[index]));
+    _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+Task<> UIBallSelectPopupView::AddWaitingCells() {
+    while (!_waiting.empty()) {
+        co_await NextFrame();
+        AddCells(_cellsAFrame);
+        Refresh();
+    }
 }
 
 BallSelectItem& UIBallSelectPopupView::AddCell(const BallData& ball) {
@@ -238,6 +264,7 @@ void UIBallSelectPopupView::FollowLink() {
 }
 
 void UIBallSelectPopupView::GetNewBall() {
+    AddCells(_waiting.size());
     _cells.at(_select)->GetNode().Destroy();
     AddCell(BallRow(_select));
     ShowSelected();

@@ -32,6 +32,9 @@ private:
     void BindButtons();
     void BuildList();
     BallSelectItem& AddCell(const BallData& ball);
+    /// Of the balls whose cells wait to be made, the first `count`.
+    void AddCells(std::size_t count);
+    Task<> AddWaitingCells();
     void Refresh();
 
     void ShowSelected();
@@ -60,6 +63,9 @@ private:
     /// By route; the owned balls are under 0.
     std::map<int, Handle<Node>> _grids;
     std::map<int, Handle<BallSelectItem>> _cells;
+    /// Balls whose cells are yet to be made, in the order they are made; and how many are made in a frame.
+    std::vector<int> _waiting;
+    std::size_t _cellsAFrame = 1;
     int _select = 0;
     bool _purchasing = false;
 };

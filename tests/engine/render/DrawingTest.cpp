@@ -1,3 +1,4 @@
+#include <bit>
 #include <chrono>
 #include <thread>
 
@@ -168,50 +169,76 @@ TEST_F(DrawingTest, AFramesNewPicturesAreRasterisedSideBySideEachIntoItsOwnPlace
 TEST_F(DrawingTest, AnOverfullAtlasIsEmptiedAndRefills) {
     Make(R"(<Image sprite="test_frame"/>)");
     ASSERT_EQ(At(0, 0), Blue);
-    for (int i = 0; i < 9; ++i) Atlas::Get().Add(Bitmap(1100, 1100));
+    for (int i = 0; i < 9; ++i) Atlas::Get().Add(Bitmap(2000, 2000));
     EXPECT_EQ(At(0, 0), Blue);
     EXPECT_EQ(Atlas::Get().Pages().size(), 1u);
 }
 
-TEST_F(DrawingTest, TheTitlesLargePicturesShareOnePageWithoutOverlapping) {
+TEST_F(DrawingTest, ALargePictureHasAPageOfItsOwnWithSidesOfPowersOfTwoAndEveryPageItsWhiteCorner) {
+    // The title's, a small one between, and one that leaves no room beside it for the white corner.
+    Atlas& atlas = Atlas::Get();
+    const std::vector<std::pair<int, int>> sizes{{620, 600}, {1080, 700}, {1024, 1024}, {3, 2},      {960, 330},
+                                                 {566, 113}, {490, 590},  {2044, 2044}, {1022, 1022}};
     std::vector<AtlasRegion> regions;
-    for (const auto& [width, height] :
-         {std::pair{620, 600}, {1080, 700}, {1024, 1024}, {960, 330}, {566, 113}, {490, 590}})
-        regions.push_back(Atlas::Get().Add(Bitmap(width, height)));
-    EXPECT_EQ(Atlas::Get().Pages().size(), 2u);
-    for (std::size_t one = 0; one < regions.size(); ++one)
-        for (std::size_t other = one + 1; other < regions.size(); ++other) {
-            const Rect a = regions[one].uv, b = regions[other].uv;
-            EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
-                << one << " overlaps " << other;
-        }
+    regions.reserve(sizes.size());
+    for (const auto& [width, height] : sizes) regions.push_back(atlas.Add(Bitmap(width, height, Red)));
+    ASSERT_EQ(atlas.Pages().size(), 9u);
+    for (std::size_t index = 0; index < sizes.size(); ++index) {
+        const auto [width, height] = sizes[index];
+        const Atlas::Page& page = atlas.Pages()[regions[index].page];
+        const PixelRect place = atlas.Place(regions[index]);
+        EXPECT_EQ(place.Width(), width) << index;
+        EXPECT_EQ(place.Height(), height) << index;
+        EXPECT_EQ(page.bitmap.At(place.left, place.top), Red) << index;
+        EXPECT_EQ(page.bitmap.At(place.right - 1, place.bottom - 1), Red) << index;
+        if (width <= 512 && height <= 512) continue;
+        EXPECT_TRUE(std::has_single_bit(unsigned(page.width)) && std::has_single_bit(unsigned(page.height))) << index;
+        EXPECT_LT(page.width, 2 * (width + 2)) << "no more than it needs";
+        EXPECT_LT(page.height, 2 * (height + 4)) << "no more than it needs";
+    }
+    // Where plain colours sample each page, between the two pixels nearest on either side.
+    for (const Atlas::Page& page : atlas.Pages()) {
+        const int x = static_cast<int>(Atlas::WhiteUv.x * page.width - 0.5f);
+        const int y = static_cast<int>(Atlas::WhiteUv.y * page.height - 0.5f);
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+            EXPECT_EQ(page.bitmap.At(std::min(x + dx, page.width - 1), std::min(y + dy, page.height - 1)), White)
+                << page.width << " x " << page.height;
+    }
 }
 
 TEST_F(DrawingTest, APageForSmallPicturesIsAddedAheadOnceTheLastIsNearlyFullButNeverPastTheBudget) {
     Atlas& atlas = Atlas::Get();
     EXPECT_FALSE(atlas.AddPageAhead());
-    // Six to a shelf of 339 pixels: only the sixth shelf reaches the page's last sixteenth.
+    // Three to a shelf of 339 pixels: only the third shelf reaches the page's last sixteenth.
     const auto addSmall = [&atlas](int count) {
         for (int i = 0; i < count; ++i) atlas.Add(Bitmap(300, 300));
     };
-    addSmall(30);
+    addSmall(6);
     EXPECT_FALSE(atlas.AddPageAhead());
     addSmall(1);
     EXPECT_TRUE(atlas.AddPageAhead());
     ASSERT_EQ(atlas.Pages().size(), 2u);
     EXPECT_FALSE(atlas.AddPageAhead()) << "the page ahead is empty";
     // The first page is filled before the one ahead is taken, and then no other is made.
-    addSmall(5);
+    addSmall(2);
     EXPECT_TRUE(atlas.Pages()[1].shelves.empty());
     EXPECT_EQ(atlas.Add(Bitmap(300, 300)).page, 1);
     EXPECT_EQ(atlas.Pages().size(), 2u);
 
+    // Up to the budget of 8 pages of 2048 pixels a side, with less room left than a page ahead needs.
     addSmall(8);
-    for (int i = 0; i < 6; ++i) atlas.Add(Bitmap(1100, 1100));
-    ASSERT_EQ(atlas.Pages().size(), 8u);
+    const auto pixels = [&atlas] {
+        std::size_t all = 0;
+        for (const Atlas::Page& page : atlas.Pages()) all += std::size_t(page.width) * std::size_t(page.height);
+        return all;
+    };
+    const std::size_t budget = std::size_t{8} * 2048 * 2048, page = std::size_t{Atlas::PageSize} * Atlas::PageSize;
+    while (pixels() + page <= budget) atlas.Add(Bitmap(1000, 1000));
+    ASSERT_LE(pixels(), budget);
+    const std::size_t pages = atlas.Pages().size();
     EXPECT_FALSE(atlas.AddPageAhead()) << "a page ahead would empty the atlas";
     atlas.Trim();
-    EXPECT_EQ(atlas.Pages().size(), 8u);
+    EXPECT_EQ(atlas.Pages().size(), pages);
 }
 
 TEST_F(DrawingTest, WhereTheDeviceHoldsThePixelsTheAtlasHandsThemOverOnce) {
@@ -223,7 +250,7 @@ TEST_F(DrawingTest, WhereTheDeviceHoldsThePixelsTheAtlasHandsThemOverOnce) {
     ASSERT_EQ(page.patches.size(), 2u);
     EXPECT_EQ(page.patches[0].pixels.At(1, 1), White) << "the corner that plain colours use";
     const Atlas::Patch& patch = page.patches[1];
-    EXPECT_EQ(patch.place.left + 1, std::lround(region.uv.min.x * Atlas::PageSize));
+    EXPECT_EQ(patch.place.left + 1, atlas.Place(region).left);
     EXPECT_EQ(patch.pixels.width, 5);
     EXPECT_EQ(patch.pixels.At(0, 0), Red) << "the rim";
 
@@ -237,13 +264,14 @@ TEST_F(DrawingTest, SoftArtIsRasterisedNoLargerThanItAsks) {
     WriteAsset("art/test/test_soft.svg", R"(<svg width="30" height="30" data-largest="64"><circle r="15"/></svg>)");
     Make(R"(<Image sprite="test_soft" size="100 100"/>)");
     const AtlasRegion region = SpriteLibrary::Region(Sprite::Get("test_soft"), 40, false);
-    EXPECT_NEAR(region.uv.Size().x * Atlas::PageSize, 64, 1);
-    EXPECT_GT(SpriteLibrary::Region(Sprite::Get("test_frame"), 40, false).uv.Size().x * Atlas::PageSize, 1200);
+    EXPECT_NEAR(Atlas::Get().Place(region).Width(), 64, 1);
+    EXPECT_GT(Atlas::Get().Place(SpriteLibrary::Region(Sprite::Get("test_frame"), 40, false)).Width(), 1200);
 }
 
 TEST_F(DrawingTest, WithinABudgetArtIsDrawnRoughFirstAndSharpSoonAfter) {
     const auto side = [](float scale) {
-        return SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false).uv.Size().x * Atlas::PageSize;
+        return static_cast<float>(
+            Atlas::Get().Place(SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false)).Width());
     };
     const float small = side(1), large = side(20);
     SpriteLibrary::Get().SetFrameBudget(0);
@@ -265,7 +293,7 @@ TEST_F(DrawingTest, WithinABudgetAnOutlinedGlyphIsDrawnRoughFirstAndSharpOnceAFr
     Fonts& fonts = Fonts::Get();
     const Glyph glyph = fonts.Find(U'8', Font::Latin, true);
     const auto side = [&](float outline) {
-        return fonts.Picture(glyph, 200, outline).region.uv.Size().y * Atlas::PageSize;
+        return static_cast<float>(Atlas::Get().Place(fonts.Picture(glyph, 200, outline).region).Height());
     };
     const float plain = side(0), outlined = side(0.1f);
     Atlas::Get().Clear();
@@ -281,6 +309,29 @@ TEST_F(DrawingTest, WithinABudgetAnOutlinedGlyphIsDrawnRoughFirstAndSharpOnceAFr
     EXPECT_EQ(side(0.1f), outlined);
     const Rect sharp = fonts.Picture(glyph, 200, 0.1f).rect;
     EXPECT_LT(Distance(rough.min, sharp.min) + Distance(rough.max, sharp.max), 0.05f) << "drawn in the same place";
+}
+
+TEST_F(DrawingTest, WithinABudgetAGlyphOfANearbySizeStandsInUntilAFrameHasTheTime) {
+    Fonts& fonts = Fonts::Get();
+    const Glyph glyph = fonts.Find(U'8', Font::Latin, true);
+    const auto height = [&](float pixels) {
+        return Atlas::Get().Place(fonts.Picture(glyph, pixels, 0).region).Height();
+    };
+    const int small = height(100), large = height(150);
+    ASSERT_GT(large, small);
+    Atlas::Get().Clear();
+    SpriteLibrary::Get().SetFrameBudget(0);
+    EXPECT_EQ(height(100), small) << "with none nearby, it is made at once";
+    EXPECT_EQ(height(150), small) << "with no time left";
+    const Rect near = fonts.Picture(glyph, 150, 0).rect;
+    StepFrames();
+    EXPECT_EQ(height(150), small) << "nor in the next frame";
+
+    SpriteLibrary::Get().SetFrameBudget(1);
+    StepFrames();
+    EXPECT_EQ(height(150), large);
+    const Rect sharp = fonts.Picture(glyph, 150, 0).rect;
+    EXPECT_LT(Distance(near.min, sharp.min) + Distance(near.max, sharp.max), 0.05f) << "drawn in the same place";
 }
 
 TEST_F(DrawingTest, ALargePictureReachesTheDeviceInSlicesWhileARoughOneStandsIn) {
@@ -310,7 +361,8 @@ TEST_F(DrawingTest, ALargePictureReachesTheDeviceInSlicesWhileARoughOneStandsIn)
 
     // The art library draws something else until the whole of a raster that a worker made is on the device.
     const auto side = [](float scale) {
-        return SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false).uv.Size().x * Atlas::PageSize;
+        return static_cast<float>(
+            Atlas::Get().Place(SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false)).Width());
     };
     SpriteLibrary::Get().SetFrameBudget(1);
     const float rough = side(20);
