@@ -17,18 +17,20 @@ constexpr int LargeSide = 512;
 constexpr int WhiteSide = 2;
 /// Shelves down to here leave room for one or two more. A page ahead costs 4 MB while it stays empty, so it waits
 /// until the last one is this full.
-constexpr int NearlyFull = Atlas::PageSize * 15 / 16;
+constexpr int NearlyFull(const Atlas::Page& page) {
+    return page.height * 15 / 16;
+}
 
 std::optional<PixelRect> ReserveOnShelf(Atlas::Page& page, int width, int height) {
     const auto fits = [&](const Atlas::Shelf& shelf) {
-        const bool reachesWhite = shelf.top + shelf.height > Atlas::PageSize - WhiteSide;
+        const bool reachesWhite = shelf.top + shelf.height > page.height - WhiteSide;
         return height <= shelf.height && height * 3 >= shelf.height * 2 &&
-               shelf.used + width <= Atlas::PageSize - (reachesWhite ? WhiteSide : 0);
+               shelf.used + width <= page.width - (reachesWhite ? WhiteSide : 0);
     };
     auto shelf = std::ranges::find_if(page.shelves, fits);
     if (shelf == page.shelves.end()) {
         const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-        const Atlas::Shelf fresh{top, std::min(height + height / 8, Atlas::PageSize - top), 0};
+        const Atlas::Shelf fresh{top, std::min(height + height / 8, page.height - top), 0};
         if (!fits(fresh)) return std::nullopt;
         shelf = page.shelves.insert(shelf, fresh);
     }
@@ -49,7 +51,7 @@ float SizeOfStep(int step) {
 }
 
 Atlas::Atlas() : _budget(UsualBudget) {
-    AddPage(PageSize, PageSize, false);
+    AddPage(FirstPageSize, FirstPageSize, false);
 }
 
 Atlas& Atlas::Get() {
@@ -147,14 +149,14 @@ bool Atlas::AddPageAhead() {
     if (Pixels() + std::size_t{PageSize} * PageSize > _budget) return false;
     const auto last = std::ranges::find(_pages | std::views::reverse, false, &Page::forLargePictures);
     if (last == std::ranges::end(_pages | std::views::reverse) || last->shelves.empty()) return false;
-    if (last->shelves.back().top + last->shelves.back().height < NearlyFull) return false;
+    if (last->shelves.back().top + last->shelves.back().height < NearlyFull(*last)) return false;
     AddPage(PageSize, PageSize, false);
     return true;
 }
 
 void Atlas::Clear() {
     _pages.clear();
-    AddPage(PageSize, PageSize, false);
+    AddPage(FirstPageSize, FirstPageSize, false);
     ++_generation;
 }
 

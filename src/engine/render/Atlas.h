@@ -26,6 +26,10 @@ class Atlas {
 public:
     /// The side of a page for small pictures.
     static constexpr int PageSize = 1024;
+    /// The side of the first page for small pictures: room for all that a scene draws, so that a frame of it is one
+    /// draw call. The card makes it with the window and keeps it when the atlas is emptied, so no shown frame pays for
+    /// it, where each page after it is made while the game is played and must cost a frame little.
+    static constexpr int FirstPageSize = 2048;
     /// Each picture has a rim of one pixel that repeats its edge, so that filtering never reaches a neighbour; a large
     /// picture's page has room for that and for the white corner, and is at most 2048 pixels a side.
     static constexpr int LargestPicture = 2044;

@@ -209,18 +209,21 @@ TEST_F(DrawingTest, ALargePictureHasAPageOfItsOwnWithSidesOfPowersOfTwoAndEveryP
 TEST_F(DrawingTest, APageForSmallPicturesIsAddedAheadOnceTheLastIsNearlyFullButNeverPastTheBudget) {
     Atlas& atlas = Atlas::Get();
     EXPECT_FALSE(atlas.AddPageAhead());
-    // Three to a shelf of 339 pixels: only the third shelf reaches the page's last sixteenth.
+    // On the first page, of 2048 pixels a side, six to a shelf of 339 pixels: only the sixth shelf reaches the page's
+    // last sixteenth.
+    ASSERT_EQ(atlas.Pages()[0].width, Atlas::FirstPageSize);
     const auto addSmall = [&atlas](int count) {
         for (int i = 0; i < count; ++i) atlas.Add(Bitmap(300, 300));
     };
-    addSmall(6);
+    addSmall(30);
     EXPECT_FALSE(atlas.AddPageAhead());
     addSmall(1);
     EXPECT_TRUE(atlas.AddPageAhead());
     ASSERT_EQ(atlas.Pages().size(), 2u);
+    EXPECT_EQ(atlas.Pages()[1].width, Atlas::PageSize) << "a page made later costs a frame little";
     EXPECT_FALSE(atlas.AddPageAhead()) << "the page ahead is empty";
     // The first page is filled before the one ahead is taken, and then no other is made.
-    addSmall(2);
+    addSmall(5);
     EXPECT_TRUE(atlas.Pages()[1].shelves.empty());
     EXPECT_EQ(atlas.Add(Bitmap(300, 300)).page, 1);
     EXPECT_EQ(atlas.Pages().size(), 2u);
@@ -257,7 +260,7 @@ TEST_F(DrawingTest, WhereTheDeviceHoldsThePixelsTheAtlasHandsThemOverOnce) {
     const int generation = atlas.Generation();
     atlas.SetDeviceHoldsPixels(false);
     EXPECT_NE(atlas.Generation(), generation);
-    EXPECT_EQ(atlas.Pages()[0].bitmap.At(Atlas::PageSize - 1, Atlas::PageSize - 1), White);
+    EXPECT_EQ(atlas.Pages()[0].bitmap.At(Atlas::FirstPageSize - 1, Atlas::FirstPageSize - 1), White);
 }
 
 TEST_F(DrawingTest, SoftArtIsRasterisedNoLargerThanItAsks) {
