@@ -11,6 +11,7 @@
 #include "gameplay/shell/Managers.h"
 #include "lobby/pager/MenuIndicator.h"
 #include "lobby/pager/UIScreenView.h"
+#include "lobby/settings/UILanguageChangePopup.h"
 #include "lobby/settings/UINicknameChangePopup.h"
 #include "lobby/settings/UISettingPopup.h"
 #include "lobby/settings/UIUserAgreementPopup.h"
@@ -265,6 +266,29 @@ TEST_F(LobbyTest, TheTermsOpenTheirTwoPoliciesIgnoreTheBackKeyAndAreAgreedByOK) 
     Part("Popup_TermPolicy").Find("btnOkay")->Get<Button>().Click();
     EXPECT_TRUE(Await(std::move(answer)));
     EXPECT_TRUE(consent.Service()->IsAgreedToPrivacyCollection());
+}
+
+TEST_F(LobbyTest, TheLanguagesAreListedOverThePopInInOrderEachInItsOwnWords) {
+    PopupController::CreatePopup<UILanguageChangePopupController>();
+    const auto slots = [] { return Part("Popup_SettingLanguage").Find("transContent")->Children(); };
+    const LocalizationManager& manager = LocalizationManager::Instance();
+    const std::vector<std::string>& codes = manager.GetLanguageList();
+
+    StepFrames(1);
+    EXPECT_LT(slots().size(), codes.size()) << "all at once would take the first frame too long";
+
+    StepSeconds(0.2f);
+    ASSERT_EQ(slots().size(), codes.size());
+    for (std::size_t index = 0; index < codes.size(); ++index) {
+        const SystemLanguage language = LocalizationManager::GetLanguageCode(codes[index]);
+        const auto& slot = slots()[index]->Get<UILanguageChangeSlot>();
+        EXPECT_EQ(slot.textLanguage->GetText(), manager.GetLocalizationData(language, "Language_Desc"));
+        EXPECT_EQ(slot.objSelected->IsActiveInHierarchy(), language == manager.GetCurrentLanguage()) << codes[index];
+    }
+    // The last one, made last, switches too.
+    slots().back()->Get<UILanguageChangeSlot>().btnClick->Click();
+    EXPECT_EQ(manager.GetCurrentLanguage(), LocalizationManager::GetLanguageCode(codes.back()));
+    EXPECT_TRUE(slots().back()->Get<UILanguageChangeSlot>().objSelected->IsActiveInHierarchy());
 }
 
 TEST_F(LobbyTest, InAGameTheSettingsHideTheAccountButOfferHelp) {
