@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 
 #include <SDL_image.h>
 
@@ -137,7 +138,8 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
     // First, since it may add the rasters that workers have finished.
     SpriteLibrary& library = Get();
     const bool rushed = library.IsOverBudget();
-    const SpriteArt::Raster* nearest = nullptr;
+    // A copy: adding a raster below may move the others.
+    std::optional<SpriteArt::Raster> nearest;
     bool uploading = false;
     for (const auto& raster : art.rasters) {
         // Anything rougher than a rough raster would show.
@@ -148,7 +150,7 @@ AtlasRegion SpriteLibrary::Region(Sprite sprite, float scale, bool grey) {
         }
         if (raster.step == step) return raster.region;
         const int off = std::abs(raster.step - step), nearestOff = nearest ? std::abs(nearest->step - step) : 0;
-        if (!nearest || off < nearestOff || (off == nearestOff && raster.step > step)) nearest = &raster;
+        if (!nearest || off < nearestOff || (off == nearestOff && raster.step > step)) nearest = raster;
     }
     const float wantedSide = side * std::min(SizeOfStep(step), art.largest / side);
     // Within a budget, a large picture is made on a worker, and drawn rough or at another size until it is ready.

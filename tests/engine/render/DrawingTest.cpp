@@ -292,6 +292,32 @@ TEST_F(DrawingTest, WithinABudgetArtIsDrawnRoughFirstAndSharpSoonAfter) {
     EXPECT_EQ(side(1), small);
 }
 
+TEST_F(DrawingTest, ALargePictureOnItsWayToTheDeviceLeavesTheRoughOneDrawn) {
+    Atlas& atlas = Atlas::Get();
+    atlas.SetDeviceHoldsPixels(true);
+    const auto region = [](float scale) { return SpriteLibrary::Region(Sprite::Get("test_frame"), scale, false); };
+    SpriteLibrary::Get().SetFrameBudget(0);
+    region(1);
+    const AtlasRegion rough = region(20);
+    const auto inSlices = [&atlas] {
+        return std::ranges::any_of(atlas.Pages(), [](const Atlas::Page& page) {
+            return std::ranges::any_of(page.patches, &Atlas::Patch::inSlices);
+        });
+    };
+    // The worker's raster joins the others, and until the device has it the rough one is still what is drawn.
+    SpriteLibrary::Get().SetFrameBudget(1);
+    for (int frame = 0; frame < 200 && !inSlices(); ++frame) {
+        const AtlasRegion drawn = region(20);
+        EXPECT_EQ(drawn.page, rough.page);
+        EXPECT_EQ(atlas.Place(drawn), atlas.Place(rough));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(inSlices());
+    const AtlasRegion drawn = region(20);
+    EXPECT_EQ(drawn.page, rough.page);
+    EXPECT_EQ(atlas.Place(drawn), atlas.Place(rough));
+}
+
 TEST_F(DrawingTest, WithinABudgetAnOutlinedGlyphIsDrawnRoughFirstAndSharpOnceAFrameHasTheTime) {
     Fonts& fonts = Fonts::Get();
     const Glyph glyph = fonts.Find(U'8', Font::Latin, true);
