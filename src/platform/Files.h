@@ -17,6 +17,9 @@ enum class FileProblem {
     NoSpace,
     /// The game may not write there: the folder or file is protected, or the disk is read-only.
     NotPermitted,
+    /// The data folder was removed while the game ran and another game has made it its own since: nothing more is
+    /// written there while this game runs.
+    TakenByAnotherGame,
 };
 
 /// A file could not be read, written or removed. The message names it.

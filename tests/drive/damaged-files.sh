@@ -275,8 +275,6 @@ absurd_values() {
 beside_cases="records|*/$(digest userData)
 preferences|preferences.json
 save journal|commit.journal"
-# The toast of the first save that fails, which is the one that a start makes as soon as the records have loaded.
-printf 'give 500 1\nuntil "Your progress could not be saved*" 10\n' >"$work/unsaved.txt"
 # What a folder holds, names and contents.
 fingerprint() { (cd "$1" && find . | sort && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
 
@@ -304,6 +302,8 @@ planted_links() {
         echo "| $name | a link beside it | ${outcome:-recovers} |"
     done <<<"$beside_cases"
 
+    # A record folder that the player moved elsewhere and linked back: what was read through the link is kept in a
+    # folder of the game's own in its place, and nothing is written where the link leads.
     dir=$work/case
     rm -rf "$dir" "$dir".* "$work/outside"
     cp -a "$work/player" "$dir"
@@ -314,14 +314,21 @@ planted_links() {
     mv "$records" "$outside"
     ln -s "$outside" "$records"
     before=$(fingerprint "$work/outside")
+    baseline player
     outcome=
-    if ! "$driver" --data-dir "$dir" "$work/unsaved.txt" >/dev/null 2>"$dir.unsaved.log"; then
-        outcome="FAILED: $(grep -v '^\[' "$dir.unsaved.log" | tail -1)"
+    if ! state=$(start "$dir" play); then
+        outcome="FAILED: the game stopped: $(grep -v '^\[' "$dir.play.log" | tail -1)"
+    elif [[ $state != "$(cat "$work/expected.state")" ]]; then
+        outcome="FAILED: it started with $state"
     elif [[ $(fingerprint "$work/outside") != "$before" ]]; then
         outcome="FAILED: the game wrote through the link, outside its folder"
+    elif [[ -L $records || ! -d $records ]]; then
+        outcome="FAILED: the link was left in the folder's place"
+    elif [[ $(start "$dir" look || echo "the game stopped") != "$(cat "$work/expected.after")" ]]; then
+        outcome="FAILED: the save was lost"
     fi
     [[ $outcome == FAILED* ]] && failures=$((failures + 1))
-    echo "| record folder | a link to another | ${outcome:-not written, and told} |"
+echo "| record folder | a link to another | ${outcome:-copied in its place, and kept} |"
 }
 
 echo "| file | damage | outcome |"

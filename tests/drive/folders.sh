@@ -115,6 +115,65 @@ for card in '230 830' '540 830' '850 830' '230 1220' '540 1220' '850 1220' '230 
 done
 removed "a card game" 6010 -10 "${cards[@]}" 'until Panel_Reward'
 
+# A record folder that is no folder at a start: the link that a player made after moving it to another disk, or a file,
+# a pipe or a device in its place. The game plays on what it showed, read through the link or from the cloud's copy,
+# and keeps a stage won through the play button in a folder of its own there; nothing is written where the link leads.
+"$driver" --data-dir "$work/moved" "$work/earn.txt" >/dev/null 2>&1
+# A start puts the records' cloud copies up.
+printf 'until UIHome 30\nwait 5\n' >"$work/upload.txt"
+"$driver" --data-dir "$work/moved" "$work/upload.txt" >/dev/null 2>&1
+printf 'until UIHome 30\nstate\nplay stage\nautoplay\nuntil "Level 17 cleared" 30\ntap btnOkay\nwait 5\nstate\n' \
+    >"$work/win.txt"
+fingerprint() { (cd "$1" && find . | sort && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+progress() { grep -o '"stageLevel":[0-9]*\|"500":[0-9]*\|"6010":[0-9]*' | tr '\n' ' '; }
+kinds=(link file pipe)
+((EUID != 0)) || kinds+=(device)
+for kind in "${kinds[@]}"; do
+    rm -rf "$work/case" "$work/elsewhere"
+    cp -a "$work/moved" "$work/case"
+    records=$(find "$work/case" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}')
+    case $kind in
+        link) mv "$records" "$work/elsewhere" && ln -s "$work/elsewhere" "$records" ;;
+        file) rm -r "$records" && echo "not a folder" >"$records" ;;
+        pipe) rm -r "$records" && mkfifo "$records" ;;
+        device) rm -r "$records" && mknod "$records" c 1 5 ;;
+    esac
+    [[ ! -d $work/elsewhere ]] || before=$(fingerprint "$work/elsewhere")
+    if ! played=$(timeout 300 "$driver" --data-dir "$work/case" "$work/win.txt" 2>"$work/case.log" | grep '^{"scene"'); then
+        fail "a record folder that is a $kind: $(grep -v '^\[' "$work/case.log" | tail -1)"
+        continue
+    fi
+    start=$(head -1 <<<"$played" | progress) won=$(tail -1 <<<"$played" | progress)
+    [[ $start == '"stageLevel":17 "500":1300 "6010":21 ' ]] ||
+        fail "a record folder that is a $kind: the game started with $start, not with the player's progress"
+    [[ $won == '"stageLevel":18 '* ]] || fail "a record folder that is a $kind: the stage was not won: $won"
+    after=$("$driver" --data-dir "$work/case" "$work/look.txt" 2>/dev/null | progress)
+    [[ $after == "$won" ]] || fail "a record folder that is a $kind: the next start had $after, not $won"
+    [[ -d $records && ! -L $records ]] || fail "a record folder that is a $kind was not made a folder"
+    [[ ! -d $work/elsewhere || $(fingerprint "$work/elsewhere") == "$before" ]] ||
+        fail "a record folder that is a link: the game wrote where it leads"
+done
+
+# A data folder removed under a game, and made again by another that has quit since, stays the other player's: the
+# first game writes nothing more there, and tells its player so, once.
+rm -rf "$work/taken"
+"$driver" --data-dir "$work/taken" "$work/earn.txt" >/dev/null 2>&1
+coproc GAME { exec "$driver" --data-dir "$work/taken" - 2>"$work/taken.log"; }
+printf 'until UIHome 30\nstate\n' >&"${GAME[1]}"
+grep -m1 '^{"scene"' <&"${GAME[0]}" >/dev/null
+rm -rf "$work/taken"
+"$driver" --data-dir "$work/taken" "$work/start.txt" >/dev/null 2>&1
+theirs=$(cat "$work/taken/device-id")
+before=$(fingerprint "$work/taken")
+told='Your progress can no longer be saved*'
+printf '%s\n' 'give 500 100' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0" >&"${GAME[1]}"
+eval "exec ${GAME[1]}>&-"
+wait "$GAME_PID" || fail "a folder taken by another game: $(grep -v '^\[' "$work/taken.log" | tail -1)"
+[[ $(fingerprint "$work/taken") == "$before" ]] || fail "a folder taken by another game: the first wrote over its files"
+"$driver" --data-dir "$work/taken" "$work/start.txt" >/dev/null 2>&1 ||
+    fail "a folder taken by another game: the other could not start on it again"
+[[ $(cat "$work/taken/device-id") == "$theirs" ]] || fail "a folder taken by another game: it is not theirs after"
+
 # Records in a folder that cannot be written: the player is told so, not to look at the free space.
 records=$(find "$work/player" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' | head -1)
 protect "$records"

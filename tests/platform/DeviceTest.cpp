@@ -2,12 +2,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Strings.h"
@@ -166,10 +168,14 @@ TEST_F(DeviceTest, FilesWrittenTogetherAreReplacedAllOrNone) {
             std::vector<FileContent>{{first, std::string(text) + "1"}, {second, std::string(text) + "2"}});
     };
     write(one, two, "old");
+    // A file where a folder should be is set aside for one, and the group lands whole.
     std::ofstream(DataFolder() / "c") << "where a folder should be";
-    EXPECT_THROW(write(one, DataFolder() / "c/three", "new"), FileError);
-    EXPECT_EQ(Files().Read(one, 1 << 20), "old1");
+    write(one, DataFolder() / "c/three", "new");
+    EXPECT_EQ(Files().Read(one, 1 << 20), "new1");
+    EXPECT_EQ(Files().Read(DataFolder() / "c/three", 1 << 20), "new2");
+    EXPECT_EQ(Files().Read(DataFolder() / "c.damaged", 1 << 20), "where a folder should be");
     EXPECT_FALSE(fs::exists(fs::path(one) += ".unfinished"));
+    write(one, two, "old");
 
     // A name that a folder has taken fails the group before anything changes, and the groups after it go on.
     fs::remove(two);
@@ -205,21 +211,68 @@ TEST_F(DeviceTest, NoSaveIsWrittenThroughALink) {
         write("old");
     }
 
-    // A folder swapped for a link to another fails the save, and nothing is written there.
+    // A folder swapped for a link to another, which reads go through, becomes a folder of the game's own with what the
+    // link led to: the save lands there, and nothing is written, set aside or removed where the link led.
     fs::rename(DataFolder() / "r", outside / "r");
     fs::create_directory_symlink(outside / "r", DataFolder() / "r");
-    EXPECT_THROW(Files().Write(one, "new"), FileError);
-    EXPECT_THROW(Files().WriteTogether(std::vector<FileContent>{{single, "new"}, {two, "new"}}), FileError);
-    EXPECT_EQ(Files().Read(single, 1 << 20), "old") << "the group is written whole or not at all";
-    // Nor is a file set aside or removed there.
-    EXPECT_THROW(Files().Move(one, DataFolder() / "r/one.damaged"), FileError);
-    EXPECT_THROW(Files().Remove(two), FileError);
+    Files().Write(one, "new");
+    Files().WriteTogether(std::vector<FileContent>{{single, "new"}, {two, "new"}});
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(DataFolder() / "r")));
+    EXPECT_TRUE(fs::is_symlink(DataFolder() / "r.damaged"));
+    EXPECT_EQ(Files().Read(one, 1 << 20), "new");
+    EXPECT_EQ(Files().Read(two, 1 << 20), "new");
+    Files().Move(one, DataFolder() / "r/one.damaged");
+    Files().Remove(two);
     std::vector<fs::path> there;
     for (const auto& entry : fs::directory_iterator(outside / "r")) there.push_back(entry.path().filename());
     std::ranges::sort(there);
     EXPECT_THAT(there, ElementsAre("one", "two"));
     EXPECT_EQ(Files().Read(outside / "r/one", 1 << 20), "old");
+    EXPECT_EQ(Files().Read(outside / "r/two", 1 << 20), "old");
     EXPECT_FALSE(fs::exists(DataFolder() / "commit.journal"));
+}
+
+TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgree) {
+    const fs::path records = DataFolder() / "records", outside = TempFolder() / "outside", moved = outside / "moved";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        /// What was read in the folder before, and is to be read in the folder made.
+        std::vector<std::pair<fs::path, std::string>> kept;
+    };
+    const std::vector<Case> cases{
+        {"a file", [&] { std::ofstream(records) << "x"; }, {}},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(records.c_str(), S_IRUSR | S_IWUSR), 0); }, {}},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", records); }, {}},
+        {"a link to nothing", [&] { fs::create_symlink(outside / "none", records); }, {}},
+        {"a link to a folder moved to another disk",
+         [&] {
+             fs::create_directories(moved / "deeper");
+             std::ofstream(moved / "kept") << "mine";
+             std::ofstream(moved / "deeper/file") << "deep";
+             ASSERT_EQ(mkfifo((moved / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+             fs::create_directory_symlink(moved, records);
+         },
+         {{"kept", "mine"}, {"deeper/file", "deep"}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(records);
+        fs::remove_all(outside);
+        fs::remove_all(fs::path(records) += ".damaged");
+        fs::create_directories(outside);
+        each.make();
+        Restart();
+        for (const auto& [file, bytes] : each.kept) EXPECT_EQ(Files().Read(records / file, 1 << 20), bytes);
+        Files().Write(records / "a", "new");
+        Files().WriteTogether(std::array{FileContent{records / "b", "new"}, FileContent{records / "c", "new"}});
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(records)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(fs::path(records) += ".damaged")));
+        Restart();
+        for (const char* file : {"a", "b", "c"}) EXPECT_EQ(Files().Read(records / file, 1 << 20), "new");
+        for (const auto& [file, bytes] : each.kept) EXPECT_EQ(Files().Read(records / file, 1 << 20), bytes);
+        EXPECT_FALSE(fs::exists(moved / "a")) << "nothing is written where the link led";
+    }
 }
 
 TEST_F(DeviceTest, AJournalCutOffByACrashIsFinishedInsideTheDataFolderOnly) {
@@ -328,21 +381,60 @@ TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameComesBackWithTheSameIdentity) {
 }
 
 TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameAndTakenByAnotherGameIsLeftToIt) {
-    fs::remove_all(DataFolder());
+    const std::string theirs = "0123456789abcdef0123456789abcdef";
     const fs::path records = DataFolder() / "records";
-    {
-        const DesktopFiles other(DataFolder(), false, Switches());
-        // The first write finds the folder taken, and the next must not take the folder's lock for its own.
-        EXPECT_THROW(Files().Write(DataFolder() / "preferences.json", "{}"), FileError);
-        EXPECT_THROW(
-            Files().WriteTogether(std::array{FileContent{records / "a", "mine"}, FileContent{records / "b", "mine"}}),
-            FileError);
+    const auto refused = [&] {
+        const auto problem = [](const std::function<void()>& write) {
+            try {
+                write();
+            } catch (const FileError& error) {
+                return error.Problem();
+            }
+            return FileProblem::Other;
+        };
+        EXPECT_EQ(problem([&] { Files().Write(DataFolder() / "preferences.json", "{}"); }),
+                  FileProblem::TakenByAnotherGame);
+        EXPECT_EQ(problem([&] {
+                      Files().WriteTogether(
+                          std::array{FileContent{records / "a", "mine"}, FileContent{records / "b", "mine"}});
+                  }),
+                  FileProblem::TakenByAnotherGame);
+        EXPECT_EQ(problem([&] { Files().Remove(DataFolder() / "device-id"); }), FileProblem::TakenByAnotherGame);
+    };
+    for (const bool quitFirst : {false, true}) {
+        SCOPED_TRACE(quitFirst ? "the other game has quit before the next write" : "the other game is running");
+        const std::string mine = Device().UniqueId();
+        fs::remove_all(DataFolder());
+        std::optional<DesktopFiles> other(std::in_place, DataFolder(), false, Switches());
+        other->Write(DataFolder() / "device-id", theirs + "\n");
+        other->Write(DataFolder() / "account", theirs + "\n");
+        if (quitFirst) other.reset();
+        refused();
+        // However long it is theirs, and once they have quit, it stays theirs: nothing of this game's goes there.
+        other.reset();
+        refused();
         EXPECT_FALSE(fs::exists(records));
         EXPECT_FALSE(fs::exists(DataFolder() / "preferences.json"));
+        EXPECT_EQ(Files().Read(DataFolder() / "device-id", 1 << 10), theirs + "\n");
+        // Nor does this game keep it locked: the other player can start on it again.
+        EXPECT_NO_THROW(DesktopFiles(DataFolder(), false, Switches()));
+        Restart();
+        EXPECT_EQ(Device().UniqueId(), theirs);
+        fs::remove_all(DataFolder());
+        Restart();
+        EXPECT_NE(Device().UniqueId(), mine);
     }
-    // Once the other game has quit, the folder is this game's again.
-    Files().Write(records / "a", "mine");
-    EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+    // A folder made again without another game's identity, or with this game's, is this game's again.
+    for (const bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "restored from a copy" : "made again empty");
+        const std::string mine = Device().UniqueId();
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        if (restored) std::ofstream(DataFolder() / "device-id") << mine << "\n";
+        Files().Write(records / "a", "mine");
+        EXPECT_EQ(Files().Read(DataFolder() / "device-id", 1 << 10), mine + "\n");
+        EXPECT_THROW(DesktopFiles(DataFolder(), false, Switches()), DataFolderInUse);
+    }
 }
 
 TEST_F(DeviceTest, PreferencesComeBackAtAPauseOrQuitWhenTheDataFolderWasRemovedUnderTheGame) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -24,6 +25,10 @@ constexpr std::string_view UnfinishedExtension = ".unfinished";
 constexpr std::string_view JournalName = "commit.journal";
 /// A line for each file of one save, and a save holds a few dozen at most.
 constexpr std::size_t JournalBytes = 64 << 10;
+/// Larger than any record, so that a copied folder loses none of them.
+constexpr off_t CopiedFileBytes = 64 << 20;
+/// How deep a folder that stood behind a link is copied: records lie one level down.
+constexpr int CopiedFolderDepth = 8;
 
 fs::path UnfinishedOf(const fs::path& file) {
     return fs::path(file) += UnfinishedExtension;
@@ -61,6 +66,127 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path
         if (written < 0 && errno != EINTR) Throw("write", path);
         if (written > 0) bytes.remove_prefix(written);
     }
+}
+
+/// A name in the open `folder` for setting `name` aside that nothing has yet: "<name>.damaged", or "-2" and so on after
+/// it, since what was set aside before may be of any kind.
+fs::path AsideName(int folder, const fs::path& name) {
+    struct stat status{};
+    fs::path aside = fs::path(name) += ".damaged";
+    for (int count = 2; fstatat(folder, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0; ++count)
+        aside = fs::path(name) += fmt::format(".damaged-{}", count);
+    return aside;
+}
+
+/// Removes `name` in the open `folder`, with all that it holds when it is a folder. No link is followed.
+void RemoveTree(int folder, const fs::path& name, const fs::path& path) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR && errno != EPERM) Throw("remove", path);
+    {
+        const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) Throw("remove", path);
+        DIR* entries = fdopendir(inner);
+        if (!entries) {
+            close(inner);
+            Throw("remove", path);
+        }
+        const ScopeExit closing([&] { closedir(entries); });
+        while (const dirent* entry = readdir(entries)) {
+            const std::string_view each = entry->d_name;
+            if (each != "." && each != "..") RemoveTree(inner, each, path / each);
+        }
+    }
+    if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) Throw("remove", path);
+}
+
+/// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
+/// links too, and the folders in it that are not links. Pipes, devices and whatever else a read would not take are
+/// left behind.
+void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::path& path, bool sync, int depth) {
+    const int listed = dup(from.Get());
+    if (listed < 0) Throw("read", path);
+    DIR* entries = fdopendir(listed);
+    if (!entries) {
+        close(listed);
+        Throw("read", path);
+    }
+    const ScopeExit closing([&] { closedir(entries); });
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const fs::path each = path / name;
+        struct stat status{};
+        if (fstatat(from.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
+            struct stat copy{};
+            if (fstat(to.Get(), &copy) == 0 && copy.st_dev == status.st_dev && copy.st_ino == status.st_ino)
+                continue;  // The copy itself, where the link led to the folder that holds it.
+            if (depth <= 0) {
+                Log::Warning(fmt::format("Leaving {} behind: it lies too deep", each.string()));
+                continue;
+            }
+            if (mkdirat(to.Get(), entry->d_name, S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", each);
+            CopyFolder(FileDescriptor(from, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each),
+                       FileDescriptor(to, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each), each, sync, depth - 1);
+            continue;
+        }
+        std::optional<FileDescriptor> source;
+        try {
+            // Not blocking, so that a pipe put there since cannot hold the game up.
+            source.emplace(from, name, O_RDONLY | O_NONBLOCK, each);
+        } catch (const FileError&) {
+            Log::Exception();
+        }
+        if (!source || fstat(source->Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_size > CopiedFileBytes) {
+            Log::Warning(fmt::format("Leaving {} behind: it is not a file that the game could read", each.string()));
+            continue;
+        }
+        const FileDescriptor target(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, each);
+        std::array<char, 1 << 16> buffer;
+        while (const ssize_t count = read(source->Get(), buffer.data(), buffer.size())) {
+            if (count < 0 && errno != EINTR) Throw("read", each);
+            if (count > 0) WriteAll(target, std::string_view(buffer.data(), count), each);
+        }
+        if (sync && fsync(target.Get()) != 0) Throw("write", each);
+    }
+    if (sync && fsync(to.Get()) != 0) Throw("write", path);
+}
+
+/// Puts a real folder in the place of `name` in the open `folder`, where something else stands: a file, a pipe, a
+/// device or a link. What stood there is set aside. A link to a folder, such as one that the player made after moving
+/// the folder to another disk, is replaced by a copy of what it led to, since that is what the game has read and shown:
+/// the game writes nothing through it, and loses nothing that was there.
+void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const fs::path& path, bool sync) {
+    const fs::path made = UnfinishedOf(name);
+    // A copy that a crash cut short is of no use; the link it was made from is still in place.
+    RemoveTree(folder.Get(), made, UnfinishedOf(path));
+    if (mkdirat(folder.Get(), made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", UnfinishedOf(path));
+    const ScopeExit tidy([&] {
+        try {
+            RemoveTree(folder.Get(), made, UnfinishedOf(path));
+        } catch (const FileError&) {
+            Log::Exception();
+        }
+    });
+    const int behind = openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (behind >= 0) {
+        close(behind);
+        Log::Warning(fmt::format("{} is a link to a folder: the game keeps a copy of what it holds in its place",
+                                 path.string()));
+        CopyFolder(FileDescriptor(folder, name, O_RDONLY | O_DIRECTORY, path),
+                   FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, UnfinishedOf(path)), path, sync,
+                   CopiedFolderDepth);
+    }
+    const fs::path aside = AsideName(folder.Get(), name);
+    Log::Warning(fmt::format("Setting {} aside as {}: it is not a folder", path.string(), aside.filename().string()));
+    // Swapped in one step where the file system can, so that a crash never leaves the name empty.
+    if (renameat2(folder.Get(), made.c_str(), folder.Get(), name.c_str(), RENAME_EXCHANGE) == 0) {
+        if (renameat(folder.Get(), made.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
+    } else if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0 ||
+               renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0) {
+        Throw("replace", path);
+    }
+    if (sync) fsync(folder.Get());
 }
 
 }  // namespace
@@ -113,10 +239,7 @@ void DesktopFiles::Lock() {
     const fs::path file = _dataFolder / "lock";
     struct stat status{};
     if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        // Under a name of its own: what was set aside before may be a folder too.
-        fs::path aside = fs::path(file) += ".damaged";
-        for (int count = 2; lstat(aside.c_str(), &status) == 0; ++count)
-            aside = fs::path(file) += fmt::format(".damaged-{}", count);
+        const fs::path aside = _dataFolder / AsideName(folderLock.Get(), file.filename());
         Log::Warning(fmt::format("Setting {} aside as {}: it is not a file", file.string(), aside.string()));
         if (rename(file.c_str(), aside.c_str()) != 0) Throw("replace", file);
     }
@@ -125,6 +248,7 @@ void DesktopFiles::Lock() {
 }
 
 void DesktopFiles::ComeBackIfGone() {
+    CheckWritable(_dataFolder);
     struct stat locked{}, now{};
     if (_folderLock && fstat(_folderLock->Get(), &locked) == 0 && stat(_dataFolder.c_str(), &now) == 0 &&
         locked.st_dev == now.st_dev && locked.st_ino == now.st_ino)
@@ -134,11 +258,32 @@ void DesktopFiles::ComeBackIfGone() {
     try {
         Lock();
     } catch (const DataFolderInUse& error) {
-        // Whoever made it again has it now: the game must not write over their files.
-        throw FileError(error.what());
+        // Whoever made it again has it now: the game must not write over their files, now or once they have quit.
+        _takenByAnotherGame = true;
+        throw FileError(error.what(), FileProblem::TakenByAnotherGame);
+    }
+    if (!HoldsWhatIsKeptInPlace()) {
+        // Another game made it again and has quit since: it is theirs, and free for them to start on again.
+        _folderLock.reset();
+        _fileLock.reset();
+        _takenByAnotherGame = true;
+        CheckWritable(_dataFolder);
     }
     for (const FileContent& kept : _keptInPlace)
         if (!FileExists(kept.file)) Write(kept.file, kept.bytes);
+}
+
+bool DesktopFiles::HoldsWhatIsKeptInPlace() const {
+    for (const FileContent& kept : _keptInPlace) {
+        struct stat status{};
+        if (lstat(kept.file.c_str(), &status) != 0 && errno == ENOENT) continue;
+        try {
+            if (!S_ISREG(status.st_mode) || Read(kept.file, kept.bytes.size()) != kept.bytes) return false;
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DesktopFiles::KeepInPlace(FileContent file) {
@@ -211,6 +356,9 @@ FileDescriptor DesktopFiles::OpenFolderOf(const fs::path& file) const {
         reached /= name;
         if (mkdirat(at.Get(), name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
             Throw("create", reached);
+        struct stat status{};
+        if (fstatat(at.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode))
+            PutFolderInPlace(at, name, reached, _syncWrites);
         at = FileDescriptor(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, reached);
     }
     return at;
@@ -342,7 +490,7 @@ std::size_t DesktopFiles::Commit() {
 }
 
 void DesktopFiles::Move(const fs::path& from, const fs::path& to) {
-    CheckWritable(to);
+    ComeBackIfGone();
     // Through the folders as a write goes, so that a folder swapped for a link moves nothing outside.
     const FileDescriptor fromFolder = OpenFolderOf(from);
     const FileDescriptor toFolder = OpenFolderOf(to);
@@ -351,12 +499,16 @@ void DesktopFiles::Move(const fs::path& from, const fs::path& to) {
 }
 
 void DesktopFiles::Remove(const fs::path& file) {
-    CheckWritable(file);
+    ComeBackIfGone();
     const FileDescriptor folder = OpenFolderOf(file);
     if (unlinkat(folder.Get(), file.filename().c_str(), 0) != 0 && errno != ENOENT) Throw("remove", file);
 }
 
 void DesktopFiles::CheckWritable(const fs::path& file) const {
+    if (_takenByAnotherGame)
+        throw FileError(fmt::format("Cannot write {}: {} was removed while the game ran, and another game has taken it",
+                                    file.string(), _dataFolder.string()),
+                        FileProblem::TakenByAnotherGame);
     if (_switches.Get(Facility::Files) == Condition::Failing)
         Throw("write", file, std::make_error_code(std::errc::io_error));
 }

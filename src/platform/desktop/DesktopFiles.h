@@ -35,7 +35,7 @@ private:
 /// that are written together are listed in a journal before they are put in place, so that a start after a crash can
 /// finish. A write follows no link below the data folder, so that a link planted there leads nothing out of it. Should
 /// the data folder be removed while the game runs, the next write makes it again, locks it again and puts the files
-/// back that are kept in place.
+/// back that are kept in place, unless another game has taken it meanwhile.
 class DesktopFiles final : public IFiles {
 public:
     DesktopFiles(const std::filesystem::path& dataFolder, bool syncWrites, const Switchboard& switches);
@@ -62,11 +62,15 @@ private:
     /// all.
     void Lock();
     /// Makes the data folder again and locks it when it is no longer the one that is locked: removed, or replaced.
-    /// While another game holds the folder made again, every write fails here.
+    /// A folder that another game holds, or that holds another game's identity (made again by a game that has quit
+    /// since), is left to it: from then on every write fails, until the game quits.
     void ComeBackIfGone();
+    /// Whether each file kept in place is missing or holds what it is to hold.
+    bool HoldsWhatIsKeptInPlace() const;
     void CheckWritable(const std::filesystem::path& file) const;
     /// The folder that `file` is to be written in, made where it is missing. Below the data folder no link is
-    /// followed: a folder swapped for one fails the write.
+    /// followed: whatever stands on the way in a folder's place, a link, a file, a pipe or a device, is set aside, and
+    /// a folder made there with all that a link to a folder led to, since reads went through it.
     FileDescriptor OpenFolderOf(const std::filesystem::path& file) const;
     /// Writes `bytes` beside `file` in its open `folder`, under the name that List never shows. Whatever had that
     /// name, a file cut off by a crash or a link, is dropped first: only a file made here is written.
@@ -86,6 +90,7 @@ private:
     std::optional<FileDescriptor> _folderLock;
     std::optional<FileDescriptor> _fileLock;
     std::vector<FileContent> _keptInPlace;
+    bool _takenByAnotherGame = false;
     bool _syncWrites;
     const Switchboard& _switches;
 };

@@ -115,12 +115,20 @@ Task<> SaveQueue::RunNext() {
 
 void SaveQueue::ReportFailure(Platform::FileProblem problem) {
     const double now = Time::Unscaled();
-    if (_lastReported && now - *_lastReported < SecondsBetweenReports) return;
+    // A folder that another game has taken stays so while the game runs: that is told once.
+    if (problem == Platform::FileProblem::TakenByAnotherGame) {
+        if (_toldFolderTaken) return;
+        _toldFolderTaken = true;
+    } else if (_lastReported && now - *_lastReported < SecondsBetweenReports) {
+        return;
+    }
     _lastReported = now;
     try {
         // The free space is what usually runs out; a folder that the game may not write in needs another remedy.
-        ToastMessage::Message(
-            Localize(problem == Platform::FileProblem::NotPermitted ? "Toast_Save_Denied" : "Toast_Save_Failed"));
+        using enum Platform::FileProblem;
+        ToastMessage::Message(Localize(problem == NotPermitted         ? "Toast_Save_Denied"
+                                       : problem == TakenByAnotherGame ? "Toast_Save_FolderTaken"
+                                                                       : "Toast_Save_Failed"));
     } catch (...) {
         // Without the screens (a test, or a fault at start-up) the log has said it.
         Log::Exception();

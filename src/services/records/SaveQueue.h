@@ -73,6 +73,7 @@ private:
     bool _isRunningSaveLoop = false;
     bool _isInJob = false;
     std::optional<double> _lastReported;
+    bool _toldFolderTaken = false;
 };
 
 }  // namespace Orvane
