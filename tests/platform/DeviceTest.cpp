@@ -273,6 +273,17 @@ TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgre
         for (const auto& [file, bytes] : each.kept) EXPECT_EQ(Files().Read(records / file, 1 << 20), bytes);
         EXPECT_FALSE(fs::exists(moved / "a")) << "nothing is written where the link led";
     }
+
+    // A link to far more than a player's records, such as the whole disk, is no record folder, and stays as it is.
+    fs::remove_all(records);
+    fs::remove_all(outside);
+    fs::create_directories(moved);
+    for (int file = 0; file < 5000; ++file) std::ofstream(moved / std::to_string(file));
+    fs::create_directory_symlink(moved, records);
+    EXPECT_THROW(Files().Write(records / "a", "new"), FileError);
+    EXPECT_TRUE(fs::is_symlink(records));
+    EXPECT_FALSE(fs::exists(fs::path(records) += ".unfinished"));
+    EXPECT_FALSE(fs::exists(moved / "a"));
 }
 
 TEST_F(DeviceTest, AJournalCutOffByACrashIsFinishedInsideTheDataFolderOnly) {

@@ -25,10 +25,13 @@ constexpr std::string_view UnfinishedExtension = ".unfinished";
 constexpr std::string_view JournalName = "commit.journal";
 /// A line for each file of one save, and a save holds a few dozen at most.
 constexpr std::size_t JournalBytes = 64 << 10;
-/// Larger than any record, so that a copied folder loses none of them.
-constexpr off_t CopiedFileBytes = 64 << 20;
-/// How deep a folder that stood behind a link is copied: records lie one level down.
-constexpr int CopiedFolderDepth = 8;
+/// What a copy of a folder that stood behind a link may take, far more than a player's records: a link to a larger
+/// tree, such as the whole disk, is no record folder, and is left as it is.
+struct CopyBudget {
+    std::uintmax_t bytes = std::uintmax_t{256} << 20;
+    std::size_t entries = 4096;
+    int depth = 8;
+};
 
 fs::path UnfinishedOf(const fs::path& file) {
     return fs::path(file) += UnfinishedExtension;
@@ -102,7 +105,8 @@ void RemoveTree(int folder, const fs::path& name, const fs::path& path) {
 /// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
 /// links too, and the folders in it that are not links. Pipes, devices and whatever else a read would not take are
 /// left behind.
-void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::path& path, bool sync, int depth) {
+void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::path& path, bool sync,
+                CopyBudget& budget) {
     const int listed = dup(from.Get());
     if (listed < 0) Throw("read", path);
     DIR* entries = fdopendir(listed);
@@ -115,18 +119,18 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         const fs::path each = path / name;
+        if (budget.entries-- == 0) Throw("copy", path, std::make_error_code(std::errc::file_too_large));
         struct stat status{};
         if (fstatat(from.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
             struct stat copy{};
             if (fstat(to.Get(), &copy) == 0 && copy.st_dev == status.st_dev && copy.st_ino == status.st_ino)
                 continue;  // The copy itself, where the link led to the folder that holds it.
-            if (depth <= 0) {
-                Log::Warning(fmt::format("Leaving {} behind: it lies too deep", each.string()));
-                continue;
-            }
+            if (budget.depth == 0) Throw("copy", each, std::make_error_code(std::errc::file_too_large));
             if (mkdirat(to.Get(), entry->d_name, S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", each);
+            --budget.depth;
             CopyFolder(FileDescriptor(from, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each),
-                       FileDescriptor(to, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each), each, sync, depth - 1);
+                       FileDescriptor(to, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each), each, sync, budget);
+            ++budget.depth;
             continue;
         }
         std::optional<FileDescriptor> source;
@@ -136,8 +140,7 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
         } catch (const FileError&) {
             Log::Exception();
         }
-        if (!source || fstat(source->Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_size > CopiedFileBytes) {
+        if (!source || fstat(source->Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             Log::Warning(fmt::format("Leaving {} behind: it is not a file that the game could read", each.string()));
             continue;
         }
@@ -145,7 +148,11 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
         std::array<char, 1 << 16> buffer;
         while (const ssize_t count = read(source->Get(), buffer.data(), buffer.size())) {
             if (count < 0 && errno != EINTR) Throw("read", each);
-            if (count > 0) WriteAll(target, std::string_view(buffer.data(), count), each);
+            if (count <= 0) continue;
+            if (static_cast<std::uintmax_t>(count) > budget.bytes)
+                Throw("copy", path, std::make_error_code(std::errc::file_too_large));
+            budget.bytes -= count;
+            WriteAll(target, std::string_view(buffer.data(), count), each);
         }
         if (sync && fsync(target.Get()) != 0) Throw("write", each);
     }
@@ -171,11 +178,12 @@ void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const 
     const int behind = openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (behind >= 0) {
         close(behind);
+        CopyBudget budget;
         Log::Warning(fmt::format("{} is a link to a folder: the game keeps a copy of what it holds in its place",
                                  path.string()));
         CopyFolder(FileDescriptor(folder, name, O_RDONLY | O_DIRECTORY, path),
                    FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, UnfinishedOf(path)), path, sync,
-                   CopiedFolderDepth);
+                   budget);
     }
     const fs::path aside = AsideName(folder.Get(), name);
     Log::Warning(fmt::format("Setting {} aside as {}: it is not a folder", path.string(), aside.filename().string()));
