@@ -126,13 +126,17 @@ Task<> SaveIfNew() {
     co_await Storages().StartSaveAsync<Record>();
 }
 
+// A load step writes its record last, so that a disk which refuses the write leaves the record in play all the same,
+// for the next save to write.
+
 Task<> LoadUserData() {
-    co_await SaveIfNew<UserData>();
+    const bool isNew = !Storages().FindValue<UserData>();
     auto& user = PlayerRecord<UserData>();
     if (user.stageInfinityLevel <= 0) user.stageInfinityLevel = 1;
     if (user.nickName.Length() == 0) user.nickName = NewGuestName();
     ModelFactory::CreateOrGet<UserDataModel>()->UserNickName.SetValue(user.nickName);
     Prefs::SetInt("TempWin", user.serialWinCount);
+    if (isNew) co_await Storages().StartSaveAsync<UserData>();
 }
 
 void ResetDailyPurchases(std::vector<PurchaseData>& purchases) {
@@ -148,7 +152,7 @@ void ResetDailyPurchases(std::vector<PurchaseData>& purchases) {
 Task<> LoadItemData() {
     auto& record = PlayerRecord<UserItemData>();
     Log::Info(Format("LoadItemData data = [{0}]", record.listItems.size()));
-    if (ItemDataUtils::CheckDefaultItemData(record)) co_await Storages().StartSaveAsync<UserItemData>();
+    const bool withDefaults = ItemDataUtils::CheckDefaultItemData(record);
     ResetDailyPurchases(record.purchaseDatas);
 
     for (ItemData& item : record.listItems) {
@@ -160,6 +164,7 @@ Task<> LoadItemData() {
     }
     for (const ItemData& item : record.listItems) ItemController::ReplaceItem(item);
     State().itemsLoaded = true;
+    if (withDefaults) co_await Storages().StartSaveAsync<UserItemData>();
 }
 
 Task<> LoadWeeklyData() {
@@ -228,10 +233,12 @@ Task<bool> LoadAtStart(std::string userId) {
     state.crypto = std::make_shared<Cryptography>();
     const bool read =
         co_await Succeeds(IgnoreResult(Storages().LoadConfigWithStorage(true, state.crypto, RecordConfigs())));
+    // A step that fails leaves its record as it is stored, and the start goes on with the others all the same.
     const bool applied = co_await RunLoadSteps();
+    if (!read || !applied) Log::Error("Not every record could be loaded");
     state.initialized = true;
     SubscribeEventLog();
-    co_return read&& applied;
+    co_return true;
 }
 
 Task<> Relink() {

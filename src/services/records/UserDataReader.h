@@ -12,8 +12,8 @@ namespace Orvane::UserDataReader {
 /// whose identity, or the player id kept in its preferences, was lost thus goes on as the player who has played on it,
 /// instead of starting anew beside their records.
 std::string RecoverPlayerId(std::string userId);
-/// The load at start-up; a second call does nothing. False for an empty id, or when a step failed: the others have
-/// run all the same, and a record whose step failed is left as it is stored.
+/// The load at start-up; a second call does nothing. False for an empty id, else true once it has run: a step that
+/// fails is logged, the others run all the same, and a record whose step failed is left as it is stored.
 Task<bool> InitializeOnLoad(std::string userId);
 /// After a sign-in: forgets the item, buff and screen models and loads every record again, the cloud's copy first.
 /// No save runs meanwhile.

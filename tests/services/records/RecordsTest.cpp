@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -73,8 +74,43 @@ TEST_F(RecordsTest, ANewPlayersFirstStartLogsEveryMissingFileAndWritesItEmpty) {
     EXPECT_EQ(std::ranges::count(errors, "Local file is empty. Start loading cloud data"), 8);
     EXPECT_TRUE(WasLogged("The object does not exist.", LogLevel::Warning));
     EXPECT_EQ(DataStorageManager::Instance().StorageCount(), 8);
-    for (const auto& storage : DataStorageManager::Instance().GetStorages())
-        EXPECT_TRUE(fs::is_regular_file(storage->FullName())) << storage->ValueType().Name();
+    // The user, the items and the tutorial are written whole at once; the others wait for the next full save.
+    std::set<std::string> whole;
+    for (const auto& storage : DataStorageManager::Instance().GetStorages()) {
+        ASSERT_TRUE(fs::is_regular_file(storage->FullName())) << storage->ValueType().Name();
+        std::ifstream file(storage->FullName());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        if (Brel::Cryptography().GetDecrypt(text).find(R"("Data":null)") == std::string::npos)
+            whole.insert(storage->ValueType().Name());
+    }
+    EXPECT_THAT(whole, testing::UnorderedElementsAre(Brel::StoredType::Of<UserData>().Name(),
+                                                     Brel::StoredType::Of<UserItemData>().Name(),
+                                                     Brel::StoredType::Of<UserTutorialData>().Name()));
+}
+
+TEST_F(RecordsTest, AStartThatCannotWritePutsTheRecordsInPlayAllTheSameAndWritesThemWhenItCan) {
+    const fs::path records = DataFolder() / Brel::Cryptography::GetSHA256(PlayerId);
+    fs::remove_all(records);
+    Restart();
+    const std::int64_t newPlayersCoins = ItemController::Amount(EItem::Coin_Free);
+    ASSERT_GT(newPlayersCoins, 0);
+
+    fs::remove_all(records);
+    Fail(Facility::Files);
+    Restart();
+    EXPECT_FALSE(loaded) << "no step could write its record";
+    EXPECT_TRUE(answered) << "the reader is loaded, and the start goes on";
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), newPlayersCoins);
+    EXPECT_FALSE(GameService::UserData().nickName.Value().empty());
+    EXPECT_EQ(ModelFactory::CreateOrGet<UserDataModel>()->UserNickName.Value(),
+              GameService::UserData().nickName.Value());
+
+    Mend(Facility::Files);
+    RewardHelper::GetReward(std::array{ItemData(EItem::Coin_Free, 70)});
+    ReachStage(3);
+    RestartAfterPowerCut();
+    EXPECT_EQ(StageLevel(), 3);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), newPlayersCoins + 70);
 }
 
 TEST_F(RecordsTest, ADamagedFileIsSetAsideAndTheCloudCopyTakesItsPlace) {

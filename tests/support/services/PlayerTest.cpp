@@ -1,5 +1,6 @@
 #include "support/services/PlayerTest.h"
 
+#include "engine/core/Log.h"
 #include "foundation/identity/SocialPlatformManager.h"
 #include "services/flow/GameService.h"
 #include "services/localisation/LocalizationManager.h"
@@ -15,7 +16,12 @@ void PlayerTest::LoadPlayer() {
     StageDifficultyInfoProvider::Initialize();
     GameService::Session().PlayerId = PlayerId;
     if (signInFirst) Await(SocialPlatformManager::Login());
-    loaded = Await(UserDataReader::InitializeOnLoad(std::string(PlayerId)));
+    bool stepFailed = false;
+    const Log::Listener listener([&](LogLevel level, std::string_view message) {
+        stepFailed = stepFailed || (level == LogLevel::Error && message == "Not every record could be loaded");
+    });
+    answered = Await(UserDataReader::InitializeOnLoad(std::string(PlayerId)));
+    loaded = answered && !stepFailed;
 }
 
 }  // namespace Orvane

@@ -13,7 +13,8 @@ protected:
     void SetUp() override { LoadPlayer(); }
     void OnRestarted() override { LoadPlayer(); }
 
-    /// Whether every step of the last load succeeded.
+    /// What the last load answered, and whether every step of it succeeded.
+    bool answered = false;
     bool loaded = false;
     /// Whether the next start signs in before it loads, as the title does when the sign-in answers.
     bool signInFirst = false;
