@@ -30,7 +30,7 @@ namespace ItemResourceChargeUtils {
 /// What time has brought an item of which `itemValue` is held and whose next recharge falls at `remainChargeTime`.
 struct ChargeDue {
     std::int64_t amount = 0;
-    /// The recharge after the one due; on every answer with nothing due but a daily item's, `remainChargeTime`.
+    /// The recharge after those due. With nothing due, `remainChargeTime` (1970 for none), but a daily item's next day.
     DateTime nextRemainChargeTime;
 };
 ChargeDue GetCheckChargeItemAmount(int itemId, std::int64_t itemValue, DateTime remainChargeTime,
