@@ -104,7 +104,7 @@ Task<> StartServices() {
     co_await UnlessSilent(IgnoreResult(SocialPlatformManager::Login()));
     const bool hadGeneratedId = PlayerOptions::UUIDEmptyUser.Get();
     const std::string userId = GameService::Session().PlayerId = ChoosePlayerId();
-    IAPController::Initialize().Detach();
+    IAPController::Instance().Initialize().Detach();
     co_await UnlessSilent(StartBackend());
     co_await UserDataReader::InitializeOnLoad(userId);
     DataStorageManager::Instance().StartSaveAllCloudAsync().Detach();

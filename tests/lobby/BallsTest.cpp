@@ -130,7 +130,7 @@ TEST_F(BallsTest, WhileABallIsBeingPaidForNeitherPressesNorOtherCellsCount) {
     const auto selected = [](std::string_view ball) {
         return Scenes::Find(Format("{0}/objSelect", ball))->IsActiveInHierarchy();
     };
-    Await(IAPController::Initialize());
+    Await(IAPController::Instance().Initialize());
     Prefs::SetInt("BallSelectInfo", 1);
     PopupController::CreatePopup<UIBallSelectPopupController>();
     StepSeconds(0.2f);

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         Service<IPurchaseScreens>::Provide(screens);
-        Await(IAPController::Initialize());
+        Await(IAPController::Instance().Initialize());
     }
 
     static void Hold(int item, int amount) { ItemModelFactory::CreateOrGet(item)->ItemValue.SetValue(amount); }
@@ -184,7 +184,7 @@ TEST_F(ShopTest, APriceButtonShowsTheCurrencyOfItsProduct) {
         std::string sprite, price;
     } cases[] = {
         {BuyType::Diamond, true, "icon_diamond", "350"},
-        {BuyType::Cash, false, "", IAPController::GetPriceTextISO(Tables().ShopProductList.At(10102))},
+        {BuyType::Cash, false, "", IAPController::Instance().GetPriceTextISO(Tables().ShopProductList.At(10102))},
         {BuyType::Free, false, "", "Free"},
         {BuyType::AdFree, false, "", "Free"},  // keeps what was written before
         {BuyType::Coin, true, "icon_coin", "350"},

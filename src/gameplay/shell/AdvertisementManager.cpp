@@ -1,11 +1,11 @@
 #include "gameplay/shell/AdvertisementManager.h"
 
 #include "analytics/events/EventLogManager.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Math.h"
 #include "engine/core/ScopeExit.h"
 #include "gameplay/shell/Managers.h"
 #include "monetisation/ads/AdController.h"
+#include "monetisation/ads/AdEventListenerView.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/shop/ShopController.h"
 #include "platform/Preferences.h"
@@ -47,9 +47,15 @@ bool InterstitialCountCheck() {
 }  // namespace
 
 void AdvertisementManager::Init() {
-    _paused = FrameLoop::OnPause().Connect([this](bool paused) {
-        if (!paused) ShowAppOpen(false);
-    });
+    if (_objEventListener) return;
+    Node& listener = Node::Create("@AdPauseEventListener");
+    listener.Add<AdEventListenerView>().onPauseEvent.Connect(this, &AdvertisementManager::OnPauseEvent);
+    listener.KeepAcrossScenes();
+    _objEventListener = listener;
+}
+
+void AdvertisementManager::OnPauseEvent(bool isPause) {
+    if (!isPause) ShowAppOpen(false);
 }
 
 Task<bool> AdvertisementManager::ShowInterstitial(std::string placement) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
 
 namespace Orvane {
 
@@ -10,7 +11,8 @@ namespace Orvane {
 /// only at every so many opportunities. Reached as `Managers::Ad()`.
 class AdvertisementManager : public Object {
 public:
-    /// From now on, each return to the foreground is an opportunity for an app-open advertisement.
+    /// From now on, each return to the foreground is an opportunity for an app-open advertisement: the node
+    /// "@AdPauseEventListener", kept across scenes, tells of it. Once made, it is made no more.
     void Init();
 
     /// True when one was shown and closed, or when the player is free of advertisements.
@@ -20,8 +22,9 @@ public:
 
 private:
     Task<bool> AwaitInterstitial(std::string placement);
+    void OnPauseEvent(bool isPause);
 
-    ScopedConnection _paused;
+    Handle<Node> _objEventListener;
     /// An interstitial pauses and resumes the application itself.
     bool _isAppOpenDisable = false;
 };

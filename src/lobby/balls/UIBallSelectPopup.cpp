@@ -229,7 +229,7 @@ void UIBallSelectPopupView::SetButton(const BallData& ball) {
     const ShopProductListData* product = ProductRow(BallItemBase + ball.Id);
     if (!product) return;
     if (route == Route::Coins) SetLabel(_btnCoin, Format("{0}", product->BuyPrice));
-    if (route == Route::Store) SetLabel(_btnStore, IAPController::GetPriceTextISO(*product));
+    if (route == Route::Store) SetLabel(_btnStore, IAPController::Instance().GetPriceTextISO(*product));
 }
 
 void UIBallSelectPopupView::Bounce() {

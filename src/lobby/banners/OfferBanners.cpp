@@ -53,7 +53,7 @@ void OfferBanner::Refresh() {
 Task<> OfferBanner::Open() {
     const ShopProductListData& row = ProductRow(shopProductId);
     const auto popup = CreatePopup();
-    popup->Init(Localize(row.ProductLabelLangId), shopProductId, IAPController::GetPriceTextISO(row));
+    popup->Init(Localize(row.ProductLabelLangId), shopProductId, IAPController::Instance().GetPriceTextISO(row));
     co_await popup->AwaitResult();
     Refresh();
 }

@@ -46,7 +46,7 @@ void ShowPrivacy() {
 
 Task<> RestorePurchases() {
     co_await LoadingController::Get().StartLoading(LoadingAlpha::Block);
-    co_await IAPController::Restore();
+    co_await IAPController::Instance().Restore();
     co_await GameService::ReturnLobby(true);
 }
 

@@ -162,6 +162,9 @@ void PurchaseController::Answer(const StoreProduct& product, std::optional<Purch
 }
 
 Task<RestoreTransactionsResult> RestoreController::RestoreTransactionsAsync() {
+    // Only the iOS store restores by delivering again; elsewhere what is owned is read from the receipts.
+    if (Service<IDevice>::Get().Info().platform != RuntimePlatform::IOS)
+        throw std::logic_error("iOS외의 플랫폼에서는 이 컨트롤러로 구매 복원을 할 수 없습니다. 로직을 확인하세요.");
     const Completion<RestoreTransactionsResult> answered;
     _context.extensions->RestoreTransactions(
         [answered](bool success, const std::string& message) { answered.TrySetResult({success, message}); });

@@ -123,6 +123,7 @@ private:
 /// The restore of a store that delivers everything owned again.
 class RestoreController final : public SettlingOperation {
 public:
+    /// Throws std::logic_error off iOS, asking the store nothing.
     Task<RestoreTransactionsResult> RestoreTransactionsAsync();
 
 private:

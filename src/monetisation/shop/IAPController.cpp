@@ -111,6 +111,10 @@ std::string PriceDetail(const ShopProductListData& row, const char* whenUnknown,
 
 }  // namespace
 
+IAPController& IAPController::Instance() {
+    return Global<IAPController>();
+}
+
 Task<> IAPController::Initialize() {
     try {
         co_await WaitUntil([] { return TableLoader<GameDataCenter>::Table() != nullptr; });
@@ -150,22 +154,22 @@ Task<bool> IAPController::Restore() {
     return Uninterrupted(RunRestore());
 }
 
-std::string IAPController::GetPriceText(const ShopProductListData& row) {
+std::string IAPController::GetPriceText(const ShopProductListData& row) const {
     return PriceDetail(row, "", &Brel::BrelProductMetadata::localizedPriceString);
 }
 
-std::string IAPController::GetPriceTextISO(const ShopProductListData& row) {
-    return PriceDetail(row, "", [](const Brel::BrelProductMetadata& price) {
+std::string IAPController::GetPriceTextISO(const ShopProductListData& row) const {
+    return PriceDetail(row, "", [this](const Brel::BrelProductMetadata& price) {
         if (price.isoCurrencyCode.empty()) return price.localizedPriceString;
         return GetCurrencySymbolFromISOCode(price.isoCurrencyCode) + ConvertDecimalClipping(price.priceMicros);
     });
 }
 
-std::string IAPController::GetCurrencyIsoCode(const ShopProductListData& row) {
+std::string IAPController::GetCurrencyIsoCode(const ShopProductListData& row) const {
     return PriceDetail(row, NoPrice, &Brel::BrelProductMetadata::isoCurrencyCode);
 }
 
-std::string IAPController::GetCurrencySymbolFromISOCode(std::string_view code) {
+std::string IAPController::GetCurrencySymbolFromISOCode(std::string_view code) const {
     const std::u16string currency = Strings::ToUtf16(code);
     UErrorCode status = U_ZERO_ERROR;
     if (!ucurr_isAvailable(currency.c_str(), U_DATE_MIN, U_DATE_MAX, &status)) return {};
@@ -174,7 +178,7 @@ std::string IAPController::GetCurrencySymbolFromISOCode(std::string_view code) {
     return U_SUCCESS(status) ? Strings::FromUtf16({symbol, static_cast<std::size_t>(length)}) : std::string();
 }
 
-std::string IAPController::ConvertDecimalClipping(std::int64_t priceMicros) {
+std::string IAPController::ConvertDecimalClipping(std::int64_t priceMicros) const {
     const std::int64_t cents = priceMicros / MicrosPerCent;
     if (cents > std::numeric_limits<std::int32_t>::max() || cents < std::numeric_limits<std::int32_t>::min())
         throw std::overflow_error("The price is too large.");

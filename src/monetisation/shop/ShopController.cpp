@@ -35,7 +35,7 @@ Task<BuyResponse> InAppPurchase(const ShopProductListData& row) {
     {
         const LoadingScope cover(LoadingAlpha::Translucent);
         try {
-            response = co_await IAPController::BuyProduct(row.Id);
+            response = co_await IAPController::Instance().BuyProduct(row.Id);
         } catch (const std::exception& error) {
             Log::Error(error.what());
             failure = std::current_exception();

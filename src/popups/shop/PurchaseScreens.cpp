@@ -26,7 +26,7 @@ Task<bool> PurchaseScreens::OfferItem(int productId, bool sound) {
 }
 
 std::string PurchaseScreens::StorePrice(int productId) const {
-    return IAPController::GetPriceTextISO(Tables().ShopProductList.At(productId));
+    return IAPController::Instance().GetPriceTextISO(Tables().ShopProductList.At(productId));
 }
 
 }  // namespace Orvane::UI

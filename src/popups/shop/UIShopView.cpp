@@ -42,7 +42,7 @@ bool IsListed(const ShopProductListData& row) {
 }
 
 std::string PriceText(const ShopProductListData& row) {
-    if (row.BuyType != BuyType::AdFree) return IAPController::GetPriceTextISO(row);
+    if (row.BuyType != BuyType::AdFree) return IAPController::Instance().GetPriceTextISO(row);
     return Format("({0}/{1})", row.LimitValue - BuyCount(row), row.LimitValue);
 }
 

@@ -49,10 +49,10 @@ WeeklyChallengeInfo CurrentWeeklyInfo() {
 
 void PrepareStageGame(GameSession& session) {
     if (IsActiveInfinityMode()) {
-        session.resultProcessor = std::make_shared<GameResultInfinity>();
+        session.resultProcessor = GameResultProcessorFactory::New<GameResultInfinity>();
         session.PlayGameMode = EGameMode::InfinityMode;
     } else {
-        session.resultProcessor = std::make_shared<GameResultNormal>();
+        session.resultProcessor = GameResultProcessorFactory::New<GameResultNormal>();
     }
     RefreshSerialWinItem();
     session.continuousCount = 0;
@@ -152,7 +152,7 @@ Task<> PlayGame(EGameMode gameMode) {
     if (gameMode == EGameMode::Main) {
         PrepareStageGame(session);
     } else if (gameMode == EGameMode::DailyChallenge) {
-        session.resultProcessor = std::make_shared<GameResultDailyChallenge>();
+        session.resultProcessor = GameResultProcessorFactory::New<GameResultDailyChallenge>();
         session.WeeklyChallengeInfo = {};
         // A game of its own: the continues of the last stage game neither raise its price nor use up its advertisement.
         session.continuousCount = 0;

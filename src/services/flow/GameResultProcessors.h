@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <memory>
+
 #include "engine/core/Task.h"
 #include "services/flow/GameResultData.h"
 
@@ -59,6 +62,16 @@ public:
     /// The next game of the day is the challenge's own to give, and it costs an advertisement.
     bool OffersRetry() const override { return false; }
 };
+
+/// Makes the processor of a game; GameService::PlayGame picks which one for which kind of game.
+namespace GameResultProcessorFactory {
+
+template <std::derived_from<IGameResultProcessor> TProcessor>
+std::shared_ptr<TProcessor> New() {
+    return std::make_shared<TProcessor>();
+}
+
+}  // namespace GameResultProcessorFactory
 
 /// Shows an interstitial if one is due.
 Task<> ShowGameEndAdvertisement();

@@ -52,13 +52,18 @@ std::optional<std::int64_t> ItemDataUtils::CheckExtraItemLimit(const ItemData& i
     return std::max<std::int64_t>(0, sum - limiting->MaxValue);
 }
 
-std::int64_t ItemResourceChargeUtils::GetCheckChargeItemAmount(ItemData& itemData, const BuffData* buffData) {
-    const ItemResourcesData* row = FindTimedRecharge(itemData.itemId);
-    const std::int64_t held = itemData.itemValue;
-    const DateTime stored = itemData.remainChargeTime;
-    const DateTime due = stored == DateTime::MinValue() ? ItemData::DefaultRemainCharge() : stored;
+ItemResourceChargeUtils::ChargeDue ItemResourceChargeUtils::GetCheckChargeItemAmount(int itemId, std::int64_t itemValue,
+                                                                                     DateTime remainChargeTime,
+                                                                                     const BuffData* buffData) {
+    using enum ResourcesChargeType;
+    const DateTime due = remainChargeTime == DateTime::MinValue() ? ItemData::DefaultRemainCharge() : remainChargeTime;
+    const ItemResourcesData* row = Tables().ItemResources.GetData(itemId);
     const TimeSpan elapsed = Clock::UtcNow() - due;
-    if (!row || held >= row->ChargeMax || elapsed < TimeSpan::Zero()) return 0;
+    if (!row || row->ChargeType == None || itemValue >= row->ChargeMax || elapsed < TimeSpan::Zero())
+        return {.nextRemainChargeTime = due};
+    // A daily item has its own period, which no buff shortens, and time brings it nothing.
+    if (row->ChargeType == DailyTimeSet) return {.nextRemainChargeTime = Clock::UtcNow().AddSeconds(row->ChargeTime)};
+    if (row->ChargeType != ByTimeValue && row->ChargeType != ByTimePercent) return {.nextRemainChargeTime = due};
 
     const TimeSpan period = PeriodOf(*row, buffData);
     const std::int64_t steps = elapsed.Ticks() / period.Ticks() + 1;
@@ -66,26 +71,46 @@ std::int64_t ItemResourceChargeUtils::GetCheckChargeItemAmount(ItemData& itemDat
     const ItemListData* listed = Tables().ItemList.GetData(row->Id);
     const std::int64_t full = std::min<std::int64_t>(row->ChargeMax, listed ? listed->MaxValue : row->ChargeMax);
     const std::int64_t step =
-        row->ChargeType == ResourcesChargeType::ByTimePercent ? full * row->ChargeValue / WholeShare : row->ChargeValue;
-    const std::int64_t amount = row->ChargeValue == 0 ? full - held : std::min(step * steps, row->ChargeMax - held);
-    if (amount > 0) itemData.remainChargeTime = due.AddTicks(steps * period.Ticks());
-    return amount;
+        row->ChargeType == ByTimePercent ? full * row->ChargeValue / WholeShare : row->ChargeValue;
+    const std::int64_t amount =
+        row->ChargeValue == 0 ? full - itemValue : std::min(step * steps, row->ChargeMax - itemValue);
+    return {.amount = amount, .nextRemainChargeTime = due.AddTicks(steps * period.Ticks())};
+}
+
+std::int64_t ItemResourceChargeUtils::GetCheckChargeItemAmount(ItemData& itemData, const BuffData* buffData) {
+    const ChargeDue due =
+        GetCheckChargeItemAmount(itemData.itemId, itemData.itemValue, itemData.remainChargeTime, buffData);
+    if (due.amount > 0) itemData.remainChargeTime = due.nextRemainChargeTime;
+    return due.amount;
 }
 
 std::int64_t ItemResourceChargeUtils::GetCheckChargeItemAmount(ItemModel& itemModel, const BuffData* buffData) {
-    ItemData item(itemModel.ItemId, itemModel.Amount());
-    item.remainChargeTime = itemModel.RemainChargeTime.Value();
-    const std::int64_t amount = GetCheckChargeItemAmount(item, buffData);
-    itemModel.RemainChargeTime.SetValue(item.remainChargeTime);
-    return amount;
+    const ChargeDue due =
+        GetCheckChargeItemAmount(itemModel.ItemId, itemModel.Amount(), itemModel.RemainChargeTime.Value(), buffData);
+    if (due.amount > 0) itemModel.RemainChargeTime.SetValue(due.nextRemainChargeTime);
+    return due.amount;
+}
+
+std::optional<DateTime> ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(int itemId, std::int64_t itemValue,
+                                                                                    std::int64_t prevValue,
+                                                                                    const BuffData* buffData) {
+    const ItemResourcesData* row = FindTimedRecharge(itemId);
+    if (!row || itemValue >= row->ChargeMax || prevValue < row->ChargeMax) return std::nullopt;
+    return Clock::UtcNow() + PeriodOf(*row, buffData);
+}
+
+bool ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(ItemData& itemData, std::int64_t prevValue,
+                                                                 const BuffData* buffData) {
+    const auto started = CheckChargeResourceToUnderMaxValue(itemData.itemId, itemData.itemValue, prevValue, buffData);
+    if (started) itemData.remainChargeTime = *started;
+    return started.has_value();
 }
 
 bool ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(ItemModel& itemModel, std::int64_t prevValue,
                                                                  const BuffData* buffData) {
-    const ItemResourcesData* row = FindTimedRecharge(itemModel.ItemId);
-    if (!row || itemModel.Amount() >= row->ChargeMax || prevValue < row->ChargeMax) return false;
-    itemModel.RemainChargeTime.SetValue(Clock::UtcNow() + PeriodOf(*row, buffData));
-    return true;
+    const auto started = CheckChargeResourceToUnderMaxValue(itemModel.ItemId, itemModel.Amount(), prevValue, buffData);
+    if (started) itemModel.RemainChargeTime.SetValue(*started);
+    return started.has_value();
 }
 
 int ItemUnlockUtils::UnlockLevel(int itemId) {

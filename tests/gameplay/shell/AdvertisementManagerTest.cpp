@@ -1,9 +1,11 @@
 #include "analytics/events/EventLogManager.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/shell/AdvertisementManager.h"
 #include "gameplay/shell/DataManager.h"
 #include "gameplay/shell/Managers.h"
 #include "monetisation/ads/AdController.h"
+#include "monetisation/ads/AdEventListenerView.h"
 #include "monetisation/ads/MaxMediation.h"
 #include "monetisation/shop/ShopController.h"
 #include "platform/Preferences.h"
@@ -138,6 +140,39 @@ TEST_F(AdvertisementManagerTest, AnInterstitialThatCannotBeShownLetsTheGameGoOnA
     StepSeconds(3);
     Resume();
     EXPECT_EQ(std::ranges::count(Recorded().shownAds, AdController::AppOpenUnitId()), 1);
+}
+
+TEST_F(AdvertisementManagerTest, PausesReachTheManagerThroughOneListenerThatOutlivesTheScenes) {
+    WriteAsset("resources/Scenes/Lobby.xml", "<Node/>");
+    Scenes::SetList({"", "Lobby"});
+    Managers::Ad().Init();
+    Await(Scenes::LoadAsync("Lobby"));
+    Node* listener = Scenes::Find("@AdPauseEventListener");
+    ASSERT_TRUE(listener);
+    EXPECT_EQ(std::ranges::count_if(Scenes::Roots(),
+                                    [](const auto& root) { return root->Name() == "@AdPauseEventListener"; }),
+              1)
+        << "made once";
+    auto* view = listener->TryGet<AdEventListenerView>();
+    ASSERT_TRUE(view);
+    std::vector<bool> heard;
+    const ScopedConnection hearing = view->onPauseEvent.Connect([&](bool isPause) { heard.push_back(isPause); });
+
+    GameService::UserData().stageLevel = CommonStaticValue::GetLevelUnlockAdvertisementAppOpen();
+    const auto shown = [&] { return std::ranges::count(Recorded().shownAds, AdController::AppOpenUnitId()); };
+    Prefs::SetInt("AppOpenCount", CommonStaticValue::GetValueAppOpenCycle() - 1);
+    Resume();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown(), 1);
+
+    // What the listener says is what the manager acts on.
+    Prefs::SetInt("AppOpenCount", CommonStaticValue::GetValueAppOpenCycle() - 1);
+    StepSeconds(3);
+    view->onPauseEvent.Raise(true);
+    EXPECT_EQ(shown(), 1);
+    view->onPauseEvent.Raise(false);
+    StepSeconds(1);
+    EXPECT_EQ(shown(), 2);
 }
 
 TEST_F(AdvertisementManagerTest, TheReturnFromTheStoreShowsNothing) {

@@ -193,6 +193,23 @@ TEST_F(BrelPurchasingTest, BothStoresRestoreWhatIsOwnedForGood) {
     }
 }
 
+TEST_F(BrelPurchasingTest, OffIOSTheRestoreByDeliveriesRefusesToRun) {
+    Await(Start());
+    ConfirmPurchase(Await(Purchase(Pack)).Product);
+    {
+        RestoreController controller;
+        try {
+            Await(controller.RestoreTransactionsAsync());
+            ADD_FAILURE() << "it ran on Android";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(),
+                         "iOS외의 플랫폼에서는 이 컨트롤러로 구매 복원을 할 수 없습니다. 로직을 확인하세요.");
+        }
+    }
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(Await(RestoreTransactions()).RestoredPurchasedProducts.size(), 1u) << "Android's restore reads receipts";
+}
+
 TEST_F(BrelPurchasingTest, ALookAtThePurchasesThatFailsLeavesTheStoreAsItWas) {
     Await(Start());
     for (const bool restore : {false, true}) {

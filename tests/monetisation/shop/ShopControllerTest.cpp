@@ -34,7 +34,7 @@ class ShopControllerTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        Await(IAPController::Initialize());
+        Await(IAPController::Instance().Initialize());
     }
     void OnRestarted() override { SetUp(); }
 
@@ -174,10 +174,10 @@ TEST_F(ShopControllerTest, AnOlderPurchaseThatTurnsUpDuringAnotherIsDeliveredOnc
 
 TEST_F(ShopControllerTest, ARestoreHandsOverWhatItFindsUnfinished) {
     ASSERT_TRUE(Await(Brel::BrelPurchasing::Purchase(Row(NoAdsPack).GoogleProductId)).Success());
-    ASSERT_TRUE(Await(IAPController::Restore()));
+    ASSERT_TRUE(Await(IAPController::Instance().Restore()));
     EXPECT_TRUE(StepUntil([] { return Amount(EItem::Coin_Cash) == CoinsIn(NoAdsPack); }));
     EXPECT_FALSE(IsAnythingPending());
-    ASSERT_TRUE(Await(IAPController::Restore()));
+    ASSERT_TRUE(Await(IAPController::Instance().Restore()));
     RestartAfterPowerCut();
     EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack));
 }
@@ -197,12 +197,12 @@ TEST_F(ShopControllerTest, AStoreThatComesUpLateSellsAndHandsOverWhatItHeld) {
     Stall(Facility::Store);
     RestartAfterPowerCut();
     ASSERT_FALSE(Brel::BrelPurchasing::IsInitialized());
-    EXPECT_EQ(IAPController::GetPriceText(Row(Bundle)), "None");
+    EXPECT_EQ(IAPController::Instance().GetPriceText(Row(Bundle)), "None");
 
     Mend(Facility::Store);
     EXPECT_TRUE(StepUntil([] { return Amount(EItem::Coin_Cash) == CoinsIn(NoAdsPack); }));
     EXPECT_FALSE(IsAnythingPending());
-    EXPECT_EQ(IAPController::GetPriceText(Row(Bundle)), "$4.99");
+    EXPECT_EQ(IAPController::Instance().GetPriceText(Row(Bundle)), "$4.99");
     EXPECT_TRUE(Await(BuyItem(Bundle)).Success());
     RestartAfterPowerCut();
     EXPECT_EQ(Amount(EItem::Coin_Cash), CoinsIn(NoAdsPack) + CoinsIn(Bundle));
@@ -251,13 +251,13 @@ TEST_F(ShopControllerTest, ARestoreGrantsCoinsOnlyToRecordsThatNeverHadThem) {
     const std::int64_t coins = CoinsIn(NoAdsPack) + CoinsIn(CrownOffer);
     ItemController::ReplaceItem({Crown, 0});
     BuffModelFactory::Reset();
-    ASSERT_TRUE(Await(IAPController::Restore()));
+    ASSERT_TRUE(Await(IAPController::Instance().Restore()));
     EXPECT_EQ(Amount(EItem::Coin_Cash), coins);
     EXPECT_FALSE(ShopUtils::CheckCondition(Row(CrownOffer)) || ShopUtils::CheckCondition(Row(NoAdsPack)));
 
     PlayerRecord<UserItemData>().purchaseDatas.clear();
     PlayerRecord<UserItemData>().grantedTransactionIds.clear();
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Await(IAPController::Restore()));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Await(IAPController::Instance().Restore()));
     EXPECT_EQ(Amount(EItem::Coin_Cash), 2 * coins);
     EXPECT_EQ(Amount(Crown), 1);
 }
@@ -338,17 +338,17 @@ TEST_F(ShopControllerTest, AStorePurchaseTellsTheAttributionItsPriceAndNetRevenu
 }
 
 TEST_F(ShopControllerTest, PricesAreWrittenForTheButtons) {
-    EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "$4.99");
-    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'500'000), "1.50");
-    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'200'000'000), "1,200");
-    EXPECT_EQ(IAPController::ConvertDecimalClipping(1'999'000), "2.00");
-    EXPECT_EQ(IAPController::ConvertDecimalClipping(21'474'836'470'000), "21474836.47");
-    EXPECT_THROW(IAPController::ConvertDecimalClipping(21'474'836'480'000), std::overflow_error);
-    EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("KRW"), "₩");
-    EXPECT_EQ(IAPController::GetCurrencySymbolFromISOCode("ZZZ"), "");
+    EXPECT_EQ(IAPController::Instance().GetPriceTextISO(Row(NoAdsPack)), "$4.99");
+    EXPECT_EQ(IAPController::Instance().ConvertDecimalClipping(1'500'000), "1.50");
+    EXPECT_EQ(IAPController::Instance().ConvertDecimalClipping(1'200'000'000), "1,200");
+    EXPECT_EQ(IAPController::Instance().ConvertDecimalClipping(1'999'000), "2.00");
+    EXPECT_EQ(IAPController::Instance().ConvertDecimalClipping(21'474'836'470'000), "21474836.47");
+    EXPECT_THROW(IAPController::Instance().ConvertDecimalClipping(21'474'836'480'000), std::overflow_error);
+    EXPECT_EQ(IAPController::Instance().GetCurrencySymbolFromISOCode("KRW"), "₩");
+    EXPECT_EQ(IAPController::Instance().GetCurrencySymbolFromISOCode("ZZZ"), "");
     Fail(Facility::Store);
     Restart();
-    EXPECT_EQ(IAPController::GetPriceTextISO(Row(NoAdsPack)), "None");
+    EXPECT_EQ(IAPController::Instance().GetPriceTextISO(Row(NoAdsPack)), "None");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Wait.h"
 #include "engine/scene/Scenes.h"
 #include "services/flow/FlowInterfaces.h"
+#include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
 #include "services/flow/UpdateChecker.h"
 #include "services/items/Buffs.h"
@@ -145,6 +146,28 @@ TEST_F(GameFlowTest, ADailyChallengeIsFreeAndKeepsTheBestByScoreThenTime) {
     EXPECT_EQ(PlayerRecord<UserDailyChallengeData>().clearTime, 80.f);
     EXPECT_EQ(Amount(Heart), 5);
     EXPECT_EQ(GameService::UserInfo::WinStreak(), 2);
+}
+
+TEST_F(GameFlowTest, EachKindOfGameIsSettledByItsOwnProcessor) {
+    EXPECT_FALSE(Session().resultProcessor) << "before the first game";
+    const struct {
+        EGameMode mode;
+        int stageLevel;
+        const std::type_info* processor;
+    } cases[] = {
+        {EGameMode::Main, 50, &typeid(GameResultNormal)},
+        {EGameMode::Main, 100000, &typeid(GameResultInfinity)},  // past the last stage
+        {EGameMode::DailyChallenge, 50, &typeid(GameResultDailyChallenge)},
+    };
+    for (const auto& test : cases) {
+        GameService::UserData().stageLevel = test.stageLevel;
+        Play(test.mode);
+        ASSERT_TRUE(Session().resultProcessor);
+        const IGameResultProcessor& processor = *Session().resultProcessor;
+        EXPECT_STREQ(typeid(processor).name(), test.processor->name()) << "at stage " << test.stageLevel;
+        Await(GameService::GamePause({}, "", 0));
+        ExpectArrival("Lobby");
+    }
 }
 
 TEST_F(GameFlowTest, EveryGameStartsWithNoContinueTakenAndItsAdvertisementUnused) {

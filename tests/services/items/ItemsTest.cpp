@@ -117,6 +117,41 @@ TEST_F(ItemsTest, TimeRefillsWholeStepsAndMovesTheNextRefillPastNow) {
     EXPECT_EQ((item.remainChargeTime.DateTime() - ItemData::DefaultRemainCharge()).Ticks() % period, 0);
 }
 
+TEST_F(ItemsTest, TheRulesAnswerForAnAmountAndATimeAsTheyDoForAnEntry) {
+    TablesTest::EditRow(&GameDataCenter::ItemResources, Heart, [](ItemResourcesData& row) { row.ChargeTime = 1800; });
+    const DateTime now = Clock::UtcNow();
+    const DateTime due = now.AddSeconds(-4000);
+    using ItemResourceChargeUtils::GetCheckChargeItemAmount;
+    // 2.2 periods past: the step due then and two more, and the next one 1400 s from now.
+    const auto atTwo = GetCheckChargeItemAmount(Heart, 2, due);
+    EXPECT_EQ(atTwo.amount, 3);
+    EXPECT_EQ(atTwo.nextRemainChargeTime, due.AddSeconds(5400));
+    EXPECT_EQ(GetCheckChargeItemAmount(Heart, 4, due).amount, 1) << "cut at the charge maximum";
+    const auto full = GetCheckChargeItemAmount(Heart, 5, due);
+    EXPECT_EQ(full.amount, 0);
+    EXPECT_EQ(full.nextRemainChargeTime, due);
+    EXPECT_EQ(GetCheckChargeItemAmount(Heart, 2, DateTime::MinValue()).amount, 3)
+        << "no time at all is long due since 1970";
+    TablesTest::EditRow(&GameDataCenter::ItemResources, Heart,
+                        [](ItemResourcesData& row) { row.ChargeType = ResourcesChargeType::DailyTimeSet; });
+    const auto daily = GetCheckChargeItemAmount(Heart, 2, due);
+    EXPECT_EQ(daily.amount, 0);
+    EXPECT_EQ(daily.nextRemainChargeTime, now.AddSeconds(1800)) << "a daily item only names its next day";
+    TablesTest::RestoreTables();
+
+    // The clock starts when the amount drops below the charge maximum, and not while it is below.
+    const TimeSpan period = TimeSpan::FromSeconds(Tables().ItemResources.At(Heart).ChargeTime);
+    EXPECT_EQ(ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(Heart, 4, 5), now + period);
+    EXPECT_FALSE(ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(Heart, 3, 4));
+    EXPECT_FALSE(ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(Coin_Free, 0, 5));
+    ItemData spent(Heart, 4);
+    EXPECT_TRUE(ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(spent, 5));
+    EXPECT_EQ(spent.remainChargeTime.DateTime(), now + period);
+    ItemData below(Heart, 3);
+    EXPECT_FALSE(ItemResourceChargeUtils::CheckChargeResourceToUnderMaxValue(below, 4));
+    EXPECT_EQ(below.remainChargeTime.DateTime(), ItemData::DefaultRemainCharge());
+}
+
 TEST_F(ItemsTest, WhatOverflowsIsConvertedDownTheChain) {
     Hold(Heart, 4);
     Hold(ExtraHeart, Tables().ItemList.At(ExtraHeart).MaxValue - 1);
