@@ -19,12 +19,16 @@ fail() {
     failures=$((failures + 1))
 }
 printf 'wait 20\n' >"$work/start.txt"
-# refused WHAT FOLDER TOLD [OPTION...]: the game must not start on FOLDER, and must say TOLD.
+# refused WHAT FOLDER TOLD [OPTION...]: the game must not start on FOLDER, and must say TOLD at once: within `patience`
+# seconds, 30 unless it is set.
 refused() {
-    local what=$1 folder=$2 told=$3 said
+    local what=$1 folder=$2 told=$3 said status=0
     shift 3
-    if said=$("$driver" --data-dir "$folder" "$@" "$work/start.txt" 2>&1); then
+    said=$(timeout "${patience:-30}" "$driver" --data-dir "$folder" "$@" "$work/start.txt" 2>&1) || status=$?
+    if ((status == 0)); then
         fail "the game started on $what"
+    elif ((status == 124)); then
+        fail "the game was still starting on $what after ${patience:-30} seconds"
     elif [[ $said != *"$told"* ]]; then
         fail "$what was told as: $said"
     fi
@@ -56,6 +60,19 @@ refused "a folder that another game has open" "$work/player" "Das Spiel ist scho
 rm -f "$work/player/lock"
 refused "a folder that another game has open, its lock removed" "$work/player" \
     "Das Spiel ist schon geöffnet und verwendet $work/player."
+# Preferences that are not a file are not read, and the refusal is in the device's language: a pipe would hold the start
+# for ever, and a device would fill the memory (hence the short wait).
+mv "$work/player/preferences.json" "$work/preferences.json"
+for kind in pipe device; do
+    case $kind in
+        pipe) mkfifo "$work/player/preferences.json" ;;
+        device) ln -s /dev/zero "$work/player/preferences.json" ;;
+    esac
+    patience=5 refused "a folder that another game has open, a $kind for its preferences" "$work/player" \
+        "게임이 이미 실행 중이고 $work/player 폴더를 쓰고 있어요." --language ko
+    rm "$work/player/preferences.json"
+done
+mv "$work/preferences.json" "$work/player/preferences.json"
 exec 3>&-
 wait
 
