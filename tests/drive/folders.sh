@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A data folder that the game may not write in, that a file stands in the way of, or that another game has open, is
 # named to the player in the game's own words and language, and the game ends cleanly; records that cannot be written,
-# in a protected folder or on a full disk, are told as what they are, once, and are written when they can be again.
+# in a protected folder, past the limit of a file's size or on a full disk, are told as what they are, once, and are
+# written when they can be again.
 #   tests/drive/folders.sh [FOLDER]      with the driver in DRIVER, or the release build's
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -142,24 +143,24 @@ printf 'until "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf 
 unprotect "$records"
 
 # A game that takes its commands as they come: `say` hands it lines, and `coins` waits until it has played them and
-# answers the player's coins, or nothing once it has stopped.
+# answers the player's coins, or nothing once it has stopped (and its pipes have gone).
 trap '' PIPE
-say() { printf '%s\n' "$@" >&"${game[1]}" 2>/dev/null || true; }
+say() { printf '%s\n' "$@" 2>/dev/null >&"${game[1]:-}" || true; }
 coins_of() { sed -n 's/.*"500":\([0-9]*\).*/\1/p'; }
 coins() {
     local line=
     say state
-    read -r line <&"${game[0]}" || true
+    read -r line <&"${game[0]:-}" 2>/dev/null || true
     coins_of <<<"$line"
 }
 # retried WHAT FOLDER TOLD FAULT MEND: coins are earned while FAULT keeps the records from being written, and the
 # player is told TOLD, once however many saves fail. MEND ends the fault; then the game is paused and killed, or quits.
-# Either way the next start has the coins.
+# Either way the next start has the coins. FAULT and MEND find the game's process in `driven`.
 retried() {
-    local what=$1 folder=$2 told=$3 fault=$4 mend=$5 then before after input
+    local what=$1 folder=$2 told=$3 fault=$4 mend=$5 then before after input driven
     for then in pause quit; do
-        # A game killed on purpose is no news.
-        coproc game { "$driver" --data-dir "$folder" - 2>"$work/retry.log"; } 2>/dev/null
+        coproc game { exec "$driver" --data-dir "$folder" - 2>"$work/retry.log"; } 2>/dev/null
+        driven=$game_PID
         before=$(coins)
         $fault
         say 'give 500 7' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0"
@@ -167,9 +168,10 @@ retried() {
         [[ -n $before && -n $after ]] || fail "$what, then a $then: $(grep -v '^\[' "$work/retry.log" | tail -1)"
         $mend
         [[ $then == quit ]] || say pause 'wait 1' die
-        input=${game[1]}
-        exec {input}>&-
-        wait "$game_PID" || true
+        input=${game[1]:-}
+        [[ -z $input ]] || exec {input}>&-
+        # A game killed on purpose is no news.
+        wait "$driven" 2>/dev/null || true
         after=$(printf 'state\n' | "$driver" --data-dir "$folder" - 2>/dev/null | coins_of)
         [[ -n $before && $after == $((before + 8)) ]] ||
             fail "$what, then a $then: the coins went from $before to $after"
@@ -178,6 +180,12 @@ retried() {
 retried "records in a folder that cannot be written" "$work/player" \
     "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf nicht in seinen Ordner schreiben." \
     "protect $records" "unprotect $records"
+
+# The same past the limit of a file's size, which is a full disk to the game, and no reason to stop.
+limit() { prlimit --pid "$driven" --fsize="$1" 2>/dev/null || true; }
+retried "records past the limit of a file's size" "$work/player" \
+    "Dein Fortschritt konnte nicht gespeichert werden. Prüfe den freien Speicher." "limit 0:unlimited" \
+    "limit unlimited:unlimited"
 
 # The same on a full disk, where a small one can be made for the purpose.
 if mkdir -p "$work/disk" && mount -t tmpfs -o size=$(($(du -sk "$work/player" | cut -f1) * 2 + 8192))k tmpfs \

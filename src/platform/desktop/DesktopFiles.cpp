@@ -31,7 +31,8 @@ fs::path UnfinishedOf(const fs::path& file) {
 
 FileProblem ProblemOf(std::error_code error) {
     using enum std::errc;
-    if (error == no_space_on_device || error.value() == EDQUOT) return FileProblem::NoSpace;
+    // A file past the size that the system allows the game is as a full disk to the player.
+    if (error == no_space_on_device || error.value() == EDQUOT || error == file_too_large) return FileProblem::NoSpace;
     if (error == permission_denied || error == operation_not_permitted || error == read_only_file_system)
         return FileProblem::NotPermitted;
     return FileProblem::Other;
