@@ -46,13 +46,18 @@ touch "$work/file"
 refused "a folder below a file" "$work/file/data" \
     "Le jeu ne peut pas enregistrer ta progression dans $work/file/data, car il ne peut pas y créer" --language fr
 
-# A folder that cannot be written, in the language chosen there before.
+# A folder that cannot be written, in the language chosen there before: with its lock, which the game has made before
+# and can open, and without.
 "$driver" --data-dir "$work/player" --language de "$work/start.txt" >/dev/null
-protect "$work/player"
 lock=$work/player/lock
-rm -f "$lock" 2>/dev/null || { unprotect "$work/player"; rm -f "$lock"; protect "$work/player"; }
-refused "a folder that it cannot write" "$work/player" "Das Spiel darf nicht in $work/player schreiben" --language ko
-unprotect "$work/player"
+for with in lock "no lock"; do
+    [[ $with == lock ]] || rm -f "$lock"
+    protect "$work/player"
+    refused "a folder that it cannot write, with $with" "$work/player" "Das Spiel darf nicht in $work/player schreiben" \
+        --language ko
+    unprotect "$work/player"
+done
+
 
 # A folder that another game has open.
 exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)

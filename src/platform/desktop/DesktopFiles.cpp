@@ -56,6 +56,17 @@ fs::path Normal(const fs::path& folder) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
+/// Makes a file in the open `folder`, named `path`, and removes it: a folder that takes no new file still opens those
+/// that are there, the lock among them, and the game would start only to lose what is played. Under a name that List
+/// never shows, should a crash leave it.
+void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
+    const fs::path probe = UnfinishedOf(path / "lock");
+    const fs::path name = probe.filename();
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT) Throw("replace", probe);
+    const FileDescriptor made(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, probe);
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Throw("remove", probe);
+}
+
 void WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
@@ -90,6 +101,7 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
     : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
     Lock();
+    ProveWritable(*_folderLock, _dataFolder);
     if (!FileExists(_dataFolder / JournalName)) return;
     try {
         Commit();
