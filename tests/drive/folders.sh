@@ -46,6 +46,20 @@ touch "$work/file"
 refused "a folder below a file" "$work/file/data" \
     "Le jeu ne peut pas enregistrer ta progression dans $work/file/data, car il ne peut pas y créer" --language fr
 
+# A path through a link leads where the system takes it: a data folder that is a link is the folder it leads to, and
+# one up from a link is in that folder's parent. The game plays there, and leaves nothing unfinished.
+mkdir -p "$work/far/inner" "$work/near"
+ln -s "$work/far/inner" "$work/near/link"
+for path in near/link:inner near/link/../linked:linked; do
+    if ! (cd "$work" && "$driver" --data-dir "${path%:*}" "$work/start.txt" >/dev/null 2>"$work/linked.log"); then
+        fail "the data folder ${path%:*}: $(grep -v '^\[' "$work/linked.log" | tail -1)"
+    elif [[ ! -s $work/far/${path#*:}/device-id || -e $work/near/linked || ! -L $work/near/link ]]; then
+        fail "the data folder ${path%:*} is not $work/far/${path#*:}"
+    elif [[ -n $(find "$work/far" -name '*.unfinished') ]]; then
+        fail "the data folder ${path%:*}: the game left $(find "$work/far" -name '*.unfinished')"
+    fi
+done
+
 # A folder that cannot be written, in the language chosen there before: with its lock, which the game has made before
 # and can open, and without.
 "$driver" --data-dir "$work/player" --language de "$work/start.txt" >/dev/null
@@ -57,7 +71,6 @@ for with in lock "no lock"; do
         --language ko
     unprotect "$work/player"
 done
-
 
 # A folder that another game has open.
 exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)

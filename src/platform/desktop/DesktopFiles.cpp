@@ -50,10 +50,16 @@ fs::path MakeFolder(const fs::path& folder) {
     return folder;
 }
 
-/// Without "." and "..", and without a trailing separator, so that names inside it compare as they should.
+/// Without "." and "..", and without a trailing separator, so that names inside it compare as they should. ".." goes
+/// up from where a link leads, as the system takes it; the folder itself keeps its name, link or not.
 fs::path Normal(const fs::path& folder) {
-    const fs::path normal = folder.lexically_normal();
-    return normal.has_filename() ? normal : normal.parent_path();
+    const fs::path whole = folder.has_filename() ? folder : folder.parent_path();
+    const fs::path name = whole.filename();
+    const bool named = !name.empty() && name != "." && name != "..";
+    std::error_code error;
+    const fs::path normal = named ? fs::canonical(whole.parent_path(), error) / name : fs::canonical(whole, error);
+    if (error) Throw("open", folder, error);
+    return normal;
 }
 
 /// Makes a file in the open `folder`, named `path`, and removes it: a folder that takes no new file still opens those
