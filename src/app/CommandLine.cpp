@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -29,6 +30,9 @@ void CommandLine::ExpectEnd() const {
 }
 
 int RunProgram(std::string_view name, int count, char** words, void (*run)(CommandLine&)) {
+    // A write past the size that the system allows a file fails as a write to a full disk does, and is handled so,
+    // rather than ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         CommandLine line({words + std::min(count, 1), words + count});
         run(line);

@@ -31,7 +31,8 @@ private:
     std::vector<std::string> _words;
 };
 
-/// The body of a `main`: an error becomes one line and an exit status, 2 for wrong usage and 1 for anything else.
+/// The body of a `main`: an error becomes one line and an exit status, 2 for wrong usage and 1 for anything else. A
+/// write past the limit of a file's size fails, rather than ending the program.
 int RunProgram(std::string_view name, int count, char** words, void (*run)(CommandLine&));
 
 }  // namespace Orvane

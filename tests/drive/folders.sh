@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A data folder that the game may not write in, that a file stands in the way of, or that another game has open, is
 # named to the player in the game's own words and language, and the game ends cleanly; records that cannot be written,
-# in a protected folder or on a full disk, are told as what they are, once, and are written when they can be again.
+# in a protected folder, past the limit of a file's size or on a full disk, are told as what they are, once, and are
+# written when they can be again.
 #   tests/drive/folders.sh [FOLDER]      with the driver in DRIVER, or the release build's
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,12 +20,16 @@ fail() {
     failures=$((failures + 1))
 }
 printf 'wait 20\n' >"$work/start.txt"
-# refused WHAT FOLDER TOLD [OPTION...]: the game must not start on FOLDER, and must say TOLD.
+# refused WHAT FOLDER TOLD [OPTION...]: the game must not start on FOLDER, and must say TOLD at once: within `patience`
+# seconds, 30 unless it is set.
 refused() {
-    local what=$1 folder=$2 told=$3 said
+    local what=$1 folder=$2 told=$3 said status=0
     shift 3
-    if said=$("$driver" --data-dir "$folder" "$@" "$work/start.txt" 2>&1); then
+    said=$(timeout "${patience:-30}" "$driver" --data-dir "$folder" "$@" "$work/start.txt" 2>&1) || status=$?
+    if ((status == 0)); then
         fail "the game started on $what"
+    elif ((status == 124)); then
+        fail "the game was still starting on $what after ${patience:-30} seconds"
     elif [[ $said != *"$told"* ]]; then
         fail "$what was told as: $said"
     fi
@@ -41,13 +46,31 @@ touch "$work/file"
 refused "a folder below a file" "$work/file/data" \
     "Le jeu ne peut pas enregistrer ta progression dans $work/file/data, car il ne peut pas y créer" --language fr
 
-# A folder that cannot be written, in the language chosen there before.
+# A path through a link leads where the system takes it: a data folder that is a link is the folder it leads to, and
+# one up from a link is in that folder's parent. The game plays there, and leaves nothing unfinished.
+mkdir -p "$work/far/inner" "$work/near"
+ln -s "$work/far/inner" "$work/near/link"
+for path in near/link:inner near/link/../linked:linked; do
+    if ! (cd "$work" && "$driver" --data-dir "${path%:*}" "$work/start.txt" >/dev/null 2>"$work/linked.log"); then
+        fail "the data folder ${path%:*}: $(grep -v '^\[' "$work/linked.log" | tail -1)"
+    elif [[ ! -s $work/far/${path#*:}/device-id || -e $work/near/linked || ! -L $work/near/link ]]; then
+        fail "the data folder ${path%:*} is not $work/far/${path#*:}"
+    elif [[ -n $(find "$work/far" -name '*.unfinished') ]]; then
+        fail "the data folder ${path%:*}: the game left $(find "$work/far" -name '*.unfinished')"
+    fi
+done
+
+# A folder that cannot be written, in the language chosen there before: with its lock, which the game has made before
+# and can open, and without.
 "$driver" --data-dir "$work/player" --language de "$work/start.txt" >/dev/null
-protect "$work/player"
 lock=$work/player/lock
-rm -f "$lock" 2>/dev/null || { unprotect "$work/player"; rm -f "$lock"; protect "$work/player"; }
-refused "a folder that it cannot write" "$work/player" "Das Spiel darf nicht in $work/player schreiben" --language ko
-unprotect "$work/player"
+for with in lock "no lock"; do
+    [[ $with == lock ]] || rm -f "$lock"
+    protect "$work/player"
+    refused "a folder that it cannot write, with $with" "$work/player" "Das Spiel darf nicht in $work/player schreiben" \
+        --language ko
+    unprotect "$work/player"
+done
 
 # A folder that another game has open.
 exec 3> >("$driver" --data-dir "$work/player" - >/dev/null 2>&1)
@@ -56,6 +79,19 @@ refused "a folder that another game has open" "$work/player" "Das Spiel ist scho
 rm -f "$work/player/lock"
 refused "a folder that another game has open, its lock removed" "$work/player" \
     "Das Spiel ist schon geöffnet und verwendet $work/player."
+# Preferences that are not a file are not read, and the refusal is in the device's language: a pipe would hold the start
+# for ever, and a device would fill the memory (hence the short wait).
+mv "$work/player/preferences.json" "$work/preferences.json"
+for kind in pipe device; do
+    case $kind in
+        pipe) mkfifo "$work/player/preferences.json" ;;
+        device) ln -s /dev/zero "$work/player/preferences.json" ;;
+    esac
+    patience=5 refused "a folder that another game has open, a $kind for its preferences" "$work/player" \
+        "게임이 이미 실행 중이고 $work/player 폴더를 쓰고 있어요." --language ko
+    rm "$work/player/preferences.json"
+done
+mv "$work/preferences.json" "$work/player/preferences.json"
 exec 3>&-
 wait
 
@@ -184,24 +220,24 @@ printf 'until "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf 
 unprotect "$records"
 
 # A game that takes its commands as they come: `say` hands it lines, and `coins` waits until it has played them and
-# answers the player's coins, or nothing once it has stopped.
+# answers the player's coins, or nothing once it has stopped (and its pipes have gone).
 trap '' PIPE
-say() { printf '%s\n' "$@" >&"${game[1]}" 2>/dev/null || true; }
+say() { printf '%s\n' "$@" 2>/dev/null >&"${game[1]:-}" || true; }
 coins_of() { sed -n 's/.*"500":\([0-9]*\).*/\1/p'; }
 coins() {
     local line=
     say state
-    read -r line <&"${game[0]}" || true
+    read -r line <&"${game[0]:-}" 2>/dev/null || true
     coins_of <<<"$line"
 }
 # retried WHAT FOLDER TOLD FAULT MEND: coins are earned while FAULT keeps the records from being written, and the
 # player is told TOLD, once however many saves fail. MEND ends the fault; then the game is paused and killed, or quits.
-# Either way the next start has the coins.
+# Either way the next start has the coins. FAULT and MEND find the game's process in `driven`.
 retried() {
-    local what=$1 folder=$2 told=$3 fault=$4 mend=$5 then before after input
+    local what=$1 folder=$2 told=$3 fault=$4 mend=$5 then before after input driven
     for then in pause quit; do
-        # A game killed on purpose is no news.
-        coproc game { "$driver" --data-dir "$folder" - 2>"$work/retry.log"; } 2>/dev/null
+        coproc game { exec "$driver" --data-dir "$folder" - 2>"$work/retry.log"; } 2>/dev/null
+        driven=$game_PID
         before=$(coins)
         $fault
         say 'give 500 7' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0"
@@ -209,9 +245,10 @@ retried() {
         [[ -n $before && -n $after ]] || fail "$what, then a $then: $(grep -v '^\[' "$work/retry.log" | tail -1)"
         $mend
         [[ $then == quit ]] || say pause 'wait 1' die
-        input=${game[1]}
-        exec {input}>&-
-        wait "$game_PID" || true
+        input=${game[1]:-}
+        [[ -z $input ]] || exec {input}>&-
+        # A game killed on purpose is no news.
+        wait "$driven" 2>/dev/null || true
         after=$(printf 'state\n' | "$driver" --data-dir "$folder" - 2>/dev/null | coins_of)
         [[ -n $before && $after == $((before + 8)) ]] ||
             fail "$what, then a $then: the coins went from $before to $after"
@@ -220,6 +257,12 @@ retried() {
 retried "records in a folder that cannot be written" "$work/player" \
     "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel darf nicht in seinen Ordner schreiben." \
     "protect $records" "unprotect $records"
+
+# The same past the limit of a file's size, which is a full disk to the game, and no reason to stop.
+limit() { prlimit --pid "$driven" --fsize="$1" 2>/dev/null || true; }
+retried "records past the limit of a file's size" "$work/player" \
+    "Dein Fortschritt konnte nicht gespeichert werden. Prüfe den freien Speicher." "limit 0:unlimited" \
+    "limit unlimited:unlimited"
 
 # The same on a full disk, where a small one can be made for the purpose.
 if mkdir -p "$work/disk" && mount -t tmpfs -o size=$(($(du -sk "$work/player" | cut -f1) * 2 + 8192))k tmpfs \

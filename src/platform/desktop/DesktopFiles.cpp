@@ -39,7 +39,8 @@ fs::path UnfinishedOf(const fs::path& file) {
 
 FileProblem ProblemOf(std::error_code error) {
     using enum std::errc;
-    if (error == no_space_on_device || error.value() == EDQUOT) return FileProblem::NoSpace;
+    // A file past the size that the system allows the game is as a full disk to the player.
+    if (error == no_space_on_device || error.value() == EDQUOT || error == file_too_large) return FileProblem::NoSpace;
     if (error == permission_denied || error == operation_not_permitted || error == read_only_file_system)
         return FileProblem::NotPermitted;
     return FileProblem::Other;
@@ -57,10 +58,27 @@ fs::path MakeFolder(const fs::path& folder) {
     return folder;
 }
 
-/// Without "." and "..", and without a trailing separator, so that names inside it compare as they should.
+/// Without "." and "..", and without a trailing separator, so that names inside it compare as they should. ".." goes
+/// up from where a link leads, as the system takes it; the folder itself keeps its name, link or not.
 fs::path Normal(const fs::path& folder) {
-    const fs::path normal = folder.lexically_normal();
-    return normal.has_filename() ? normal : normal.parent_path();
+    const fs::path whole = folder.has_filename() ? folder : folder.parent_path();
+    const fs::path name = whole.filename();
+    const bool named = !name.empty() && name != "." && name != "..";
+    std::error_code error;
+    const fs::path normal = named ? fs::canonical(whole.parent_path(), error) / name : fs::canonical(whole, error);
+    if (error) Throw("open", folder, error);
+    return normal;
+}
+
+/// Makes a file in the open `folder`, named `path`, and removes it: a folder that takes no new file still opens those
+/// that are there, the lock among them, and the game would start only to lose what is played. Under a name that List
+/// never shows, should a crash leave it.
+void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
+    const fs::path probe = UnfinishedOf(path / "lock");
+    const fs::path name = probe.filename();
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT) Throw("replace", probe);
+    const FileDescriptor made(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, probe);
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Throw("remove", probe);
 }
 
 void WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
@@ -223,6 +241,7 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
     : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
     Lock();
+    ProveWritable(*_folderLock, _dataFolder);
     if (!FileExists(_dataFolder / JournalName)) return;
     try {
         Commit();

@@ -108,9 +108,7 @@ void FilePreferences::Save() {
 }
 
 void FilePreferences::Load() {
-    // Settings, counters and the cached policy documents, which are the bulk of it.
-    constexpr std::size_t PreferencesBytes = 4 << 20;
-    LoadOrSetAside(_files, _path, PreferencesBytes, [this](const Json& file) {
+    LoadOrSetAside(_files, _path, FileBytes, [this](const Json& file) {
         decltype(_values) values;
         for (const auto& [key, value] : file.At(Sections[0]).Members()) values[key] = value.AsInt();
         for (const auto& [key, value] : file.At(Sections[1]).Members()) values[key] = value.AsFloat();

@@ -14,6 +14,9 @@ namespace Orvane::Platform {
 /// Preferences kept in preferences.json in the data folder. A burst of changes costs one write.
 class FilePreferences final : public IPreferences {
 public:
+    /// The most that the file may hold: settings, counters and the cached policy documents, which are the bulk of it.
+    static constexpr std::size_t FileBytes = 4 << 20;
+
     explicit FilePreferences(IFiles& files);
     /// Saves what was changed while the engine shut down, or everything when the file has gone.
     ~FilePreferences() override;
