@@ -376,6 +376,11 @@ TEST_F(DeviceTest, ALockRemovedOrReplacedLetsNoSecondGameIn) {
     EXPECT_TRUE(fs::is_symlink(DataFolder() / "lock.damaged-2"));
     EXPECT_FALSE(fs::exists(TempFolder() / "outside")) << "a link is not followed out of the folder";
     EXPECT_THROW(DesktopPlatform{options}, DataFolderInUse);
+
+    // Nor does a folder where a start tries a new file of its own keep the game from starting.
+    fs::create_directories(DataFolder() / "lock.unfinished/inside");
+    Restart();
+    EXPECT_FALSE(fs::exists(DataFolder() / "lock.unfinished"));
 }
 
 TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameComesBackWithTheSameIdentity) {

@@ -70,17 +70,6 @@ fs::path Normal(const fs::path& folder) {
     return normal;
 }
 
-/// Makes a file in the open `folder`, named `path`, and removes it: a folder that takes no new file still opens those
-/// that are there, the lock among them, and the game would start only to lose what is played. Under a name that List
-/// never shows, should a crash leave it.
-void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
-    const fs::path probe = UnfinishedOf(path / "lock");
-    const fs::path name = probe.filename();
-    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT) Throw("replace", probe);
-    const FileDescriptor made(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, probe);
-    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Throw("remove", probe);
-}
-
 void WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
@@ -118,6 +107,17 @@ void RemoveTree(int folder, const fs::path& name, const fs::path& path) {
         }
     }
     if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) Throw("remove", path);
+}
+
+/// Makes a file in the open `folder`, named `path`, and removes it: a folder that takes no new file still opens those
+/// that are there, the lock among them, and the game would start only to lose what is played. Under a name that List
+/// never shows, should a crash leave it; whatever else has that name is removed first.
+void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
+    const fs::path probe = UnfinishedOf(path / "lock");
+    const fs::path name = probe.filename();
+    RemoveTree(folder.Get(), name, probe);
+    const FileDescriptor made(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, probe);
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Throw("remove", probe);
 }
 
 /// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
