@@ -7,9 +7,11 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Overlaps.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
+#include "gameplay/pools/ObjectPooler.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -26,17 +28,25 @@ Node* NamedAbove(Node* node, std::string_view path) {
     return node && (!nested || NamedAbove(node->Parent(), path.substr(0, slash))) ? node : nullptr;
 }
 
-/// In the world; a text counts with its letters, since its node may have no size.
+/// In the world; a text counts with its letters, since its node may have no size, and a sprite on the board without
+/// a rectangle with the picture's size round its place.
 Rect BoundsOf(const DrawItem& item) {
-    const auto* text = dynamic_cast<const Text*>(item.visual);
-    return item.placement.transform.Bounds(text ? text->TextBounds() : item.placement.rect);
+    if (const auto* text = dynamic_cast<const Text*>(item.visual))
+        return item.placement.transform.Bounds(text->TextBounds());
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.visual);
+        sprite && sprite->sprite && item.placement.rect.IsEmpty()) {
+        const Vec2 half = sprite->sprite.WorldSize() / 2;
+        return item.placement.transform.Bounds({-half, half});
+    }
+    return item.placement.transform.Bounds(item.placement.rect);
 }
 
 /// What counts in the overlap check: a text's letters, a button's rectangle, or a picture that may cover a text.
 struct Mark {
     const DrawItem* item;
     Rect bounds;
-    enum class Kind { Text, Button, Picture } kind;
+    /// A board picture is a sprite on the board, where no text lies on another thing's art.
+    enum class Kind { Text, Button, Picture, BoardPicture } kind;
     const Canvas* canvas;
 };
 
@@ -50,7 +60,10 @@ bool MeantToOverlap(const Node& node) {
 }
 
 bool Related(const Node& one, const Node& other) {
-    return one.IsWithin(other) || other.IsWithin(one);
+    if (one.IsWithin(other) || other.IsWithin(one)) return true;
+    // The parts of one thing on the board, as a block's number and its slab.
+    const Pooled* piece = one.FindInParents<Pooled>();
+    return piece && piece == other.FindInParents<Pooled>();
 }
 
 /// The buttons a press would reach from `node`, each nearest first: a text on a slab belongs to the slab's button.
@@ -106,6 +119,9 @@ std::vector<Overlap> Sight::Overlaps() const {
         } else if (const auto* image = dynamic_cast<const Image*>(item.visual);
                    image && image->color.a * item.alpha >= FaintestCover) {
             marks.push_back({&item, bounds, Mark::Kind::Picture, canvas});
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.visual);
+                   sprite && !canvas && sprite->color.a * item.alpha >= FaintestCover) {
+            marks.push_back({&item, bounds, Mark::Kind::BoardPicture, canvas});
         }
     }
 
@@ -116,6 +132,10 @@ std::vector<Overlap> Sight::Overlaps() const {
             using enum Mark::Kind;
             // A picture counts only over a text drawn before it; a button is its own picture.
             if (first->kind == Picture || (second->kind == Picture && first->kind != Text)) continue;
+            // On the board a sprite counts with the text of another thing, drawn before it or after.
+            if ((first->kind == BoardPicture || second->kind == BoardPicture) && first->kind != Text &&
+                second->kind != Text)
+                continue;
             if (first->canvas != second->canvas) continue;
             const Node& one = first->item->visual->GetNode();
             const Node& other = second->item->visual->GetNode();

@@ -194,18 +194,20 @@ Task<> BallManager::BallBooster() {
 void BallManager::MovePrisonBall(Vec2 position, int count) {
     int& released = GM::Inst().PrisonBallUseCount;
     const int first = std::exchange(released, released + count);
-    _releases.push_back(ReleaseFromPrison(position, first, std::min(released, first + MostBallsShownLeavingPrison)));
+    _releases.push_back(ReleaseFromPrison(position, first, released));
     // Prisons that held every ball had stopped the play; with them empty, the volley can come to its end.
     if (GM& gm = GM::Inst(); gm.IsShootTrigger && gm.PrisonBallCount == 0) gm.CanPlay = true;
 }
 
 Task<> BallManager::ReleaseFromPrison(Vec2 position, int first, int end) {
-    // Balls are all alike, so any that is out of sight and not waiting for its launch can play the part.
-    for (int i = first; i < std::min(end, BallCount()) && !_isRetrieve; ++i) {
+    // Balls are all alike, so any that is out of sight and not waiting for its launch can play the part. Only the
+    // first and the last of the release stay on the ground; the rest drop and are gone, as they are counted anyway.
+    const int shownEnd = std::min({end, first + MostBallsShownLeavingPrison, BallCount()});
+    for (int i = first; i < shownEnd && !_isRetrieve; ++i) {
         Ball& ball = *_balls[i];
         if (ball.GetNode().IsActive() || (_isLaunch && i >= _launchIndex)) continue;
         ball.RB().SetPosition(position);
-        ball.Move({position.x, _launchPoint.y}, true);
+        ball.Move({position.x, _launchPoint.y}, i == first || i == end - 1);
         co_await Delay(0.01f);
     }
 }

@@ -41,7 +41,10 @@ void UIToggleItemIndicatorController::RefreshUI() {
     const bool locked = ItemUnlockUtils::IsLocked(_itemId);
     view.SetVisibleLock(locked);
     view.SetLockText(Localize("Common_UnlockLevel_Info", ItemUnlockUtils::UnlockLevel(_itemId)));
+    // A boost that is not yet the player's shows its lock alone, though a buff would make it unlimited.
     view.SetVisibleDefaultType(!locked);
+    view.SetVisibleDoubleType(!locked);
+    view.SetVisibleBuffType(!locked);
 
     const bool counted = !locked && !IsHaveBuff();
     view.SetVisiblePlusIcon(counted && _model->Amount() <= 0);

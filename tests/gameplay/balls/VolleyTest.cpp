@@ -1,3 +1,6 @@
+#include <set>
+#include <span>
+
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -240,6 +243,40 @@ TEST_F(VolleyTest, BallsThatAPrisonDroppedWalkHomeAtTheEndOfTheTurn) {
     ASSERT_TRUE(AwaitTurn());
     EXPECT_EQ(away(), 0);
     EXPECT_EQ(std::ranges::count_if(Balls().LBall(), [](const Ball* ball) { return ball->GetNode().IsActive(); }), 1);
+}
+
+TEST_F(VolleyTest, APrisonLeavesTheFirstAndLastBallOfItsReleaseInSightAndEveryBallCounts) {
+    // Six of eight held; the first ball up is caught by the prison it breaks, and the seven drop together.
+    StartRun({.Line = 5,
+              .BallCount = 8,
+              .SaveDatas = {At(Define::SpecialBlock::Prison, {3, 5}, 1, 6), At(NormalBlock::Block, {0, 1}, 900)}});
+    const std::vector<Ball*> balls(Balls().LBall().begin(), Balls().LBall().end());
+    const std::span dropped = std::span(balls).first(7);
+    const float ground = balls[0]->RB().Position().y;
+    std::set<const Ball*> fell;
+    std::vector<Ball*> resting;
+    Shoot(90);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const Ball* ball : dropped)
+                if (ball->RB().Position().y > ground + 1) fell.insert(ball);
+            if (fell.size() < dropped.size() ||
+                std::ranges::any_of(dropped, [&](const Ball* ball) { return ball->RB().Position().y > ground + 1; }))
+                return false;
+            std::ranges::copy_if(dropped, std::back_inserter(resting),
+                                 [](const Ball* ball) { return ball->GetNode().IsActive(); });
+            return true;
+        },
+        10));
+    EXPECT_TRUE(GM::Inst().IsFiring()) << "the volley is still under way";
+    EXPECT_EQ(resting, (std::vector{balls[0], balls[6]}));
+
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_EQ(Balls().BallCount(), 8);
+    EXPECT_EQ(Balls().CountText().GetText(), "x8");
+    EXPECT_EQ(std::ranges::count_if(balls, [](const Ball* ball) { return ball->GetNode().IsActive(); }), 1);
+    ASSERT_TRUE(PlayTurn(60));
+    EXPECT_EQ(GM::Inst().Line(), 7) << "all eight fly and come back";
 }
 
 TEST_F(VolleyTest, TheInvincibleBallDestroysItsPathAndMovesNoRow) {

@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/balls/BallManager.h"
 #include "platform/Preferences.h"
 #include "services/items/ItemModel.h"
 #include "support/engine/Finger.h"
@@ -70,6 +73,29 @@ TEST_F(ItemKindsTest, ItsLessonKeepsAnItemArmedUntilTheVolley) {
         Prefs::SetInt("itemTutorial", 0);
         Finger::Tap(Slot(kind));
         EXPECT_FALSE(Armed(kind)) << EnumName(kind);
+    }
+}
+
+TEST_F(ItemKindsTest, ThePlacedPadKeepsClearOfTheBallCountWhereverTheLauncherStands) {
+    // The pad lies half a column aside, so the count is always under one end of it.
+    for (const float launchX : {-60.f, -20.f, 0.f, 4.f, 60.f}) {
+        SaveData run{
+            .Line = BoardValue(Define::InfinityModeActionItem_UnlockLv), .BallCount = 30, .FirstBallPosX = launchX};
+        for (const Cell cell : {Cell{1, 1}, {5, 3}})
+            run.SaveDatas.push_back({.PosX = cell.x, .PosY = cell.y, .Hp = 500, .MaxHp = 500});
+        StartRun(run);
+        StepSeconds(0.5f);
+        Finger::Tap(Slot(BouncePad));
+        StepSeconds(0.5f);
+        ASSERT_TRUE(GM::Inst().IsBouncePad) << launchX;
+
+        const Node& count = GM::Inst().Balls().CountText().GetNode();
+        const Rect letters = count.WorldTransform().Bounds(count.Get<Text>().TextBounds());
+        const auto& pad = Scenes::Find("bouncePad")->FindInChildren<SpriteRenderer>()->GetNode();
+        const Vec2 size = pad.Get<SpriteRenderer>().sprite.WorldSize();
+        const Rect art = pad.WorldTransform().Bounds({-size / 2, size / 2});
+        EXPECT_TRUE(letters.Intersection(art).IsEmpty())
+            << "at " << launchX << " the count reaches " << letters.max.y << ", the pad down to " << art.min.y;
     }
 }
 
