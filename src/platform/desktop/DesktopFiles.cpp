@@ -120,6 +120,11 @@ void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
     if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Throw("remove", probe);
 }
 
+FileError TooMuchToCopy(const fs::path& path) {
+    return FileError(fmt::format("Cannot keep a copy of what {} leads to: it holds far more than a player's records",
+                                 path.string()));
+}
+
 /// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
 /// links too, and the folders in it that are not links. Pipes, devices and whatever else a read would not take are
 /// left behind.
@@ -137,13 +142,13 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         const fs::path each = path / name;
-        if (budget.entries-- == 0) Throw("copy", path, std::make_error_code(std::errc::file_too_large));
+        if (budget.entries-- == 0) throw TooMuchToCopy(path);
         struct stat status{};
         if (fstatat(from.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
             struct stat copy{};
             if (fstat(to.Get(), &copy) == 0 && copy.st_dev == status.st_dev && copy.st_ino == status.st_ino)
                 continue;  // The copy itself, where the link led to the folder that holds it.
-            if (budget.depth == 0) Throw("copy", each, std::make_error_code(std::errc::file_too_large));
+            if (budget.depth == 0) throw TooMuchToCopy(path);
             if (mkdirat(to.Get(), entry->d_name, S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", each);
             --budget.depth;
             CopyFolder(FileDescriptor(from, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each),
@@ -167,8 +172,7 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
         while (const ssize_t count = read(source->Get(), buffer.data(), buffer.size())) {
             if (count < 0 && errno != EINTR) Throw("read", each);
             if (count <= 0) continue;
-            if (static_cast<std::uintmax_t>(count) > budget.bytes)
-                Throw("copy", path, std::make_error_code(std::errc::file_too_large));
+            if (static_cast<std::uintmax_t>(count) > budget.bytes) throw TooMuchToCopy(path);
             budget.bytes -= count;
             WriteAll(target, std::string_view(buffer.data(), count), each);
         }
