@@ -245,7 +245,7 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
     : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
     Lock();
-    ProveWritable(*_folderLock, _dataFolder);
+    ProveWritable(_folderLock.value(), _dataFolder);
     if (!FileExists(_dataFolder / JournalName)) return;
     try {
         Commit();
