@@ -245,7 +245,8 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
     : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
     Lock();
-    ProveWritable(_folderLock.value(), _dataFolder);
+    // Lock holds the folder open, or has thrown.
+    if (_folderLock) ProveWritable(*_folderLock, _dataFolder);
     if (!FileExists(_dataFolder / JournalName)) return;
     try {
         Commit();
