@@ -20,6 +20,9 @@ enum class FileProblem {
     /// The data folder was removed while the game ran and another game has made it its own since: nothing more is
     /// written there while this game runs.
     TakenByAnotherGame,
+    /// A folder of the game's is a link to a folder that the game cannot use: gone, such as a disk that is not plugged
+    /// in, out of reach, or far larger than a player's records.
+    UnusableLink,
 };
 
 /// A file could not be read, written or removed. The message names it.

@@ -190,6 +190,24 @@ for kind in "${kinds[@]}"; do
         fail "a record folder that is a link: the game wrote where it leads"
 done
 
+# A record folder linked to a disk that is not plugged in is left as it is: the game says why it cannot save, and finds
+# the records once the disk is back.
+rm -rf "$work/case" "$work/elsewhere" "$work/unplugged"
+cp -a "$work/moved" "$work/case"
+# Coins earned since the cloud's copies went up are on that disk alone.
+printf 'until UIHome 30\ngive 500 5\nwait 3\n' >"$work/newer.txt"
+"$driver" --data-dir "$work/case" "$work/newer.txt" >/dev/null 2>&1
+records=$(find "$work/case" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}')
+mv "$records" "$work/unplugged"
+ln -s "$work/elsewhere" "$records"
+printf 'until "Your progress could not be saved. Its folder is a link*" 30\n' >"$work/unplugged.txt"
+"$driver" --data-dir "$work/case" "$work/unplugged.txt" >/dev/null 2>"$work/case.log" ||
+    fail "a record folder linked to a disk that is not there: $(grep -v '^\[' "$work/case.log" | tail -1)"
+mv "$work/unplugged" "$work/elsewhere"
+after=$("$driver" --data-dir "$work/case" "$work/look.txt" 2>/dev/null | progress)
+[[ $after == '"stageLevel":17 "500":1305 "6010":21 ' ]] ||
+    fail "a record folder linked to a disk that is not there: once it is back, the game started with $after"
+
 # A data folder removed under a game, and made again by another that has quit since, stays the other player's: the
 # first game writes nothing more there, and tells its player so, once.
 rm -rf "$work/taken"

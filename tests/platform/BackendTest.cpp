@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -8,6 +11,7 @@
 
 namespace Orvane::Platform {
 namespace {
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -195,6 +199,17 @@ TEST_F(BackendTest, ReportsAndUnhandledErrorsReachTheCrashLog) {
     const std::string log = Service<IFiles>::Get().Read(DataFolder() / "crashes.log", 1 << 20);
     EXPECT_THAT(log, HasSubstr(" non-fatal odd ball\n"));
     EXPECT_THAT(log, HasSubstr(" fatal nobody caught this\n"));
+
+    // A link planted in the log's place leads no line out of the folder, nor does a pipe hold the game up.
+    const fs::path file = DataFolder() / "crashes.log", outside = TempFolder() / "outside";
+    std::ofstream(outside) << "not the game's";
+    fs::remove(file);
+    fs::create_symlink(outside, file);
+    Service<ICrashReporter>::Get().ReportNonFatal("through a link");
+    EXPECT_EQ(Service<IFiles>::Get().Read(outside, 1 << 20), "not the game's");
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    Service<ICrashReporter>::Get().ReportNonFatal("into a pipe");
 }
 
 }  // namespace

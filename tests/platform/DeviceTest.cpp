@@ -244,7 +244,6 @@ TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgre
         {"a file", [&] { std::ofstream(records) << "x"; }, {}},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(records.c_str(), S_IRUSR | S_IWUSR), 0); }, {}},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", records); }, {}},
-        {"a link to nothing", [&] { fs::create_symlink(outside / "none", records); }, {}},
         {"a link to a folder moved to another disk",
          [&] {
              fs::create_directories(moved / "deeper");
@@ -274,16 +273,47 @@ TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgre
         EXPECT_FALSE(fs::exists(moved / "a")) << "nothing is written where the link led";
     }
 
+    const auto problem = [&] {
+        try {
+            Files().Write(records / "a", "new");
+        } catch (const FileError& error) {
+            return error.Problem();
+        }
+        return FileProblem::Other;
+    };
+    // A link to a disk that is not plugged in stays as it is, and the write fails for it: the records there are the
+    // player's all the same, once the disk is back.
+    fs::remove_all(records);
+    fs::remove_all(outside);
+    fs::create_directories(moved);
+    std::ofstream(moved / "kept") << "mine";
+    fs::rename(outside, TempFolder() / "unplugged");
+    fs::create_directory_symlink(moved, records);
+    EXPECT_EQ(problem(), FileProblem::UnusableLink);
+    EXPECT_TRUE(fs::is_symlink(records));
+    fs::rename(TempFolder() / "unplugged", outside);
+    Files().Write(records / "a", "new");
+    EXPECT_EQ(Files().Read(records / "kept", 1 << 20), "mine");
+
     // A link to far more than a player's records, such as the whole disk, is no record folder, and stays as it is.
     fs::remove_all(records);
     fs::remove_all(outside);
     fs::create_directories(moved);
     for (int file = 0; file < 5000; ++file) std::ofstream(moved / std::to_string(file));
     fs::create_directory_symlink(moved, records);
-    EXPECT_THROW(Files().Write(records / "a", "new"), FileError);
+    EXPECT_EQ(problem(), FileProblem::UnusableLink);
     EXPECT_TRUE(fs::is_symlink(records));
     EXPECT_FALSE(fs::exists(fs::path(records) += ".unfinished"));
     EXPECT_FALSE(fs::exists(moved / "a"));
+
+    // A crash between setting the link aside and putting the copy in its place, where the file system cannot swap the
+    // two at once, leaves the whole copy beside the name, and the next write puts it there.
+    fs::remove(records);
+    fs::create_directories(fs::path(records) += ".unfinished");
+    std::ofstream(fs::path(records) += ".unfinished/kept") << "mine";
+    Files().Write(records / "a", "new");
+    EXPECT_EQ(Files().Read(records / "kept", 1 << 20), "mine");
+    EXPECT_FALSE(fs::exists(fs::path(records) += ".unfinished"));
 }
 
 TEST_F(DeviceTest, AJournalCutOffByACrashIsFinishedInsideTheDataFolderOnly) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <dirent.h>
@@ -156,12 +157,15 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
             ++budget.depth;
             continue;
         }
+        // Only what is a file through its links is opened, and without blocking or taking a terminal, so that a pipe
+        // or a device put there since can neither hold the game up nor act.
         std::optional<FileDescriptor> source;
-        try {
-            // Not blocking, so that a pipe put there since cannot hold the game up.
-            source.emplace(from, name, O_RDONLY | O_NONBLOCK, each);
-        } catch (const FileError&) {
-            Log::Exception();
+        if (fstatat(from.Get(), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)) {
+            try {
+                source.emplace(from, name, O_RDONLY | O_NONBLOCK | O_NOCTTY, each);
+            } catch (const FileError&) {
+                Log::Exception();
+            }
         }
         if (!source || fstat(source->Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             Log::Warning(fmt::format("Leaving {} behind: it is not a file that the game could read", each.string()));
@@ -181,42 +185,74 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
     if (sync && fsync(to.Get()) != 0) Throw("write", path);
 }
 
+/// A folder that stands behind a link and that the game cannot use: gone, such as a disk that is not plugged in, out of
+/// reach, or far larger than a player's records.
+[[noreturn]] void ThrowUnusableLink(const fs::path& path, const std::string& why) {
+    throw FileError(fmt::format("Cannot use {}, a link to a folder elsewhere: {}", path.string(), why),
+                    FileProblem::UnusableLink);
+}
+
 /// Puts a real folder in the place of `name` in the open `folder`, where something else stands: a file, a pipe, a
 /// device or a link. What stood there is set aside. A link to a folder, such as one that the player made after moving
 /// the folder to another disk, is replaced by a copy of what it led to, since that is what the game has read and shown:
-/// the game writes nothing through it, and loses nothing that was there.
+/// the game writes nothing through it, and loses nothing that was there. A link that leads nowhere is left as it is,
+/// and the write fails: the disk it leads to may be back at the next start.
 void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const fs::path& path, bool sync) {
+    struct stat status{};
+    const bool link = fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+    if (link && fstatat(folder.Get(), name.c_str(), &status, 0) != 0) ThrowUnusableLink(path, std::strerror(errno));
+    const bool behind = link && S_ISDIR(status.st_mode);
     const fs::path made = UnfinishedOf(name);
     // A copy that a crash cut short is of no use; the link it was made from is still in place.
     RemoveTree(folder.Get(), made, UnfinishedOf(path));
     if (mkdirat(folder.Get(), made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", UnfinishedOf(path));
+    bool keepCopy = false;
     const ScopeExit tidy([&] {
         try {
-            RemoveTree(folder.Get(), made, UnfinishedOf(path));
+            if (!keepCopy) RemoveTree(folder.Get(), made, UnfinishedOf(path));
         } catch (const FileError&) {
             Log::Exception();
         }
     });
-    const int behind = openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (behind >= 0) {
-        close(behind);
-        CopyBudget budget;
+    if (behind) {
         Log::Warning(fmt::format("{} is a link to a folder: the game keeps a copy of what it holds in its place",
                                  path.string()));
-        CopyFolder(FileDescriptor(folder, name, O_RDONLY | O_DIRECTORY, path),
-                   FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, UnfinishedOf(path)), path, sync,
-                   budget);
+        try {
+            CopyBudget budget;
+            CopyFolder(FileDescriptor(folder, name, O_RDONLY | O_DIRECTORY, path),
+                       FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, UnfinishedOf(path)), path,
+                       sync, budget);
+        } catch (const FileError& error) {
+            ThrowUnusableLink(path, error.what());
+        }
     }
     const fs::path aside = AsideName(folder.Get(), name);
     Log::Warning(fmt::format("Setting {} aside as {}: it is not a folder", path.string(), aside.filename().string()));
-    // Swapped in one step where the file system can, so that a crash never leaves the name empty.
+    // Swapped in one step where the file system can, so that a crash never leaves the name empty. A crash before the
+    // link is set aside leaves it beside the folder under the copy's name, which is no folder of records.
     if (renameat2(folder.Get(), made.c_str(), folder.Get(), name.c_str(), RENAME_EXCHANGE) == 0) {
         if (renameat(folder.Get(), made.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
-    } else if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0 ||
-               renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0) {
-        Throw("replace", path);
+    } else {
+        if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
+        // From here the copy is all there is under either name: a crash, or a failure to rename it, leaves it for the
+        // next write to put in place (TakeBackCopy).
+        keepCopy = true;
+        if (renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0) Throw("replace", path);
     }
     if (sync) fsync(folder.Get());
+}
+
+/// Puts a whole copy made by PutFolderInPlace in its place, when a crash came between setting aside what stood there
+/// and renaming the copy, which left the name empty. Any other copy lies beside the link that it was made from.
+void TakeBackCopy(const FileDescriptor& folder, const fs::path& name, const fs::path& path) {
+    struct stat status{};
+    const fs::path made = UnfinishedOf(name);
+    if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT ||
+        fstatat(folder.Get(), made.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    Log::Warning(fmt::format("Putting the copy of {} in its place, where a crash left it", path.string()));
+    if (renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0 && errno != EEXIST && errno != ENOTEMPTY)
+        Throw("replace", path);
 }
 
 }  // namespace
@@ -386,6 +422,7 @@ FileDescriptor DesktopFiles::OpenFolderOf(const fs::path& file) const {
     for (const fs::path& name : inside) {
         if (name == ".") continue;
         reached /= name;
+        TakeBackCopy(at, name, reached);
         if (mkdirat(at.Get(), name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
             Throw("create", reached);
         struct stat status{};

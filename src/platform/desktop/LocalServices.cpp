@@ -1,10 +1,14 @@
 #include "platform/desktop/LocalServices.h"
 
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "engine/core/ScopeExit.h"
 #include "platform/Files.h"
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/Identifiers.h"
@@ -42,8 +46,20 @@ void CrashLog::Append(bool uncaught, std::string_view message) {
     std::error_code error;
     if (fs::file_size(_file, error) > SizeLimit && !error) fs::rename(_file, fs::path(_file) += ".old", error);
     // The system's time, since the game's clock belongs to the main thread.
-    std::ofstream(_file, std::ios::app) << fmt::format("{:%FT%TZ} {} {}\n", fmt::gmtime(std::time(nullptr)),
-                                                       uncaught && _uncaughtFatal ? "fatal" : "non-fatal", message);
+    const std::string line = fmt::format("{:%FT%TZ} {} {}\n", fmt::gmtime(std::time(nullptr)),
+                                         uncaught && _uncaughtFatal ? "fatal" : "non-fatal", message);
+    // Appended to a file of the game's own only: a link planted in its place is not followed, nor is a pipe waited on.
+    const int file = open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (file < 0) return;
+    const ScopeExit closing([file] { close(file); });
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return;
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(file, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) return;
+        if (written > 0) rest.remove_prefix(written);
+    }
 }
 
 void RecordedAttribution::Start() {

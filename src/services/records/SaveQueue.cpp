@@ -114,25 +114,25 @@ Task<> SaveQueue::RunNext() {
 }
 
 void SaveQueue::ReportFailure(Platform::FileProblem problem) {
+    using enum Platform::FileProblem;
     const double now = Time::Unscaled();
     // A folder that another game has taken stays so while the game runs: that is told once.
-    if (problem == Platform::FileProblem::TakenByAnotherGame) {
-        if (_toldFolderTaken) return;
-        _toldFolderTaken = true;
-    } else if (_lastReported && now - *_lastReported < SecondsBetweenReports) {
+    if (problem == TakenByAnotherGame ? _toldFolderTaken
+                                      : _lastReported && now - *_lastReported < SecondsBetweenReports)
+        return;
+    try {
+        // The free space is what usually runs out; the other causes need other remedies.
+        ToastMessage::Message(Localize(problem == NotPermitted         ? "Toast_Save_Denied"
+                                       : problem == TakenByAnotherGame ? "Toast_Save_FolderTaken"
+                                       : problem == UnusableLink       ? "Toast_Save_Link"
+                                                                       : "Toast_Save_Failed"));
+    } catch (...) {
+        // Without the screens (a test, or a fault at start-up) the log has said it; the next failure tries again.
+        Log::Exception();
         return;
     }
     _lastReported = now;
-    try {
-        // The free space is what usually runs out; a folder that the game may not write in needs another remedy.
-        using enum Platform::FileProblem;
-        ToastMessage::Message(Localize(problem == NotPermitted         ? "Toast_Save_Denied"
-                                       : problem == TakenByAnotherGame ? "Toast_Save_FolderTaken"
-                                                                       : "Toast_Save_Failed"));
-    } catch (...) {
-        // Without the screens (a test, or a fault at start-up) the log has said it.
-        Log::Exception();
-    }
+    if (problem == TakenByAnotherGame) _toldFolderTaken = true;
 }
 
 void SaveQueue::Flush() {
