@@ -70,7 +70,8 @@ private:
     void CheckWritable(const std::filesystem::path& file) const;
     /// The folder that `file` is to be written in, made where it is missing. Below the data folder no link is
     /// followed: whatever stands on the way in a folder's place, a link, a file, a pipe or a device, is set aside, and
-    /// a folder made there with all that a link to a folder led to, since reads went through it.
+    /// a folder made there with all that a link to a folder led to, since reads went through it. A link to a folder
+    /// that the game cannot use (not there, out of reach, far larger than records) fails the write as UnusableLink.
     FileDescriptor OpenFolderOf(const std::filesystem::path& file) const;
     /// Writes `bytes` beside `file` in its open `folder`, under the name that List never shows. Whatever had that
     /// name, a file cut off by a crash or a link, is dropped first: only a file made here is written.
