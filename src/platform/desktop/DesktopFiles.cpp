@@ -89,23 +89,38 @@ fs::path AsideName(int folder, const fs::path& name) {
     return aside;
 }
 
+/// The names in a folder, read through the open `descriptor` of it, which they own.
+class FolderEntries {
+public:
+    FolderEntries(int descriptor, const fs::path& path) : _entries(descriptor < 0 ? nullptr : fdopendir(descriptor)) {
+        if (_entries) return;
+        if (descriptor >= 0) close(descriptor);
+        Throw("read", path);
+    }
+    ~FolderEntries() { closedir(_entries); }
+    FolderEntries(const FolderEntries&) = delete;
+    FolderEntries& operator=(const FolderEntries&) = delete;
+
+    int Folder() const { return dirfd(_entries); }
+    /// The next name, past "." and "..", or nothing at the end.
+    std::optional<std::string> Next() {
+        while (const dirent* entry = readdir(_entries))
+            if (const std::string_view name = entry->d_name; name != "." && name != "..") return std::string(name);
+        return std::nullopt;
+    }
+
+private:
+    DIR* _entries;
+};
+
 /// Removes `name` in the open `folder`, with all that it holds when it is a folder. No link is followed.
 void RemoveTree(int folder, const fs::path& name, const fs::path& path) {
     if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return;
     if (errno != EISDIR && errno != EPERM) Throw("remove", path);
     {
-        const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner < 0) Throw("remove", path);
-        DIR* entries = fdopendir(inner);
-        if (!entries) {
-            close(inner);
-            Throw("remove", path);
-        }
-        const ScopeExit closing([&] { closedir(entries); });
-        while (const dirent* entry = readdir(entries)) {
-            const std::string_view each = entry->d_name;
-            if (each != "." && each != "..") RemoveTree(inner, each, path / each);
-        }
+        FolderEntries entries(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), path);
+        while (const std::optional<std::string> each = entries.Next())
+            RemoveTree(entries.Folder(), *each, path / *each);
     }
     if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) Throw("remove", path);
 }
@@ -131,26 +146,18 @@ FileError TooMuchToCopy(const fs::path& path) {
 /// left behind.
 void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::path& path, bool sync,
                 CopyBudget& budget) {
-    const int listed = dup(from.Get());
-    if (listed < 0) Throw("read", path);
-    DIR* entries = fdopendir(listed);
-    if (!entries) {
-        close(listed);
-        Throw("read", path);
-    }
-    const ScopeExit closing([&] { closedir(entries); });
-    while (const dirent* entry = readdir(entries)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
+    FolderEntries entries(dup(from.Get()), path);
+    while (const std::optional<std::string> next = entries.Next()) {
+        const std::string& name = *next;
         const fs::path each = path / name;
         if (budget.entries-- == 0) throw TooMuchToCopy(path);
         struct stat status{};
-        if (fstatat(from.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
+        if (fstatat(from.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
             struct stat copy{};
             if (fstat(to.Get(), &copy) == 0 && copy.st_dev == status.st_dev && copy.st_ino == status.st_ino)
                 continue;  // The copy itself, where the link led to the folder that holds it.
             if (budget.depth == 0) throw TooMuchToCopy(path);
-            if (mkdirat(to.Get(), entry->d_name, S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", each);
+            if (mkdirat(to.Get(), name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", each);
             --budget.depth;
             CopyFolder(FileDescriptor(from, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each),
                        FileDescriptor(to, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each), each, sync, budget);
@@ -160,7 +167,7 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
         // Only what is a file through its links is opened, and without blocking or taking a terminal, so that a pipe
         // or a device put there since can neither hold the game up nor act.
         std::optional<FileDescriptor> source;
-        if (fstatat(from.Get(), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)) {
+        if (fstatat(from.Get(), name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode)) {
             try {
                 source.emplace(from, name, O_RDONLY | O_NONBLOCK | O_NOCTTY, each);
             } catch (const FileError&) {
