@@ -13,6 +13,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Strings.h"
+#include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/Notifications.h"
 #include "platform/Ping.h"
@@ -295,6 +296,17 @@ TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgre
     Files().Write(records / "a", "new");
     EXPECT_EQ(Files().Read(records / "kept", 1 << 20), "mine");
 
+    // A copy that the disk has no room for is told as a full disk.
+    fs::remove_all(records);
+    fs::create_directories(moved);
+    std::ofstream(moved / "kept") << std::string(4096, 'x');
+    fs::create_directory_symlink(moved, records);
+    {
+        const FileSizeLimit limit(1024);
+        EXPECT_EQ(problem(), FileProblem::NoSpace);
+    }
+    EXPECT_TRUE(fs::is_symlink(records));
+
     // A link to far more than a player's records, such as the whole disk, is no record folder, and stays as it is.
     fs::remove_all(records);
     fs::remove_all(outside);
@@ -454,13 +466,20 @@ TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameAndTakenByAnotherGameIsLeftToIt
         std::optional<DesktopFiles> other(std::in_place, DataFolder(), false, Switches());
         other->Write(DataFolder() / "device-id", theirs + "\n");
         other->Write(DataFolder() / "account", theirs + "\n");
-        if (quitFirst) other.reset();
+        if (quitFirst) {
+            other.reset();
+            fs::remove(DataFolder() / "lock");
+        }
         refused();
-        // However long it is theirs, and once they have quit, it stays theirs: nothing of this game's goes there.
+        // However long it is theirs, and once they have quit, it stays theirs: nothing of this game's goes there, not
+        // its lock nor a line of its crash log.
         other.reset();
         refused();
+        Service<ICrashReporter>::Get().ReportNonFatal("not theirs");
         EXPECT_FALSE(fs::exists(records));
         EXPECT_FALSE(fs::exists(DataFolder() / "preferences.json"));
+        EXPECT_FALSE(fs::exists(DataFolder() / "crashes.log"));
+        if (quitFirst) EXPECT_FALSE(fs::exists(DataFolder() / "lock"));
         EXPECT_EQ(Files().Read(DataFolder() / "device-id", 1 << 10), theirs + "\n");
         // Nor does this game keep it locked: the other player can start on it again.
         EXPECT_NO_THROW(DesktopFiles(DataFolder(), false, Switches()));

@@ -137,8 +137,9 @@ void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
 }
 
 FileError TooMuchToCopy(const fs::path& path) {
-    return FileError(fmt::format("Cannot keep a copy of what {} leads to: it holds far more than a player's records",
-                                 path.string()));
+    return FileError(
+        fmt::format("Cannot keep a copy of what {} leads to: it holds far more than a player's records", path.string()),
+        FileProblem::UnusableLink);
 }
 
 /// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
@@ -213,10 +214,10 @@ void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const 
     // A copy that a crash cut short is of no use; the link it was made from is still in place.
     RemoveTree(folder.Get(), made, UnfinishedOf(path));
     if (mkdirat(folder.Get(), made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", UnfinishedOf(path));
-    bool keepCopy = false;
+    bool keepMade = false;
     const ScopeExit tidy([&] {
         try {
-            if (!keepCopy) RemoveTree(folder.Get(), made, UnfinishedOf(path));
+            if (!keepMade) RemoveTree(folder.Get(), made, UnfinishedOf(path));
         } catch (const FileError&) {
             Log::Exception();
         }
@@ -230,6 +231,8 @@ void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const 
                        FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, UnfinishedOf(path)), path,
                        sync, budget);
         } catch (const FileError& error) {
+            // A full disk or a protected folder is told as what it is; what else stops the copy lies behind the link.
+            if (error.Problem() != FileProblem::Other) throw;
             ThrowUnusableLink(path, error.what());
         }
     }
@@ -238,12 +241,14 @@ void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const 
     // Swapped in one step where the file system can, so that a crash never leaves the name empty. A crash before the
     // link is set aside leaves it beside the folder under the copy's name, which is no folder of records.
     if (renameat2(folder.Get(), made.c_str(), folder.Get(), name.c_str(), RENAME_EXCHANGE) == 0) {
+        // What stood there is kept under the copy's name should it fail to go aside.
+        keepMade = true;
         if (renameat(folder.Get(), made.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
     } else {
         if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
         // From here the copy is all there is under either name: a crash, or a failure to rename it, leaves it for the
         // next write to put in place (TakeBackCopy).
-        keepCopy = true;
+        keepMade = true;
         if (renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0) Throw("replace", path);
     }
     if (sync) fsync(folder.Get());
@@ -330,6 +335,15 @@ void DesktopFiles::ComeBackIfGone() {
         return;
     Log::Warning(fmt::format("{} has been removed under the game: making it again", _dataFolder.string()));
     MakeFolder(_dataFolder);
+    // Another game that made it again and has quit since left its identity there: the folder is theirs, and nothing
+    // of this game's goes in, not even a lock.
+    const auto leave = [this] {
+        _folderLock.reset();
+        _fileLock.reset();
+        _takenByAnotherGame = true;
+        CheckWritable(_dataFolder);
+    };
+    if (!HoldsWhatIsKeptInPlace()) leave();
     try {
         Lock();
     } catch (const DataFolderInUse& error) {
@@ -337,13 +351,8 @@ void DesktopFiles::ComeBackIfGone() {
         _takenByAnotherGame = true;
         throw FileError(error.what(), FileProblem::TakenByAnotherGame);
     }
-    if (!HoldsWhatIsKeptInPlace()) {
-        // Another game made it again and has quit since: it is theirs, and free for them to start on again.
-        _folderLock.reset();
-        _fileLock.reset();
-        _takenByAnotherGame = true;
-        CheckWritable(_dataFolder);
-    }
+    // Theirs too when they wrote it just before the lock was taken; it is free for them to start on again.
+    if (!HoldsWhatIsKeptInPlace()) leave();
     for (const FileContent& kept : _keptInPlace)
         if (!FileExists(kept.file)) Write(kept.file, kept.bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -51,6 +52,10 @@ public:
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& file) override;
 
+    /// Whether the data folder, removed while the game ran, has been left to another game that made it again. Any
+    /// thread may ask.
+    bool IsLeftToAnotherGame() const { return _takenByAnotherGame; }
+
     /// A file that must be there whenever the records are, such as the identity that names them: if it is missing
     /// when the data folder has to be made again, it is written with this content. A later call for the same file
     /// replaces the content.
@@ -91,7 +96,7 @@ private:
     std::optional<FileDescriptor> _folderLock;
     std::optional<FileDescriptor> _fileLock;
     std::vector<FileContent> _keptInPlace;
-    bool _takenByAnotherGame = false;
+    std::atomic<bool> _takenByAnotherGame = false;
     bool _syncWrites;
     const Switchboard& _switches;
 };

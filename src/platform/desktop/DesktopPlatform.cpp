@@ -26,7 +26,7 @@ struct DesktopPlatform::Services {
     Switchboard& switches = *switchboard;
 
     DesktopFiles files{options.dataFolder, options.syncWrites, switches};
-    CrashLog crashLog{files.DataFolder() / "crashes.log", switches.records};
+    CrashLog crashLog{files.DataFolder() / "crashes.log", switches.records, files};
     FilePreferences preferences{files};
     DesktopSession session{options.useDesktop};
     DesktopDevice device{options, files, session, switches};

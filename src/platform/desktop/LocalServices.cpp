@@ -28,8 +28,11 @@ Task<std::optional<std::string>> LocalSignIn::Authenticate() {
     }
 }
 
-CrashLog::CrashLog(fs::path file, Records& records)
-    : _file(std::move(file)), _records(records), _listener([this](LogLevel level, std::string_view message) {
+CrashLog::CrashLog(fs::path file, Records& records, const DesktopFiles& files)
+    : _file(std::move(file)),
+      _records(records),
+      _files(files),
+      _listener([this](LogLevel level, std::string_view message) {
           if (level == LogLevel::Fault) Append(true, message);
       }) {}
 
@@ -42,6 +45,7 @@ void CrashLog::Append(bool uncaught, std::string_view message) {
     constexpr std::uintmax_t SizeLimit = 1 << 20;
     const std::scoped_lock lock(_mutex);
     Records::Note(_records.crashReports, std::string(message));
+    if (_files.IsLeftToAnotherGame()) return;
 
     std::error_code error;
     if (fs::file_size(_file, error) > SizeLimit && !error) fs::rename(_file, fs::path(_file) += ".old", error);

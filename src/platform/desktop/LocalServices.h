@@ -33,7 +33,8 @@ private:
 /// Appends reports, and every fault in the developer log, to a file of bounded size.
 class CrashLog final : public ICrashReporter {
 public:
-    CrashLog(std::filesystem::path file, Records& records);
+    /// Appends to `file` in the data folder of `files`, unless that folder has been left to another game.
+    CrashLog(std::filesystem::path file, Records& records, const DesktopFiles& files);
 
     void SetUncaughtErrorsFatal(bool fatal) override;
     void ReportNonFatal(std::string_view message) override { Append(false, message); }
@@ -43,6 +44,7 @@ private:
 
     std::filesystem::path _file;
     Records& _records;
+    const DesktopFiles& _files;
     std::mutex _mutex;
     bool _uncaughtFatal = false;
     Log::Listener _listener;
