@@ -186,6 +186,7 @@ for kind in "${kinds[@]}"; do
     after=$("$driver" --data-dir "$work/case" "$work/look.txt" 2>/dev/null | progress)
     [[ $after == "$won" ]] || fail "a record folder that is a $kind: the next start had $after, not $won"
     [[ -d $records && ! -L $records ]] || fail "a record folder that is a $kind was not made a folder"
+    [[ -e $records.damaged || -L $records.damaged ]] || fail "a record folder that is a $kind was not set aside"
     [[ ! -d $work/elsewhere || $(fingerprint "$work/elsewhere") == "$before" ]] ||
         fail "a record folder that is a link: the game wrote where it leads"
 done
