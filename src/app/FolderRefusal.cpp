@@ -1,20 +1,13 @@
 #include "app/FolderRefusal.h"
 
-#include <array>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
 #include "foundation/crypto/KeySettings.h"
 #include "foundation/csv/CsvConvert.h"
 #include "foundation/tables/DataLoaderFactory.h"
+#include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/FilePreferences.h"
 #include "services/localisation/LocalizationManager.h"
 #include "services/tables/TextRows.h"
@@ -22,34 +15,12 @@
 namespace Orvane::StartUp {
 namespace {
 
-/// What a plain file holds, as the game reads it, or nothing for one that is missing, is something else, or holds more
-/// than `maxBytes`: a pipe would hold the start for ever, and a device could fill the memory.
-std::optional<std::string> PlainFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
-    const ScopeExit close([descriptor] { ::close(descriptor); });
-    struct stat status{};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uintmax_t>(status.st_size) > maxBytes)
-        return std::nullopt;
-    std::string bytes;
-    std::array<char, 1 << 16> buffer;
-    // The file may grow while it is read.
-    while (const ssize_t count = read(descriptor, buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count <= 0) continue;
-        if (bytes.size() + count > maxBytes) return std::nullopt;
-        bytes.append(buffer.data(), count);
-    }
-    return bytes;
-}
-
 /// The language stored in the folder's preferences, if they can be read.
 std::optional<SystemLanguage> StoredLanguage(const std::filesystem::path& folder) {
-    const std::optional<std::string> bytes =
-        PlainFileBytes(folder / "preferences.json", Platform::FilePreferences::FileBytes);
-    if (!bytes) return std::nullopt;
-    const Json file = Json::Parse(*bytes);
+    const std::filesystem::path preferences = folder / "preferences.json";
+    if (!std::filesystem::exists(preferences)) return std::nullopt;
+    // Only a plain file within the preferences' size: a pipe would hold the start for ever, a device fill the memory.
+    const Json file = Json::Parse(Platform::ReadPlainFile(preferences, Platform::FilePreferences::FileBytes));
     const Json* integers = file.Find("integers");
     const Json* language = integers ? integers->Find(LocalizationManager::LangKey) : nullptr;
     if (!language || !language->IsInteger()) return std::nullopt;

@@ -221,7 +221,8 @@ rm -rf "$work/taken"
 theirs=$(cat "$work/taken/device-id")
 before=$(fingerprint "$work/taken")
 told='Your progress can no longer be saved*'
-printf '%s\n' 'give 500 100' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0" >&"${GAME[1]}"
+printf '%s\n' pause resume "until \"$told\" 10" "gone \"$told\" 10" 'play stage' 'shoot 60' 'turn' pause resume 'wait 1' "gone \"$told\" 0" \
+    >&"${GAME[1]}"
 eval "exec ${GAME[1]}>&-"
 wait "$GAME_PID" || fail "a folder taken by another game: $(grep -v '^\[' "$work/taken.log" | tail -1)"
 [[ $(fingerprint "$work/taken") == "$before" ]] || fail "a folder taken by another game: the first wrote over its files"

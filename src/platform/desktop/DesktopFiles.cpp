@@ -34,6 +34,9 @@ struct CopyBudget {
     int depth = 8;
 };
 
+/// The whole of the open `source`, named `file`, of at most `maxBytes`; throws FileTooLarge for more.
+std::string ReadWithin(const FileDescriptor& source, const fs::path& file, std::size_t maxBytes);
+
 fs::path UnfinishedOf(const fs::path& file) {
     return fs::path(file) += UnfinishedExtension;
 }
@@ -408,7 +411,20 @@ std::vector<fs::path> DesktopFiles::ListFolders(const fs::path& folder) const {
 }
 
 std::string DesktopFiles::Read(const fs::path& file, std::size_t maxBytes) const {
-    const FileDescriptor source(file, O_RDONLY);
+    return ReadWithin(FileDescriptor(file, O_RDONLY), file, maxBytes);
+}
+
+std::string ReadPlainFile(const fs::path& file, std::size_t maxBytes) {
+    const FileDescriptor source(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status{};
+    if (fstat(source.Get(), &status) != 0) Throw("read", file);
+    if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("Cannot read {}: it is not a file", file.string()));
+    return ReadWithin(source, file, maxBytes);
+}
+
+namespace {
+
+std::string ReadWithin(const FileDescriptor& source, const fs::path& file, std::size_t maxBytes) {
     const auto tooLarge = [&] {
         return FileTooLarge(fmt::format("Cannot read {}: it holds more than {} bytes", file.string(), maxBytes));
     };
@@ -426,6 +442,8 @@ std::string DesktopFiles::Read(const fs::path& file, std::size_t maxBytes) const
     }
     return bytes;
 }
+
+}  // namespace
 
 FileDescriptor DesktopFiles::OpenFolderOf(const fs::path& file) const {
     CheckWritable(file);

@@ -101,6 +101,11 @@ private:
     const Switchboard& _switches;
 };
 
+/// The whole of `file`, through links, when it is a plain file of at most `maxBytes`: a pipe or a device is refused
+/// without being waited on or read. For what is read before DesktopFiles may open the data folder. Throws FileError,
+/// or FileTooLarge.
+std::string ReadPlainFile(const std::filesystem::path& file, std::size_t maxBytes);
+
 /// Hands the JSON in `file` to `read`, if the file exists. One that cannot be read, holds more than `maxBytes`, or that
 /// `read` rejects by throwing, is set aside as "<name>.damaged", so that the game starts and nothing is overwritten.
 void LoadOrSetAside(IFiles& files, const std::filesystem::path& file, std::size_t maxBytes,
