@@ -151,7 +151,8 @@ void EventLogManager::LogContinuousGame(int costType, const std::optional<ItemDa
 }
 
 void EventLogManager::LogEndGame(const GameResultData& result, int action) {
-    const bool isWinning = result.gameResultType == GameResultType::Clear || GameService::UserInfo::WinStreak() > 0;
+    // The streaks as the game ends, before its result counts; a clear below the level of win streaks leaves them so.
+    const bool isWinning = GameService::UserInfo::WinStreak() > 0;
     Json parameters = MatchParameters();
     parameters["item_amount"] = AllItems();
     parameters["item_use"] = TakeUsedItems();

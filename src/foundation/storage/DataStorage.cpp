@@ -59,6 +59,9 @@ Task<BrelCloudErrorCode> IDataStorage::SaveFromCloudAsync() {
     const auto keepAlive = weak_from_this().lock();
     try {
         co_return co_await _cloud->SaveAsync(ReadFile());
+    } catch (const FileNotFoundError&) {
+        // Never written yet, beside records that were: there is nothing to push, and nothing is wrong.
+        co_return BrelCloudErrorCode::Success;
     } catch (const std::exception& error) {
         co_return ReportUnknown(*this, error);
     }

@@ -61,7 +61,8 @@ public:
     std::function<Platform::FileContent()> FileContentJob() const;
     /// Fails for a missing, damaged or foreign file, and then leaves the value alone.
     Task<> LoadFromFileAsync();
-    /// Uploads the file as it is stored; Unknown when it cannot be read.
+    /// Uploads the file as it is stored. A file never written uploads nothing and succeeds; Unknown when the file or
+    /// its folder cannot be read.
     Task<BrelCloudErrorCode> SaveFromCloudAsync();
 
     /// Enciphers the file when it is set.

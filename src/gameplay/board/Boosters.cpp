@@ -28,6 +28,8 @@ constexpr int TurnsPerBlackHole = 3;
 constexpr float RocketInterval = 0.3f, RocketFlight = 0.5f, RocketBurst = 0.45f, BlackHoleSeconds = 1;
 /// Lets the last booster of a wave finish before the turn goes on.
 constexpr float Settle = 0.1f;
+/// Rockets that found nothing try again this long after the new rows' wait, while the rows may still be coming down.
+constexpr float RetryDelay = 0.1f;
 /// The first value of a booster buff.
 constexpr int RocketBuff = 2002, BlackHoleBuff = 2003;
 
@@ -66,7 +68,8 @@ Task<> Burst(Vec2 target, bool dead) {
 Task<> Strike(Handle<Block> block, int damage, float delay) {
     co_await Delay(delay);
     GM::PlaySound("a_booster_rocket");
-    const Vec2 target = block->GetNode().WorldPosition();
+    // Where the block comes to rest: a rocket that tries again leaves while the new row is still coming down.
+    const Vec2 target = GetPosition(block->Data.Anchor(), block->Pos.size() > 1);
     // Decided as the rocket leaves, as the wave decided which blocks it takes.
     const bool dead = block->HP() <= damage;
     co_await WhenAll(Fly("Rocket", {static_cast<float>(Random::Range(-50, 51)), Camera::View().min.y}, target),
@@ -118,7 +121,7 @@ Task<> Boosters::Fire() {
 
 Task<> Boosters::Retry() {
     if (_missedRockets == 0) co_return;
-    co_await WaitUntil([] { return !GM::Inst().IsBlockMoving; });
+    co_await Delay(RetryDelay);
     co_await FireWave(_missedRockets, 0);
     _missedRockets = 0;
 }

@@ -16,7 +16,7 @@ class Boosters : public Component {
 public:
     /// Fires the turn's boosters, and ends when they have landed.
     Task<> Fire();
-    /// After the new rows: the rockets that found no target try once more.
+    /// A moment after the new rows: the rockets that found no target try once more.
     Task<> Retry();
     /// Destroys `block` with the effect "SuperRocket<id>".
     void ShootSuperRocket(Vec2 from, Block& block, int id);

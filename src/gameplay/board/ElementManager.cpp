@@ -99,12 +99,13 @@ void ElementManager::Init() {
 void ElementManager::PlanStage() {
     const int stage = Managers::Data().Stage;
     const int rating = PlayerStrength();
+    // A newcomer is told by the player's own level: the daily challenge's stage is the same for everyone.
+    const bool newcomer =
+        CommonValue(CommonKey::NEWBIECARE_SPECIALBLOCK_NOTSTART) >= GameService::UserInfo::StageLevel();
     Prefs::SetInt("WinStack", std::max(Prefs::GetInt("WinStack"), rating));
-    _plan = Orvane::PlanStage({.stage = stage,
-                               .rating = rating,
-                               .loseStreak = GameService::UserInfo::LoseStreak(),
-                               .newcomer = CommonValue(CommonKey::NEWBIECARE_SPECIALBLOCK_NOTSTART) >= stage},
-                              Random::Source());
+    _plan = Orvane::PlanStage(
+        {.stage = stage, .rating = rating, .loseStreak = GameService::UserInfo::LoseStreak(), .newcomer = newcomer},
+        Random::Source());
     GM::Inst().MaxLine = static_cast<int>(_plan.rows.size());
     GM::Inst().BlockCount = _plan.BlockCount();
     Managers::Data().SetStar(_plan.startStars);

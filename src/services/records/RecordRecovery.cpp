@@ -135,7 +135,9 @@ Task<> LoadLocalFirst(Storage storage) {
     try {
         if (const LocalFile file = co_await ReadFile(storage); file != LocalFile::Read) {
             if (file == LocalFile::Missing) Log::Error("Local file is empty. Start loading cloud data");
-            if (!co_await Settle(storage, "", false)) co_await storage->SaveFromFileAsync();
+            // A record that neither the disk nor the cloud holds is left to the load steps and the saves: a file of
+            // nothing would only stand in its place.
+            if (!co_await Settle(storage, "", false) && storage->Value()) co_await storage->SaveFromFileAsync();
         } else if (const Brel::BrelCloudSystem* cloud = storage->CloudSystem()) {
             MendSettledMark(*storage);
             if (MayUpload(*storage)) co_return;

@@ -6,6 +6,7 @@
 #include "analytics/events/EventLogManager.h"
 #include "analytics/logging/EventLoggerManager.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Strings.h"
 #include "platform/Preferences.h"
 #include "services/flow/GameService.h"
 #include "services/items/ItemController.h"
@@ -166,9 +167,8 @@ TEST_F(EventLogManagerTest, ATraceSpansFromTheFirstNoteAndSkipsWhatDidNotChange)
     EXPECT_EQ(Desktop().StoredEvents().back().At("values"), Json::Array({coins}));
 }
 
-TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosingStreak) {
+TEST_F(EventLogManagerTest, AMatchReportsTheItemsUsedInIt) {
     StartLogging();
-    GameService::UserData().serialLoseCount = 2;
     Events().AddUsedItemInGame({EItem::Heart, 1});
     GameService::Session().PlayingGame = true;
     Events().LogPlayGame(0, 1);
@@ -182,14 +182,35 @@ TEST_F(EventLogManagerTest, AMatchReportsItsUsedItemsAndOnlyALossExtendsTheLosin
     Events().AddUsedItemInGame({EItem::Coin_Free, 4});
 
     Events().LogEndGame({.gameResultType = GameResultType::Fail}, GameEndAction::Retry);
-    const Json lost = Latest("match_end");
-    EXPECT_EQ(lost.At("losing_streak"), 3);
-    EXPECT_EQ(lost.At("item_use").Dump(), R"([{"item_type":2,"item_id":500,"item_count":7}])");
-
+    EXPECT_EQ(Latest("match_end").At("item_use").Dump(), R"([{"item_type":2,"item_id":500,"item_count":7}])");
     Events().LogEndGame({.gameResultType = GameResultType::Clear}, GameEndAction::Finished);
-    const Json won = Latest("match_end");
-    EXPECT_EQ(won.At("losing_streak"), 0);
-    EXPECT_EQ(won.At("item_use").Size(), 0u);
+    EXPECT_EQ(Latest("match_end").At("item_use").Size(), 0u);
+}
+
+// The streaks are read as the game ends, before its result counts; the result itself plays no part. Below the level
+// where win streaks count, a clear leaves the win streak at 0.
+TEST_F(EventLogManagerTest, TheLosingStreakOfAMatchFollowsTheStreaksAloneWhateverItsResult) {
+    StartLogging();
+    struct Case {
+        int wins, losses;
+        GameResultType result;
+        int losingStreak;
+    };
+    for (const auto [wins, losses, result, losingStreak] : {
+             Case{0, 2, GameResultType::Fail, 3},
+             Case{0, 0, GameResultType::Fail, 1},
+             Case{4, 0, GameResultType::Fail, 0},
+             Case{0, 2, GameResultType::Clear, 3},
+             Case{0, 0, GameResultType::Clear, 1},
+             Case{1, 0, GameResultType::Clear, 0},
+             Case{-1, 5, GameResultType::GiveUp, 6},
+         }) {
+        SCOPED_TRACE(Format("wins {0}, losses {1}, result {2}", wins, losses, static_cast<int>(result)));
+        GameService::UserData().serialWinCount = wins;
+        GameService::UserData().serialLoseCount = losses;
+        Events().LogEndGame({.gameResultType = result}, GameEndAction::Finished);
+        EXPECT_EQ(Latest("match_end").At("losing_streak"), losingStreak);
+    }
 }
 
 TEST_F(EventLogManagerTest, StoredValuesAtTheEndsOfTheirRangeAreReportedWithinIt) {

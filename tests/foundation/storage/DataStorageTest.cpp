@@ -131,7 +131,6 @@ TEST_F(DataStorageTest, SavesTakeEffectInCallOrderAndAFailedOneKeepsTheFile) {
 
 TEST_F(DataStorageTest, TheCloudCopyIsTheFilesBytes) {
     EXPECT_EQ(Await(storage->LoadFromCloudAsync(true)).code, ObjectNotFound);
-    EXPECT_EQ(Await(storage->SaveFromCloudAsync()), Unknown);
     Await(storage->SaveFromFileAsync());
     EXPECT_EQ(Await(storage->SaveFromCloudAsync()), Success);
     EXPECT_EQ(Await(Cloud().Download("account/file")), Files().Read(storage->FullName(), 1 << 20));
@@ -145,6 +144,18 @@ TEST_F(DataStorageTest, TheCloudCopyIsTheFilesBytes) {
     auto orphaned = storage->LoadFromCloudAsync(true);
     storage.reset();
     EXPECT_EQ(Await(std::move(orphaned)).code, Success);
+}
+
+// A record that has never been written beside the others has nothing to push yet, which is no failure; a folder of
+// records that is gone is one.
+TEST_F(DataStorageTest, ARecordNeverWrittenUploadsNothingAndSucceedsQuietly) {
+    const auto unwritten =
+        DataStorageProvider::CreateExplicitStorage<Progress>("other", "player", BrelCloudConfig{"", "account"}, cipher);
+    EXPECT_EQ(Await(unwritten->SaveFromCloudAsync()), Unknown) << "no folder of records at all";
+    Await(storage->SaveFromFileAsync());
+    EXPECT_EQ(Await(unwritten->SaveFromCloudAsync()), Success);
+    EXPECT_EQ(Await(unwritten->LoadFromCloudAsync(false)).code, ObjectNotFound) << "nothing was uploaded";
+    EXPECT_EQ(TimesLogged("other was not transferred"), 1u) << "only the missing folder is worth a line";
 }
 
 TEST_F(DataStorageTest, AnUnreadableCloudCopyIsAFailure) {

@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Completion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -30,6 +32,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "services/common/CommonStaticValue.h"
+#include "services/common/ServerTime.h"
 #include "services/flow/FlowInterfaces.h"
 #include "services/flow/GameResultProcessors.h"
 #include "services/flow/GameService.h"
@@ -580,6 +583,47 @@ TEST_F(BoardFlowTest, ARocketsBurstComesJustBeforeItStrikes) {
     EXPECT_GT(bursts(), 0) << "the burst lasts beyond the strike";
 }
 
+// A rocket that found nothing to strike tries again at the new row a tenth of a second after the row's wait, while
+// the row is still coming down, and flies to where its block comes to rest.
+TEST_F(BoardFlowTest, AMissedRocketTriesAgainSoonAfterTheNewRowAndMeetsItsBlockAtRest) {
+    StartStage(40);
+    GM& gm = GM::Inst();
+    gm.Grid().Clear();
+    gm.Grid().Spawn(At(NormalBlock::Block, {2, 1}, 1));
+    // The first rocket takes the only block, and the second has nothing left.
+    Managers::Data().Booster = {0, 2, 0};
+    const auto flying = [] {
+        return std::ranges::count_if(ObjectPooler::GetAllPools("Rocket"),
+                                     [](const Node* node) { return node->IsActive(); });
+    };
+    // The all-clear brings in several rows; the rocket waits for the last.
+    int line = gm.Line();
+    double changed = 0;
+    gm.MoveComplete();
+    ASSERT_TRUE(StepUntil([&] {
+        if (gm.Line() != line) {
+            line = gm.Line();
+            changed = Time::Scaled();
+        }
+        return changed > 0 && flying() > 0;
+    }));
+    EXPECT_NEAR(Time::Scaled() - changed, Define::RowDelay + 0.1, 0.035);
+    EXPECT_TRUE(gm.IsBlockMoving) << "the row is still on its way";
+
+    std::vector<Vec2> rests;
+    for (const Block* block : gm.Grid().All<Block>())
+        rests.push_back(GetPosition(block->Data.Anchor(), block->Pos.size() > 1));
+    const auto burst = [] {
+        const auto& bursts = ObjectPooler::GetAllPools("FX_Rocket_Hit");
+        const auto active = std::ranges::find_if(bursts, &Node::IsActive);
+        return active == bursts.end() ? nullptr : *active;
+    };
+    ASSERT_TRUE(StepUntil([&] { return burst() != nullptr; }));
+    EXPECT_TRUE(std::ranges::any_of(rests, [&](Vec2 rest) { return Distance(burst()->WorldPosition(), rest) < 1; }))
+        << "the burst is where a block rests";
+    ASSERT_TRUE(AwaitTurn());
+}
+
 /// Takes the result of a won game in place of the popups.
 struct ResultCatcher : IGameResultProcessor {
     std::optional<GameResultData> result;
@@ -689,6 +733,45 @@ TEST_F(BoardFlowTest, ADailyChallengeScoresItsBlocksAndItsTimeWithoutPauses) {
     EXPECT_NEAR(result->clearTime, played, 1);
     EXPECT_EQ(result->starCount, 2);
     EXPECT_EQ(Managers::Data().Stage, 21) << "the board is the day's, not the player's";
+}
+
+// Who counts as a newcomer, and so meets no special block in the first three rows, follows the player's level, not
+// the stage on the board: in a daily challenge the day's stage is the same for everyone.
+TEST_F(BoardFlowTest, ANewcomersFirstRowsHoldNoSpecialBlockWhateverTheDaysStage) {
+    const int newcomerLevel = CommonValue(CommonKey::NEWBIECARE_SPECIALBLOCK_NOTSTART);
+    // The special blocks of the first three rows, over days whose stages lie on both sides of that level.
+    const auto opening = [&](EGameMode mode, int level) {
+        int specials = 0;
+        for (const int day : {4, 9, 14, 19, 24}) {
+            GameService::Session().PlayGameMode = mode;
+            GameService::Session().ServerTime.emplace(DateTime(2025, 1, day));
+            Random::Seed(static_cast<std::uint64_t>(day));
+            StartStage(level);
+            // The opening brings in the first three rows.
+            specials +=
+                static_cast<int>(std::ranges::count_if(GM::Inst().Grid().lElement(), [](const Element* element) {
+                    return element->Data.BlockType == Define::BlockType::Special;
+                }));
+        }
+        return specials;
+    };
+    struct Case {
+        EGameMode mode;
+        int level;
+        bool newcomer;
+    };
+    for (const auto [mode, level, newcomer] :
+         {Case{EGameMode::DailyChallenge, newcomerLevel - 1, true},
+          Case{EGameMode::DailyChallenge, newcomerLevel, true}, Case{EGameMode::DailyChallenge, 60, false},
+          Case{EGameMode::Main, newcomerLevel, true}, Case{EGameMode::Main, 60, false}}) {
+        SCOPED_TRACE(Format("mode {0}, level {1}", static_cast<int>(mode), level));
+        const int specials = opening(mode, level);
+        if (newcomer)
+            EXPECT_EQ(specials, 0);
+        else
+            EXPECT_GT(specials, 0);
+    }
+    EXPECT_LT(opening(EGameMode::DailyChallenge, 29), opening(EGameMode::DailyChallenge, 60));
 }
 
 // A win feeds the mascot its stars and gives it a line: the level won up to level 10, then the stage's difficulty;

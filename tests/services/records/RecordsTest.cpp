@@ -63,29 +63,52 @@ TEST_F(RecordsTest, SurviveAPowerCutAfterTheirSave) {
     EXPECT_TRUE(BuffUtils::CheckValid(EBuff::InfinityHeart));
 }
 
-TEST_F(RecordsTest, ANewPlayersFirstStartLogsEveryMissingFileAndWritesItEmpty) {
+TEST_F(RecordsTest, ANewPlayersFirstStartWritesOnlyWhatItMadeAndTheRestComesWithTheNextFullSave) {
     std::vector<std::string> errors;
     const Log::Listener listener([&](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) errors.emplace_back(message);
     });
-    fs::remove_all(DataFolder() / Brel::Cryptography::GetSHA256(PlayerId));
+    const fs::path records = DataFolder() / Brel::Cryptography::GetSHA256(PlayerId);
+    fs::remove_all(records);
     Restart();
     EXPECT_TRUE(loaded);
     EXPECT_EQ(std::ranges::count(errors, "Local file is empty. Start loading cloud data"), 8);
     EXPECT_TRUE(WasLogged("The object does not exist.", LogLevel::Warning));
     EXPECT_EQ(DataStorageManager::Instance().StorageCount(), 8);
-    // The user, the items and the tutorial are written whole at once; the others wait for the next full save.
-    std::set<std::string> whole;
-    for (const auto& storage : DataStorageManager::Instance().GetStorages()) {
-        ASSERT_TRUE(fs::is_regular_file(storage->FullName())) << storage->ValueType().Name();
-        std::ifstream file(storage->FullName());
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
-        if (Brel::Cryptography().GetDecrypt(text).find(R"("Data":null)") == std::string::npos)
-            whole.insert(storage->ValueType().Name());
-    }
-    EXPECT_THAT(whole, testing::UnorderedElementsAre(Brel::StoredType::Of<UserData>().Name(),
-                                                     Brel::StoredType::Of<UserItemData>().Name(),
-                                                     Brel::StoredType::Of<UserTutorialData>().Name()));
+    // The user, the items and the tutorial are written at once; the others, still as they are made, wait for the next
+    // full save.
+    // The records on the disk; before the full save, none of them empty.
+    const auto written = [](bool saved) {
+        std::set<std::string> names;
+        for (const auto& storage : DataStorageManager::Instance().GetStorages()) {
+            if (!fs::exists(storage->FullName())) continue;
+            std::ifstream file(storage->FullName());
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            EXPECT_TRUE(saved || Brel::Cryptography().GetDecrypt(text).find(R"("Data":null)") == std::string::npos)
+                << storage->ValueType().Name();
+            names.insert(storage->ValueType().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(written(false), testing::UnorderedElementsAre(Brel::StoredType::Of<UserData>().Name(),
+                                                              Brel::StoredType::Of<UserItemData>().Name(),
+                                                              Brel::StoredType::Of<UserTutorialData>().Name()));
+    Push();
+    EXPECT_FALSE(WasLogged("was not transferred")) << "a record not yet written has nothing to push";
+
+    // A start before that save takes the records that have no file for new ones, not for damage.
+    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+    const std::string name = GameService::UserData().nickName;
+    RestartAfterPowerCut();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+    EXPECT_EQ(GameService::UserData().nickName.Value(), name);
+    EXPECT_EQ(written(false).size(), 3u);
+    for (const auto& entry : fs::directory_iterator(records))
+        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+
+    ReachStage(2);
+    EXPECT_EQ(written(true).size(), 8u);
 }
 
 TEST_F(RecordsTest, AStartThatCannotWritePutsTheRecordsInPlayAllTheSameAndWritesThemWhenItCan) {
