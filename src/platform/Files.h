@@ -76,6 +76,11 @@ public:
     virtual void Move(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     /// A file that does not exist is no error.
     virtual void Remove(const std::filesystem::path& file) = 0;
+    /// Gets `folder` ready for writes without holding the caller up, and answers whether a write there would go ahead
+    /// now. Work that it needs first and that may take long, such as a copy of what a link in a folder's place led to,
+    /// is begun on a thread of its own, and the answer is false until it is done; a write meanwhile fails while frames
+    /// are shown, and waits for it otherwise. Where no such work is ever needed, a folder is always ready.
+    virtual bool PrepareToWrite(const std::filesystem::path& /*folder*/) { return true; }
 };
 
 }  // namespace Orvane::Platform

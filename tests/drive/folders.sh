@@ -209,6 +209,37 @@ after=$("$driver" --data-dir "$work/case" "$work/look.txt" 2>/dev/null | progres
 [[ $after == '"stageLevel":17 "500":1305 "6010":21 ' ]] ||
     fail "a record folder linked to a disk that is not there: once it is back, the game started with $after"
 
+# A record folder linked to one of many files, in a window with every write on the disk: the copy of one just within
+# what the game takes is made beside the frames, and the saves land in it; one far larger fails every save at once,
+# costing no copy after the first. No shown frame takes more than 16 ms for it.
+gifts='until UIHome 30\nwait 2\n'
+for _ in 1 2 3 4 5; do gifts+='give 500 1\nwait 1\n'; done
+printf "${gifts}wait 3\n" >"$work/gifts-4000.txt"
+printf "${gifts/wait 1/until \"Your progress could not be saved. Its folder is a link*\" 5}wait 3\n" >"$work/gifts-5000.txt"
+for files in 4000 5000; do
+    rm -rf "$work/case" "$work/elsewhere"
+    cp -a "$work/moved" "$work/case"
+    records=$(find "$work/case" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}')
+    mv "$records" "$work/elsewhere" && ln -s "$work/elsewhere" "$records"
+    mkdir "$work/elsewhere/many"
+    (cd "$work/elsewhere/many" && seq "$((files - $(find "$work/elsewhere" -mindepth 1 | wc -l)))" | xargs touch)
+    SDL_RENDER_VSYNC=0 xvfb-run -a "$driver" --window --sync --frames "$work/frames.txt" --data-dir "$work/case" \
+        "$work/gifts-$files.txt" >/dev/null 2>"$work/case.log" ||
+        fail "a record folder linked to $files files: $(grep -v '^\[' "$work/case.log" | tail -1)"
+    slow=$(awk -F '\t' '$2 == "shown" && $1 > 16' "$work/frames.txt" | sort -t "$(printf '\t')" -k1,1nr | head -3)
+    [[ -z $slow ]] || fail "a record folder linked to $files files held shown frames: $slow"
+    after=$("$driver" --data-dir "$work/case" "$work/look.txt" 2>/dev/null | progress)
+    if ((files == 4000)); then
+        [[ -d $records && ! -L $records ]] || fail "a record folder linked to $files files was not made a folder"
+        [[ $after == '"stageLevel":17 "500":1305 "6010":21 ' ]] ||
+            fail "a record folder linked to $files files: the next start had $after"
+    else
+        [[ -L $records ]] || fail "a record folder linked to $files files was not left as it is"
+        copies=$(grep -c 'makes a copy of what it holds' "$work/case.log" || true)
+        ((copies == 1)) || fail "a record folder linked to $files files was copied $copies times"
+    fi
+done
+
 # A data folder removed under a game, and made again by another that has quit since, stays the other player's: the
 # first game writes nothing more there, and tells its player so, once.
 rm -rf "$work/taken"

@@ -7,11 +7,15 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <openssl/sha.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -326,6 +330,110 @@ TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgre
     Files().Write(records / "a", "new");
     EXPECT_EQ(Files().Read(records / "kept", 1 << 20), "mine");
     EXPECT_FALSE(fs::exists(fs::path(records) += ".unfinished"));
+}
+
+/// Lets permissions stop this thread, and the threads that it starts, even as root, for as long as it lives.
+class NoPermissionOverride {
+public:
+    NoPermissionOverride() {
+        syscall(SYS_capget, &_header, _old.data());
+        std::array<__user_cap_data_struct, 2> bare = _old;
+        bare[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &_header, bare.data());
+    }
+    ~NoPermissionOverride() { syscall(SYS_capset, &_header, _old.data()); }
+    NoPermissionOverride(const NoPermissionOverride&) = delete;
+    NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, 2> _old{};
+};
+
+TEST_F(DeviceTest, ALinkToAFolderThatTheGameCannotUseIsJudgedOnceForAsLongAsItStaysTheSame) {
+    const fs::path records = DataFolder() / "records", outside = TempFolder() / "outside";
+    const fs::path large = outside / "large", unfinished = fs::path(records) += ".unfinished";
+    const auto problem = [&] {
+        try {
+            Files().Write(records / "a", "new");
+        } catch (const FileError& error) {
+            return error.Problem();
+        }
+        return FileProblem::Other;
+    };
+    fs::create_directories(large);
+    for (int file = 0; file < 5000; ++file) std::ofstream(large / std::to_string(file));
+    fs::create_directory_symlink(large, records);
+    EXPECT_EQ(problem(), FileProblem::UnusableLink);
+    // The next write fails at once, touching nothing: a copy would begin by removing what stands under its name.
+    fs::create_directories(unfinished / "left");
+    for (int write = 0; write < 3; ++write) EXPECT_EQ(problem(), FileProblem::UnusableLink);
+    EXPECT_TRUE(fs::exists(unfinished / "left"));
+    EXPECT_TRUE(fs::is_symlink(records));
+
+    // The same link to another folder in the same place, and another link there, are judged afresh.
+    fs::remove_all(large);
+    fs::create_directories(large);
+    std::ofstream(large / "kept") << "mine";
+    Files().Write(records / "a", "new");
+    EXPECT_EQ(Files().Read(records / "kept", 1 << 20), "mine");
+    EXPECT_FALSE(fs::exists(unfinished));
+    fs::remove_all(records);
+    fs::remove(fs::path(records) += ".damaged");
+    for (int file = 0; file < 5000; ++file) std::ofstream(large / std::to_string(file));
+    fs::create_directory_symlink(large, records);
+    EXPECT_EQ(problem(), FileProblem::UnusableLink);
+    fs::remove(records);
+    fs::create_directories(outside / "small");
+    std::ofstream(outside / "small/kept") << "small";
+    fs::create_directory_symlink(outside / "small", records);
+    Files().Write(records / "a", "new");
+    EXPECT_EQ(Files().Read(records / "kept", 1 << 20), "small");
+
+    // What the link leads to cannot be read, as another user's folder: it is the link that the game cannot use, and it
+    // stays as it is.
+    struct Case {
+        const char* what;
+        fs::path locked;
+    };
+    for (const Case& each :
+         {Case{"the folder", outside / "theirs"}, Case{"a folder in it", outside / "theirs/inner"}}) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(records);
+        fs::remove(fs::path(records) += ".damaged");
+        fs::create_directories(outside / "theirs/inner");
+        std::ofstream(outside / "theirs/inner/file") << "theirs";
+        fs::create_directory_symlink(outside / "theirs", records);
+        fs::permissions(each.locked, fs::perms::owner_write | fs::perms::owner_exec);
+        {
+            const NoPermissionOverride asAnotherUser;
+            EXPECT_EQ(problem(), FileProblem::UnusableLink);
+        }
+        fs::permissions(each.locked, fs::perms::owner_all);
+        EXPECT_TRUE(fs::is_symlink(records));
+        EXPECT_FALSE(fs::exists(unfinished));
+        fs::remove_all(outside / "theirs");
+    }
+}
+
+TEST_F(DeviceTest, WhileFramesAreShownALinkedFolderIsCopiedOnAThreadOfItsOwn) {
+    const fs::path records = DataFolder() / "records", moved = TempFolder() / "moved";
+    fs::create_directories(moved);
+    for (int file = 0; file < 4000; ++file) std::ofstream(moved / std::to_string(file)) << file;
+    fs::create_directory_symlink(moved, records);
+    FrameLoop::SetRealTime(true);
+    const ScopeExit inTestTime([] { FrameLoop::SetRealTime(false); });
+    // A write that would have to wait fails at once, and writes nothing through the link.
+    EXPECT_FALSE(Files().PrepareToWrite(records));
+    EXPECT_THROW(Files().Write(records / "a", "new"), FileError);
+    EXPECT_TRUE(fs::is_symlink(records));
+    EXPECT_FALSE(fs::exists(moved / "a"));
+    while (!Files().PrepareToWrite(records)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Files().Write(records / "a", "new");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(records)));
+    EXPECT_EQ(Files().Read(records / "3999", 1 << 20), "3999");
+    EXPECT_EQ(Files().Read(records / "a", 1 << 20), "new");
+    EXPECT_FALSE(fs::exists(moved / "a"));
 }
 
 TEST_F(DeviceTest, AJournalCutOffByACrashIsFinishedInsideTheDataFolderOnly) {

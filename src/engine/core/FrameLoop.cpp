@@ -21,6 +21,7 @@ struct LoopState {
     bool paused = false;
     bool quitRequested = false;
     bool realTime = false;
+    bool shuttingDown = false;
 };
 
 LoopState& State() {
@@ -119,6 +120,11 @@ bool FrameLoop::IsRealTime() {
     return State().realTime;
 }
 
+bool FrameLoop::AreFramesShown() {
+    const LoopState& state = State();
+    return state.realTime && !state.paused && !state.shuttingDown;
+}
+
 void FrameLoop::RequestQuit() {
     State().quitRequested = true;
 }
@@ -132,6 +138,7 @@ Signal<>& FrameLoop::OnQuit() {
 }
 
 void FrameLoop::Shutdown() {
+    State().shuttingDown = true;
     OnQuit().RaiseGuarded();
     // Tasks go first, while what their guards restore is still there, and again for those that the scenes' end began.
     TaskScope::Detached().StopAll();

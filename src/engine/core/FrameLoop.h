@@ -64,6 +64,9 @@ Signal<bool>& OnPause();
 /// same every time. The window sets it.
 void SetRealTime(bool realTime);
 bool IsRealTime();
+/// Whether the player is watching the frames: in real time, neither paused nor shutting down. Work on the main thread
+/// that may take long must then wait for a thread of its own; otherwise no shown frame is at stake.
+bool AreFramesShown();
 /// Asks the host to stop stepping and shut down.
 void RequestQuit();
 bool IsQuitRequested();

@@ -13,10 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/FileCalls.h"
 
 namespace Orvane::Platform {
 namespace fs = std::filesystem;
@@ -26,39 +28,13 @@ constexpr std::string_view UnfinishedExtension = ".unfinished";
 constexpr std::string_view JournalName = "commit.journal";
 /// A line for each file of one save, and a save holds a few dozen at most.
 constexpr std::size_t JournalBytes = 64 << 10;
-/// What a copy of a folder that stood behind a link may take, far more than a player's records: a link to a larger
-/// tree, such as the whole disk, is no record folder, and is left as it is.
-struct CopyBudget {
-    std::uintmax_t bytes = std::uintmax_t{256} << 20;
-    std::size_t entries = 4096;
-    int depth = 8;
-};
-
 /// The whole of the open `source`, named `file`, of at most `maxBytes`; throws FileTooLarge for more.
 std::string ReadWithin(const FileDescriptor& source, const fs::path& file, std::size_t maxBytes);
-
-fs::path UnfinishedOf(const fs::path& file) {
-    return fs::path(file) += UnfinishedExtension;
-}
-
-FileProblem ProblemOf(std::error_code error) {
-    using enum std::errc;
-    // A file past the size that the system allows the game is as a full disk to the player.
-    if (error == no_space_on_device || error.value() == EDQUOT || error == file_too_large) return FileProblem::NoSpace;
-    if (error == permission_denied || error == operation_not_permitted || error == read_only_file_system)
-        return FileProblem::NotPermitted;
-    return FileProblem::Other;
-}
-
-[[noreturn]] void Throw(std::string_view action, const fs::path& path,
-                        std::error_code error = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()), ProblemOf(error));
-}
 
 fs::path MakeFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) Throw("create", folder, error);
+    if (error) ThrowFileError("create", folder, error);
     return folder;
 }
 
@@ -70,16 +46,8 @@ fs::path Normal(const fs::path& folder) {
     const bool named = !name.empty() && name != "." && name != "..";
     std::error_code error;
     const fs::path normal = named ? fs::canonical(whole.parent_path(), error) / name : fs::canonical(whole, error);
-    if (error) Throw("open", folder, error);
+    if (error) ThrowFileError("open", folder, error);
     return normal;
-}
-
-void WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) Throw("write", path);
-        if (written > 0) bytes.remove_prefix(written);
-    }
 }
 
 /// A name in the open `folder` for setting `name` aside that nothing has yet: "<name>.damaged", or "-2" and so on after
@@ -92,42 +60,6 @@ fs::path AsideName(int folder, const fs::path& name) {
     return aside;
 }
 
-/// The names in a folder, read through the open `descriptor` of it, which they own.
-class FolderEntries {
-public:
-    FolderEntries(int descriptor, const fs::path& path) : _entries(descriptor < 0 ? nullptr : fdopendir(descriptor)) {
-        if (_entries) return;
-        if (descriptor >= 0) close(descriptor);
-        Throw("read", path);
-    }
-    ~FolderEntries() { closedir(_entries); }
-    FolderEntries(const FolderEntries&) = delete;
-    FolderEntries& operator=(const FolderEntries&) = delete;
-
-    int Folder() const { return dirfd(_entries); }
-    /// The next name, past "." and "..", or nothing at the end.
-    std::optional<std::string> Next() {
-        while (const dirent* entry = readdir(_entries))
-            if (const std::string_view name = entry->d_name; name != "." && name != "..") return std::string(name);
-        return std::nullopt;
-    }
-
-private:
-    DIR* _entries;
-};
-
-/// Removes `name` in the open `folder`, with all that it holds when it is a folder. No link is followed.
-void RemoveTree(int folder, const fs::path& name, const fs::path& path) {
-    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return;
-    if (errno != EISDIR && errno != EPERM) Throw("remove", path);
-    {
-        FolderEntries entries(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), path);
-        while (const std::optional<std::string> each = entries.Next())
-            RemoveTree(entries.Folder(), *each, path / *each);
-    }
-    if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) Throw("remove", path);
-}
-
 /// Makes a file in the open `folder`, named `path`, and removes it: a folder that takes no new file still opens those
 /// that are there, the lock among them, and the game would start only to lose what is played. Under a name that List
 /// never shows, should a crash leave it; whatever else has that name is removed first.
@@ -136,87 +68,29 @@ void ProveWritable(const FileDescriptor& folder, const fs::path& path) {
     const fs::path name = probe.filename();
     RemoveTree(folder.Get(), name, probe);
     const FileDescriptor made(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, probe);
-    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Throw("remove", probe);
-}
-
-FileError TooMuchToCopy(const fs::path& path) {
-    return FileError(
-        fmt::format("Cannot keep a copy of what {} leads to: it holds far more than a player's records", path.string()),
-        FileProblem::UnusableLink);
-}
-
-/// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
-/// links too, and the folders in it that are not links. Pipes, devices and whatever else a read would not take are
-/// left behind.
-void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::path& path, bool sync,
-                CopyBudget& budget) {
-    FolderEntries entries(dup(from.Get()), path);
-    while (const std::optional<std::string> next = entries.Next()) {
-        const std::string& name = *next;
-        const fs::path each = path / name;
-        if (budget.entries-- == 0) throw TooMuchToCopy(path);
-        struct stat status{};
-        if (fstatat(from.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
-            struct stat copy{};
-            if (fstat(to.Get(), &copy) == 0 && copy.st_dev == status.st_dev && copy.st_ino == status.st_ino)
-                continue;  // The copy itself, where the link led to the folder that holds it.
-            if (budget.depth == 0) throw TooMuchToCopy(path);
-            if (mkdirat(to.Get(), name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", each);
-            --budget.depth;
-            CopyFolder(FileDescriptor(from, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each),
-                       FileDescriptor(to, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, each), each, sync, budget);
-            ++budget.depth;
-            continue;
-        }
-        // Only what is a file through its links is opened, and without blocking or taking a terminal, so that a pipe
-        // or a device put there since can neither hold the game up nor act.
-        std::optional<FileDescriptor> source;
-        if (fstatat(from.Get(), name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode)) {
-            try {
-                source.emplace(from, name, O_RDONLY | O_NONBLOCK | O_NOCTTY, each);
-            } catch (const FileError&) {
-                Log::Exception();
-            }
-        }
-        if (!source || fstat(source->Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-            Log::Warning(fmt::format("Leaving {} behind: it is not a file that the game could read", each.string()));
-            continue;
-        }
-        const FileDescriptor target(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, each);
-        std::array<char, 1 << 16> buffer;
-        while (const ssize_t count = read(source->Get(), buffer.data(), buffer.size())) {
-            if (count < 0 && errno != EINTR) Throw("read", each);
-            if (count <= 0) continue;
-            if (static_cast<std::uintmax_t>(count) > budget.bytes) throw TooMuchToCopy(path);
-            budget.bytes -= count;
-            WriteAll(target, std::string_view(buffer.data(), count), each);
-        }
-        if (sync && fsync(target.Get()) != 0) Throw("write", each);
-    }
-    if (sync && fsync(to.Get()) != 0) Throw("write", path);
-}
-
-/// A folder that stands behind a link and that the game cannot use: gone, such as a disk that is not plugged in, out of
-/// reach, or far larger than a player's records.
-[[noreturn]] void ThrowUnusableLink(const fs::path& path, const std::string& why) {
-    throw FileError(fmt::format("Cannot use {}, a link to a folder elsewhere: {}", path.string(), why),
-                    FileProblem::UnusableLink);
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) ThrowFileError("remove", probe);
 }
 
 /// Puts a real folder in the place of `name` in the open `folder`, where something else stands: a file, a pipe, a
 /// device or a link. What stood there is set aside. A link to a folder, such as one that the player made after moving
-/// the folder to another disk, is replaced by a copy of what it led to, since that is what the game has read and shown:
-/// the game writes nothing through it, and loses nothing that was there. A link that leads nowhere is left as it is,
-/// and the write fails: the disk it leads to may be back at the next start.
-void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const fs::path& path, bool sync) {
+/// the folder to another disk, is replaced by a copy of what it led to (LinkedFolderCopy), since that is what the game
+/// has read and shown: the game writes nothing through it, and loses nothing that was there. A link that leads nowhere
+/// is left as it is, and the write fails: the disk it leads to may be back at the next start. Answers false, with
+/// nothing changed, while the copy is being made and `wait` is false.
+bool PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const fs::path& path, bool sync,
+                      LinkedFolderCopy& linked, bool wait) {
     struct stat status{};
     const bool link = fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
-    if (link && fstatat(folder.Get(), name.c_str(), &status, 0) != 0) ThrowUnusableLink(path, std::strerror(errno));
-    const bool behind = link && S_ISDIR(status.st_mode);
+    const bool behind = link && (fstatat(folder.Get(), name.c_str(), &status, 0) != 0 || S_ISDIR(status.st_mode));
     const fs::path made = UnfinishedOf(name);
-    // A copy that a crash cut short is of no use; the link it was made from is still in place.
-    RemoveTree(folder.Get(), made, UnfinishedOf(path));
-    if (mkdirat(folder.Get(), made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) Throw("create", UnfinishedOf(path));
+    if (behind) {
+        if (!linked.Prepare(folder, name, path, wait)) return false;
+    } else {
+        // A copy that a crash cut short is of no use; the link it was made from is still in place.
+        RemoveTree(folder.Get(), made, UnfinishedOf(path));
+        if (mkdirat(folder.Get(), made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0)
+            ThrowFileError("create", UnfinishedOf(path));
+    }
     bool keepMade = false;
     const ScopeExit tidy([&] {
         try {
@@ -225,20 +99,6 @@ void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const 
             Log::Exception();
         }
     });
-    if (behind) {
-        Log::Warning(fmt::format("{} is a link to a folder: the game keeps a copy of what it holds in its place",
-                                 path.string()));
-        try {
-            CopyBudget budget;
-            CopyFolder(FileDescriptor(folder, name, O_RDONLY | O_DIRECTORY, path),
-                       FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, UnfinishedOf(path)), path,
-                       sync, budget);
-        } catch (const FileError& error) {
-            // A full disk or a protected folder is told as what it is; what else stops the copy lies behind the link.
-            if (error.Problem() != FileProblem::Other) throw;
-            ThrowUnusableLink(path, error.what());
-        }
-    }
     const fs::path aside = AsideName(folder.Get(), name);
     Log::Warning(fmt::format("Setting {} aside as {}: it is not a folder", path.string(), aside.filename().string()));
     // Swapped in one step where the file system can, so that a crash never leaves the name empty. A crash before the
@@ -246,15 +106,16 @@ void PutFolderInPlace(const FileDescriptor& folder, const fs::path& name, const 
     if (renameat2(folder.Get(), made.c_str(), folder.Get(), name.c_str(), RENAME_EXCHANGE) == 0) {
         // What stood there is kept under the copy's name should it fail to go aside.
         keepMade = true;
-        if (renameat(folder.Get(), made.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
+        if (renameat(folder.Get(), made.c_str(), folder.Get(), aside.c_str()) != 0) ThrowFileError("replace", path);
     } else {
-        if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0) Throw("replace", path);
+        if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0) ThrowFileError("replace", path);
         // From here the copy is all there is under either name: a crash, or a failure to rename it, leaves it for the
         // next write to put in place (TakeBackCopy).
         keepMade = true;
-        if (renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0) Throw("replace", path);
+        if (renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0) ThrowFileError("replace", path);
     }
     if (sync) fsync(folder.Get());
+    return true;
 }
 
 /// Puts a whole copy made by PutFolderInPlace in its place, when a crash came between setting aside what stood there
@@ -267,19 +128,19 @@ void TakeBackCopy(const FileDescriptor& folder, const fs::path& name, const fs::
         return;
     Log::Warning(fmt::format("Putting the copy of {} in its place, where a crash left it", path.string()));
     if (renameat(folder.Get(), made.c_str(), folder.Get(), name.c_str()) != 0 && errno != EEXIST && errno != ENOTEMPTY)
-        Throw("replace", path);
+        ThrowFileError("replace", path);
 }
 
 }  // namespace
 
 FileDescriptor::FileDescriptor(const fs::path& path, int flags)
     : _descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (_descriptor < 0) Throw("open", path);
+    if (_descriptor < 0) ThrowFileError("open", path);
 }
 
 FileDescriptor::FileDescriptor(const FileDescriptor& folder, const fs::path& name, int flags, const fs::path& path)
     : _descriptor(openat(folder.Get(), name.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (_descriptor < 0) Throw("open", path);
+    if (_descriptor < 0) ThrowFileError("open", path);
 }
 
 FileDescriptor::~FileDescriptor() {
@@ -294,7 +155,10 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 }
 
 DesktopFiles::DesktopFiles(const fs::path& dataFolder, bool syncWrites, const Switchboard& switches)
-    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))), _syncWrites(syncWrites), _switches(switches) {
+    : _dataFolder(Normal(fs::absolute(MakeFolder(dataFolder)))),
+      _syncWrites(syncWrites),
+      _switches(switches),
+      _linkedFolders(syncWrites) {
     Lock();
     // Lock holds the folder open, or has thrown.
     if (_folderLock) ProveWritable(*_folderLock, _dataFolder);
@@ -316,7 +180,7 @@ void DesktopFiles::Lock() {
         if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
         if (errno == EWOULDBLOCK)
             throw DataFolderInUse(_dataFolder, "Another running game is using " + _dataFolder.string());
-        Throw("lock", _dataFolder);
+        ThrowFileError("lock", _dataFolder);
     };
     FileDescriptor folderLock = hold(_dataFolder, O_RDONLY | O_DIRECTORY);
     const fs::path file = _dataFolder / "lock";
@@ -324,7 +188,7 @@ void DesktopFiles::Lock() {
     if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         const fs::path aside = _dataFolder / AsideName(folderLock.Get(), file.filename());
         Log::Warning(fmt::format("Setting {} aside as {}: it is not a file", file.string(), aside.string()));
-        if (rename(file.c_str(), aside.c_str()) != 0) Throw("replace", file);
+        if (rename(file.c_str(), aside.c_str()) != 0) ThrowFileError("replace", file);
     }
     _fileLock = hold(file, O_RDWR | O_CREAT | O_NOFOLLOW);
     _folderLock = std::move(folderLock);
@@ -394,7 +258,7 @@ std::vector<fs::path> DesktopFiles::List(const fs::path& folder) const {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
         if (FileExists(entry->path()) && entry->path().extension() != UnfinishedExtension) files.push_back(*entry);
-    if (error) Throw("list", folder, error);
+    if (error) ThrowFileError("list", folder, error);
     std::ranges::sort(files);
     return files;
 }
@@ -405,7 +269,7 @@ std::vector<fs::path> DesktopFiles::ListFolders(const fs::path& folder) const {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
         if (FolderExists(entry->path())) folders.push_back(*entry);
-    if (error) Throw("list", folder, error);
+    if (error) ThrowFileError("list", folder, error);
     std::ranges::sort(folders);
     return folders;
 }
@@ -417,7 +281,7 @@ std::string DesktopFiles::Read(const fs::path& file, std::size_t maxBytes) const
 std::string ReadPlainFile(const fs::path& file, std::size_t maxBytes) {
     const FileDescriptor source(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     struct stat status{};
-    if (fstat(source.Get(), &status) != 0) Throw("read", file);
+    if (fstat(source.Get(), &status) != 0) ThrowFileError("read", file);
     if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("Cannot read {}: it is not a file", file.string()));
     return ReadWithin(source, file, maxBytes);
 }
@@ -429,13 +293,13 @@ std::string ReadWithin(const FileDescriptor& source, const fs::path& file, std::
         return FileTooLarge(fmt::format("Cannot read {}: it holds more than {} bytes", file.string(), maxBytes));
     };
     struct stat status{};
-    if (fstat(source.Get(), &status) != 0) Throw("read", file);
+    if (fstat(source.Get(), &status) != 0) ThrowFileError("read", file);
     if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge();
     std::string bytes;
     std::array<char, 1 << 16> buffer;
     // The size can change under the reader, and not every file tells it: the limit holds for what is read, too.
     while (const ssize_t count = read(source.Get(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) Throw("read", file);
+        if (count < 0 && errno != EINTR) ThrowFileError("read", file);
         if (count <= 0) continue;
         if (bytes.size() + count > maxBytes) throw tooLarge();
         bytes.append(buffer.data(), count);
@@ -447,33 +311,55 @@ std::string ReadWithin(const FileDescriptor& source, const fs::path& file, std::
 
 FileDescriptor DesktopFiles::OpenFolderOf(const fs::path& file) const {
     CheckWritable(file);
-    const fs::path folder = fs::absolute(file).lexically_normal().parent_path();
+    // While the player watches, a long copy is no reason to stop the frames: the write fails and is made again.
+    std::optional<FileDescriptor> folder = ReachFolder(file.parent_path(), !FrameLoop::AreFramesShown());
+    if (!folder)
+        throw FileError(
+            fmt::format("Cannot write {} yet: a folder of the game's own is being made in the place of a "
+                        "link on the way",
+                        file.string()));
+    return std::move(*folder);
+}
+
+std::optional<FileDescriptor> DesktopFiles::ReachFolder(const fs::path& path, bool wait) const {
+    const fs::path folder = fs::absolute(path).lexically_normal();
     const fs::path inside = folder.lexically_relative(_dataFolder);
-    if (inside.empty() || *inside.begin() == "..") return {MakeFolder(folder), O_RDONLY | O_DIRECTORY};
+    if (inside.empty() || *inside.begin() == "..") return FileDescriptor(MakeFolder(folder), O_RDONLY | O_DIRECTORY);
     // The data folder itself is the player's choice, link or not, and is made again when it has gone.
     FileDescriptor at(MakeFolder(_dataFolder), O_RDONLY | O_DIRECTORY);
     fs::path reached = _dataFolder;
     for (const fs::path& name : inside) {
-        if (name == ".") continue;
+        if (name == "." || name.empty()) continue;
         reached /= name;
         TakeBackCopy(at, name, reached);
         if (mkdirat(at.Get(), name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
-            Throw("create", reached);
+            ThrowFileError("create", reached);
         struct stat status{};
-        if (fstatat(at.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode))
-            PutFolderInPlace(at, name, reached, _syncWrites);
+        if (fstatat(at.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode) &&
+            !PutFolderInPlace(at, name, reached, _syncWrites, _linkedFolders, wait))
+            return std::nullopt;
         at = FileDescriptor(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, reached);
     }
     return at;
 }
 
+bool DesktopFiles::PrepareToWrite(const fs::path& folder) {
+    try {
+        CheckWritable(folder);
+        return ReachFolder(folder, false).has_value();
+    } catch (const FileError&) {
+        // The write itself fails at once, and tells why.
+        return true;
+    }
+}
+
 void DesktopFiles::WriteBeside(const FileDescriptor& folder, const fs::path& file, std::string_view bytes) const {
     const fs::path unfinished = UnfinishedOf(file);
     const fs::path name = unfinished.filename();
-    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT) Throw("replace", unfinished);
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT) ThrowFileError("replace", unfinished);
     const FileDescriptor target(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, unfinished);
     WriteAll(target, bytes, file);
-    if (_syncWrites && fsync(target.Get()) != 0) Throw("write", file);
+    if (_syncWrites && fsync(target.Get()) != 0) ThrowFileError("write", file);
 }
 
 void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
@@ -482,7 +368,8 @@ void DesktopFiles::Write(const fs::path& file, std::string_view bytes) {
     const fs::path unfinished = UnfinishedOf(file).filename();
     const ScopeExit tidy([&] { unlinkat(folder.Get(), unfinished.c_str(), 0); });
     WriteBeside(folder, file, bytes);
-    if (renameat(folder.Get(), unfinished.c_str(), folder.Get(), file.filename().c_str()) != 0) Throw("replace", file);
+    if (renameat(folder.Get(), unfinished.c_str(), folder.Get(), file.filename().c_str()) != 0)
+        ThrowFileError("replace", file);
     // The new name is safe only once its folder is on the disk. Not every file system can say so.
     if (_syncWrites) fsync(folder.Get());
 }
@@ -501,7 +388,7 @@ void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
         journal += JournalNameOf(each.file) + '\n';
         std::error_code ignored;
         if (fs::is_directory(fs::symlink_status(each.file, ignored)))
-            Throw("replace", each.file, std::make_error_code(std::errc::is_a_directory));
+            ThrowFileError("replace", each.file, std::make_error_code(std::errc::is_a_directory));
     }
     bool listed = false;
     std::vector<fs::path> beside;
@@ -525,7 +412,7 @@ void DesktopFiles::WriteTogether(std::span<const FileContent> files) {
 std::string DesktopFiles::JournalNameOf(const fs::path& file) const {
     const fs::path relative = fs::absolute(file).lexically_normal().lexically_relative(_dataFolder);
     if (relative.empty() || *relative.begin() == "..")
-        Throw("write", file, std::make_error_code(std::errc::permission_denied));
+        ThrowFileError("write", file, std::make_error_code(std::errc::permission_denied));
     return relative.string();
 }
 
@@ -598,13 +485,13 @@ void DesktopFiles::Move(const fs::path& from, const fs::path& to) {
     const FileDescriptor fromFolder = OpenFolderOf(from);
     const FileDescriptor toFolder = OpenFolderOf(to);
     if (renameat(fromFolder.Get(), from.filename().c_str(), toFolder.Get(), to.filename().c_str()) != 0)
-        Throw("replace", to);
+        ThrowFileError("replace", to);
 }
 
 void DesktopFiles::Remove(const fs::path& file) {
     ComeBackIfGone();
     const FileDescriptor folder = OpenFolderOf(file);
-    if (unlinkat(folder.Get(), file.filename().c_str(), 0) != 0 && errno != ENOENT) Throw("remove", file);
+    if (unlinkat(folder.Get(), file.filename().c_str(), 0) != 0 && errno != ENOENT) ThrowFileError("remove", file);
 }
 
 void DesktopFiles::CheckWritable(const fs::path& file) const {
@@ -613,7 +500,7 @@ void DesktopFiles::CheckWritable(const fs::path& file) const {
                                     file.string(), _dataFolder.string()),
                         FileProblem::TakenByAnotherGame);
     if (_switches.Get(Facility::Files) == Condition::Failing)
-        Throw("write", file, std::make_error_code(std::errc::io_error));
+        ThrowFileError("write", file, std::make_error_code(std::errc::io_error));
 }
 
 void LoadOrSetAside(IFiles& files, const fs::path& file, std::size_t maxBytes,

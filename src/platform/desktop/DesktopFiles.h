@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Files.h"
+#include "platform/desktop/LinkedFolderCopy.h"
 
 namespace Orvane {
 class Json;
@@ -51,6 +52,7 @@ public:
     void WriteTogether(std::span<const FileContent> files) override;
     void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& file) override;
+    bool PrepareToWrite(const std::filesystem::path& folder) override;
 
     /// Whether the data folder, removed while the game ran, has been left to another game that made it again. Any
     /// thread may ask.
@@ -73,11 +75,15 @@ private:
     /// Whether each file kept in place is missing or holds what it is to hold.
     bool HoldsWhatIsKeptInPlace() const;
     void CheckWritable(const std::filesystem::path& file) const;
-    /// The folder that `file` is to be written in, made where it is missing. Below the data folder no link is
-    /// followed: whatever stands on the way in a folder's place, a link, a file, a pipe or a device, is set aside, and
-    /// a folder made there with all that a link to a folder led to, since reads went through it. A link to a folder
-    /// that the game cannot use (not there, out of reach, far larger than records) fails the write as UnusableLink.
+    /// The folder that `file` is to be written in, as ReachFolder finds it. A copy that a link on the way needs is
+    /// waited for only while no frame is shown (FrameLoop::AreFramesShown); meanwhile the write fails.
     FileDescriptor OpenFolderOf(const std::filesystem::path& file) const;
+    /// `folder`, made where it is missing. Below the data folder no link is followed: whatever stands on the way in a
+    /// folder's place, a link, a file, a pipe or a device, is set aside, and a folder made there with all that a link
+    /// to a folder led to, since reads went through it. A link to a folder that the game cannot use (not there, out of
+    /// reach, far larger than records) fails as UnusableLink. Nothing, when a copy for a link is being made and `wait`
+    /// is false.
+    std::optional<FileDescriptor> ReachFolder(const std::filesystem::path& folder, bool wait) const;
     /// Writes `bytes` beside `file` in its open `folder`, under the name that List never shows. Whatever had that
     /// name, a file cut off by a crash or a link, is dropped first: only a file made here is written.
     void WriteBeside(const FileDescriptor& folder, const std::filesystem::path& file, std::string_view bytes) const;
@@ -99,6 +105,8 @@ private:
     std::atomic<bool> _takenByAnotherGame = false;
     bool _syncWrites;
     const Switchboard& _switches;
+    /// The copies and verdicts of links on the way, which reads leave alone.
+    mutable LinkedFolderCopy _linkedFolders;
 };
 
 /// The whole of `file`, through links, when it is a plain file of at most `maxBytes`: a pipe or a device is refused

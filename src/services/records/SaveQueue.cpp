@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "services/localisation/LocalizationManager.h"
@@ -147,8 +148,19 @@ void SaveQueue::WriteUnwritten() {
 }
 
 void SaveQueue::FlushAll() {
+    // A write that waits for its folder goes first, and now.
+    if (!FrameLoop::AreFramesShown()) std::exchange(_framesStopped, {}).TrySetResult();
     WriteUnwritten();
     Flush();
+}
+
+Task<> SaveQueue::UntilReadyToWrite(std::filesystem::path folder) {
+    while (FrameLoop::AreFramesShown() && !Service<Platform::IFiles>::Get().PrepareToWrite(folder)) {
+        std::vector<Task<>> woken;
+        woken.push_back(NextFrame());
+        woken.push_back(_framesStopped.Wait());
+        co_await WhenAny(std::move(woken));
+    }
 }
 
 Task<bool> SaveQueue::WhenIdle(Completion<bool> succeeded) const {

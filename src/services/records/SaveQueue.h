@@ -45,6 +45,9 @@ public:
     Task<bool> Add(Job job);
     /// Queues one write of `records`, all or none, and ends as Add does.
     Task<bool> Add(RecordSet records);
+    /// Ends once writes in `folder` go ahead without holding the frames up (IFiles::PrepareToWrite), or once no frame
+    /// is shown: at a pause or on quitting a write may take its time, and what is saved then must land.
+    Task<> UntilReadyToWrite(std::filesystem::path folder);
 
 private:
     struct Entry {
@@ -74,6 +77,8 @@ private:
     bool _isInJob = false;
     std::optional<double> _lastReported;
     bool _toldFolderTaken = false;
+    /// Given at a pause and on quitting, to a write that waits for its folder.
+    Completion<> _framesStopped;
 };
 
 }  // namespace Orvane
