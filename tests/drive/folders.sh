@@ -241,25 +241,45 @@ for files in 4000 5000; do
 done
 
 # A data folder removed under a game, and made again by another that has quit since, stays the other player's: the
-# first game writes nothing more there, and tells its player so, once.
-rm -rf "$work/taken"
-"$driver" --data-dir "$work/taken" "$work/earn.txt" >/dev/null 2>&1
-coproc GAME { exec "$driver" --data-dir "$work/taken" - 2>"$work/taken.log"; }
-printf 'until UIHome 30\nstate\n' >&"${GAME[1]}"
-grep -m1 '^{"scene"' <&"${GAME[0]}" >/dev/null
-rm -rf "$work/taken"
-"$driver" --data-dir "$work/taken" "$work/start.txt" >/dev/null 2>&1
-theirs=$(cat "$work/taken/device-id")
-before=$(fingerprint "$work/taken")
+# first game writes nothing more there, and tells its player so in a box that waits for the answer, once. The first
+# save that fails comes while the game is away, at the same moment as the play popup's own toast, or as a stage starts
+# behind the cover: each time the box is there once the player can see it, and stays until it is answered.
 told='Your progress can no longer be saved*'
-printf '%s\n' pause resume "until \"$told\" 10" "gone \"$told\" 10" 'play stage' 'shoot 60' 'turn' pause resume 'wait 1' "gone \"$told\" 0" \
-    >&"${GAME[1]}"
-eval "exec ${GAME[1]}>&-"
-wait "$GAME_PID" || fail "a folder taken by another game: $(grep -v '^\[' "$work/taken.log" | tail -1)"
-[[ $(fingerprint "$work/taken") == "$before" ]] || fail "a folder taken by another game: the first wrote over its files"
-"$driver" --data-dir "$work/taken" "$work/start.txt" >/dev/null 2>&1 ||
-    fail "a folder taken by another game: the other could not start on it again"
-[[ $(cat "$work/taken/device-id") == "$theirs" ]] || fail "a folder taken by another game: it is not theirs after"
+answer=SystemPopup/btnOkay
+# taken WHAT COMMAND...: the game plays to the play popup, its folder is taken, and the COMMANDs are played.
+taken() {
+    local what=$1 theirs before
+    shift
+    rm -rf "$work/taken"
+    "$driver" --data-dir "$work/taken" "$work/earn.txt" >/dev/null 2>&1
+    coproc GAME { exec "$driver" --data-dir "$work/taken" - 2>"$work/taken.log"; }
+    # The boost lessons are over before the folder goes, so that the first save to fail is the one of the case.
+    printf '%s\n' 'until UIHome 30' 'tap UIHome/btnPlay' 'until transContent/btnOkay' 'wait 1.5' 'tap transContent/btnOkay' \
+        'until "Rockets*"' 'wait 1.5' 'tap transContent/btnOkay' 'gone transContent/btnOkay' 'state' >&"${GAME[1]}"
+    grep -m1 '^{"scene"' <&"${GAME[0]}" >/dev/null
+    rm -rf "$work/taken"
+    "$driver" --data-dir "$work/taken" "$work/start.txt" >/dev/null 2>&1
+    theirs=$(cat "$work/taken/device-id")
+    before=$(fingerprint "$work/taken")
+    printf '%s\n' "$@" >&"${GAME[1]}"
+    eval "exec ${GAME[1]}>&-"
+    wait "$GAME_PID" || fail "a folder taken by another game, $what: $(grep -v '^\[' "$work/taken.log" | tail -1)"
+    [[ $(fingerprint "$work/taken") == "$before" ]] || fail "a folder taken by another game, $what: the first wrote over its files"
+    "$driver" --data-dir "$work/taken" "$work/start.txt" >/dev/null 2>&1 ||
+        fail "a folder taken by another game, $what: the other could not start on it again"
+    [[ $(cat "$work/taken/device-id") == "$theirs" ]] || fail "a folder taken by another game, $what: it is not theirs after"
+}
+# Coins that come while the game is away for half a minute, whose save fails: told on coming back, and not again for
+# a stage played and a pause.
+taken "told while the game was away" pause 'give 500 1' 'wait 30' "gone \"$told\" 0" resume "until \"$told\" 1" \
+    'wait 5' "expect \"$told\"" "tap $answer" "gone \"$told\" 2" 'tap Popup_CustomPlay/btnOkay' 'until btnPause 30' \
+    'shoot 60' 'turn' pause resume 'wait 1' "gone \"$told\" 0"
+# A locked boost tapped as a save fails: its own toast does not take the message's place.
+taken "told with the play popup's toast" 'tap Popup_CustomPlay/boost1003' 'give 500 1' 'until "Unlocks at level 18." 2' \
+    'wait 4' "expect \"$told\"" "tap $answer" "gone \"$told\" 2"
+# A stage started: the box is over the board once the cover has gone, and holds it.
+taken "told at a stage's start" 'tap Popup_CustomPlay/btnOkay' "until \"$told\" 30" 'wait 5' "expect \"$told\"" \
+    "tap $answer" "gone \"$told\" 2" 'until btnPause 5' 'shoot 60' 'turn'
 
 # Records in a folder that cannot be written: the player is told so, not to look at the free space.
 records=$(find "$work/player" -maxdepth 1 -type d -regextype egrep -regex '.*/[0-9a-f]{64}' | head -1)
@@ -291,7 +311,8 @@ retried() {
         driven=$game_PID
         before=$(coins)
         $fault
-        say 'give 500 7' "until \"$told\" 10" "gone \"$told\" 10" 'give 500 1' 'wait 1' "gone \"$told\" 0"
+        say 'give 500 7' "until \"$told\" 10" 'wait 5' "expect \"$told\"" "tap $answer" "gone \"$told\" 2" 'give 500 1' \
+            'wait 1' "gone \"$told\" 0"
         after=$(coins)
         [[ -n $before && -n $after ]] || fail "$what, then a $then: $(grep -v '^\[' "$work/retry.log" | tail -1)"
         $mend

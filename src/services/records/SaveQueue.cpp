@@ -4,19 +4,11 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
-#include "services/localisation/LocalizationManager.h"
+#include "services/records/SaveWarning.h"
 #include "services/records/UserDataReader.h"
-#include "services/screens/ToastMessage.h"
 
 namespace Orvane {
-namespace {
-
-/// A save that fails once will most likely fail again, so the player hears of it once a minute at most.
-constexpr double SecondsBetweenReports = 60;
-
-}  // namespace
 
 void RecordSet::Add(const RecordSet& other) {
     all = all || other.all;
@@ -95,6 +87,7 @@ Task<> SaveQueue::RunNext() {
         co_await entry.job();
         if (entry.records) {
             _unwritten.reset();
+            SaveWarning::Get().Saved();
         } else {
             // A write has gone through, so the disk may take the records that an earlier one could not write.
             WriteUnwritten();
@@ -115,25 +108,7 @@ Task<> SaveQueue::RunNext() {
 }
 
 void SaveQueue::ReportFailure(Platform::FileProblem problem) {
-    using enum Platform::FileProblem;
-    const double now = Time::Unscaled();
-    // A folder that another game has taken stays so while the game runs: that is told once.
-    if (problem == TakenByAnotherGame ? _toldFolderTaken
-                                      : _lastReported && now - *_lastReported < SecondsBetweenReports)
-        return;
-    try {
-        // The free space is what usually runs out; the other causes need other remedies.
-        ToastMessage::Message(Localize(problem == NotPermitted         ? "Toast_Save_Denied"
-                                       : problem == TakenByAnotherGame ? "Toast_Save_FolderTaken"
-                                       : problem == UnusableLink       ? "Toast_Save_Link"
-                                                                       : "Toast_Save_Failed"));
-    } catch (...) {
-        // Without the screens (a test, or a fault at start-up) the log has said it; the next failure tries again.
-        Log::Exception();
-        return;
-    }
-    _lastReported = now;
-    if (problem == TakenByAnotherGame) _toldFolderTaken = true;
+    SaveWarning::Get().Failed(problem);
 }
 
 void SaveQueue::Flush() {

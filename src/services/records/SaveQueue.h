@@ -25,8 +25,8 @@ struct RecordSet {
 };
 
 /// Runs the writes of the player's records one at a time, in the order in which they were asked for. A job that fails
-/// is logged and the player is told, and the next one runs. What is still queued at a pause or on quitting is written
-/// at once.
+/// is logged and the player is told (SaveWarning), and the next one runs. What is still queued at a pause or on
+/// quitting is written at once.
 ///
 /// A write of records takes in the live state as it runs, so it may hold changes made after it was queued. Those whose
 /// own writes are queued right behind it go with it as one write: the coins of a reward can never land without the
@@ -75,8 +75,6 @@ private:
     std::optional<RecordSet> _unwritten;
     bool _isRunningSaveLoop = false;
     bool _isInJob = false;
-    std::optional<double> _lastReported;
-    bool _toldFolderTaken = false;
     /// Given at a pause and on quitting, to a write that waits for its folder.
     Completion<> _framesStopped;
 };
