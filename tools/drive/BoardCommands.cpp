@@ -153,7 +153,8 @@ void StandLauncher(Driver& driver, Arguments& arguments) {
     if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
     Fire(driver, 90);
     GM& gm = GM::Inst();
-    if (!gm.Balls().SetFirstPos({x, gm.GroundY + gm.BallHalfRadius})) throw StepError("the volley does not move the launcher");
+    if (!gm.Balls().SetFirstPos({x, gm.GroundY + gm.BallHalfRadius}))
+        throw StepError("the volley does not move the launcher");
     AwaitTurn(driver);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Input.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/balls/BallManager.h"
 #include "gameplay/bars/BottomBar.h"
