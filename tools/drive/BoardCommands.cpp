@@ -147,6 +147,17 @@ void Shoot(Driver& driver, Arguments& arguments) {
     Fire(driver, degrees, photo);
 }
 
+/// Fires straight up and has the volley's first ball land at that x, which stands the launcher there for the next turn.
+void StandLauncher(Driver& driver, Arguments& arguments) {
+    const float x = arguments.Number();
+    if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
+    Fire(driver, 90);
+    GM& gm = GM::Inst();
+    if (!gm.Balls().SetFirstPos({x, gm.GroundY + gm.BallHalfRadius}))
+        throw StepError("the volley does not move the launcher");
+    AwaitTurn(driver);
+}
+
 /// Answers the number of turns played.
 int PlayTurns(Driver& driver, int turns, bool careless) {
     if (!driver.StepUntil(IsOnBoard, 30) || !AwaitTurn(driver)) throw StepError("there is no turn to play");
@@ -303,6 +314,7 @@ void Trial(Driver& driver, Arguments& arguments) {
 void AddBoardCommands(Driver& driver) {
     driver.Add("shoot", Shoot);
     driver.Add("turn", [](Driver& driver, Arguments&) { AwaitTurn(driver); });
+    driver.Add("launcher", StandLauncher);
     driver.Add("autoplay", Autoplay);
     driver.Add("trial", Trial);
     driver.Add("board", PrintBoard);

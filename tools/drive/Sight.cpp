@@ -66,6 +66,13 @@ bool Related(const Node& one, const Node& other) {
     return piece && piece == other.FindInParents<Pooled>();
 }
 
+/// Whether `item` lies over the whole screen, but for a sliver narrower than `slightest`.
+bool CoversView(const DrawItem& item, float slightest) {
+    const Rect view = Camera::View();
+    const Rect seen = item.VisibleRect();
+    return seen.Width() > view.Width() - slightest && seen.Height() > view.Height() - slightest;
+}
+
 /// The buttons a press would reach from `node`, each nearest first: a text on a slab belongs to the slab's button.
 const Node* ButtonOf(const Node& node) {
     for (const Node* each = &node; each; each = each->Parent())
@@ -136,7 +143,11 @@ std::vector<Overlap> Sight::Overlaps() const {
             if ((first->kind == BoardPicture || second->kind == BoardPicture) && first->kind != Text &&
                 second->kind != Text)
                 continue;
-            if (first->canvas != second->canvas) continue;
+            // The board and the interface over it share the camera's world, so their places compare as they are
+            // seen; two interfaces are each other's business only within one canvas.
+            if (first->canvas != second->canvas && first->canvas && second->canvas) continue;
+            // The board under a popup's or a lesson's backdrop is dimmed, not crowded.
+            if (!first->canvas && second->canvas && CoversView(*second->item, slightest)) continue;
             const Node& one = first->item->visual->GetNode();
             const Node& other = second->item->visual->GetNode();
             if (Related(one, other)) continue;

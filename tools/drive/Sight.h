@@ -55,9 +55,10 @@ public:
     /// The same, provided that input is not blocked and the control there is not disabled.
     Reach Pressable(const Node& node) const;
 
-    /// Texts and buttons that overlap one another, and texts that a picture drawn later covers, within one canvas;
-    /// on the board, texts and the sprites of other things, drawn before or after. A text on its own slab or a badge
-    /// on its button is part of it and does not count, nor does what lies under a node marked `Overlaps`.
+    /// Texts and buttons that overlap one another, and texts that a picture drawn later covers, within one canvas or
+    /// between the board and an interface over it; on the board, texts and the sprites of other things, drawn before
+    /// or after. A text on its own slab or a badge on its button is part of it and does not count, nor does what lies
+    /// under a node marked `Overlaps` or under a page or a backdrop that hides it.
     std::vector<Overlap> Overlaps() const;
 
     /// A text as it is matched and printed: without tags, on one line.

@@ -34,10 +34,14 @@ Task<> LeaveRun() {
 
 }  // namespace
 
-ORVANE_COMPONENT(BottomBar, Component, _btnPause)
+ORVANE_COMPONENT(BottomBar, Component, _btnPause, _wideScale)
 
 void BottomBar::OnCreate() {
     _btnPause->onClick.Connect(this, &BottomBar::OnClickPauseBtn);
+}
+
+void BottomBar::SetWide(bool wide) {
+    GetNode().SetScale(wide ? _wideScale : 1);
 }
 
 void BottomBar::OnClickPauseBtn() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Animator.h"
+#include "gameplay/bars/BottomBar.h"
 #include "gameplay/bars/TopBar.h"
 #include "gameplay/tutorial/TutorialBubble.h"
 #include "platform/Device.h"
@@ -34,8 +35,9 @@ void BoardCamera::Fit(bool adFree) {
     _camera->SetOrthographicSize(fit.size);
     _camera->SetPosition({0, fit.height});
     Scenes::FindComponent<TopBar>()->SetTop(fit.topOffset);
-    // Only a raised camera brings the counters down to the board.
+    // Only a raised camera brings the counters down to the board, and the floor down to the item slots.
     if (auto* cards = Scenes::FindComponent<TutorialBubble>()) cards->SetWide(fit.height > 0);
+    Scenes::FindComponent<BottomBar>()->SetWide(fit.height > 0);
 }
 
 void BoardCamera::Shake() {

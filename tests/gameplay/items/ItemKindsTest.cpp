@@ -3,8 +3,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/balls/BallManager.h"
+#include "gameplay/bars/BottomBar.h"
 #include "platform/Preferences.h"
 #include "services/items/ItemModel.h"
 #include "support/engine/Finger.h"
@@ -97,6 +99,40 @@ TEST_F(ItemKindsTest, ThePlacedPadKeepsClearOfTheBallCountWhereverTheLauncherSta
         EXPECT_TRUE(letters.Intersection(art).IsEmpty())
             << "at " << launchX << " the count reaches " << letters.max.y << ", the pad down to " << art.min.y;
     }
+}
+
+TEST_F(ItemKindsTest, TheBallCountKeepsClearOfTheBarsAtEveryWindowShapeAndLaunchPoint) {
+    // From the tallest window to the widest, and just past the shape that raises the camera; launch points at the
+    // walls, over the second slot, in the middle and over the third slot.
+    const Vec2 shapes[] = {{864, 1920}, {1080, 2400}, {1080, 1920}, {1080, 1500}, {936, 1248}};
+    const float launchPoints[] = {-60, -20, 0, 18, 60};
+    const Vec2 screen = Screen::Size();
+    for (const Vec2 shape : shapes) {
+        Screen::SetSize(shape);
+        for (const float launchX : launchPoints) {
+            SCOPED_TRACE(Format("{0}x{1}, launcher at {2}", shape.x, shape.y, launchX));
+            SaveData run{
+                .Line = BoardValue(Define::InfinityModeActionItem_UnlockLv), .BallCount = 38, .FirstBallPosX = launchX};
+            run.SaveDatas.push_back({.PosX = 3, .PosY = 1, .Hp = 500, .MaxHp = 500});
+            StartRun(run);
+            StepSeconds(0.5f);
+            // The pad's check mark is the tallest thing on the bar.
+            Finger::Tap(Slot(BouncePad));
+            StepSeconds(0.5f);
+            ASSERT_TRUE(Armed(BouncePad));
+
+            const Node& count = GM::Inst().Balls().CountText().GetNode();
+            const Rect letters = count.WorldTransform().Bounds(count.Get<Text>().TextBounds());
+            for (const Graphic* graphic : Scenes::FindComponent<BottomBar>()->GetNode().FindAllInChildren<Graphic>()) {
+                const Node& node = graphic->GetNode();
+                if (!node.IsActiveInHierarchy() || !graphic->IsEnabled() || graphic->color.a <= 0) continue;
+                const Rect art = node.WorldRect();
+                EXPECT_TRUE(letters.Intersection(art).IsEmpty())
+                    << node.Path() << " reaches up to " << art.max.y << ", the count down to " << letters.min.y;
+            }
+        }
+    }
+    Screen::SetSize(screen);
 }
 
 }  // namespace
