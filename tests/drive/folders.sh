@@ -244,7 +244,7 @@ done
 # first game writes nothing more there, and tells its player so in a box that waits for the answer, once. The first
 # save that fails comes while the game is away, at the same moment as the play popup's own toast, or as a stage starts
 # behind the cover: each time the box is there once the player can see it, and stays until it is answered.
-told='Your progress can no longer be saved*'
+told='Your progress is no longer saved*'
 answer=SystemPopup/btnOkay
 # taken WHAT COMMAND...: the game plays to the play popup, its folder is taken, and the COMMANDs are played.
 taken() {

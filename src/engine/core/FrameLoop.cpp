@@ -125,6 +125,10 @@ bool FrameLoop::AreFramesShown() {
     return state.realTime && !state.paused && !state.shuttingDown;
 }
 
+bool FrameLoop::IsShuttingDown() {
+    return State().shuttingDown;
+}
+
 void FrameLoop::RequestQuit() {
     State().quitRequested = true;
 }

@@ -67,6 +67,8 @@ bool IsRealTime();
 /// Whether the player is watching the frames: in real time, neither paused nor shutting down. Work on the main thread
 /// that may take long must then wait for a thread of its own; otherwise no shown frame is at stake.
 bool AreFramesShown();
+/// Whether the host is shutting down: the scenes and tasks are going, and no frame follows.
+bool IsShuttingDown();
 /// Asks the host to stop stepping and shut down.
 void RequestQuit();
 bool IsQuitRequested();

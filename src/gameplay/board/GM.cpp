@@ -140,7 +140,8 @@ void GM::GameStart() {
     OffBouncePad();
     OnTextChanged.Raise();
     Prefs::SetInt("ZVmanDialog", 0);
-    _lineCount = data.IsInfinity || data.Stage <= BoardValue(Define::TutoLv_StartLine) ? 1 : 3;
+    // A newcomer is told by the player's own level, as for the special blocks, whatever stage is played.
+    _lineCount = data.IsInfinity || GameService::UserInfo::StageLevel() <= BoardValue(Define::TutoLv_StartLine) ? 1 : 3;
 
     if (StartBallCount == 0) StartBallCount = _grid->CheckBallCount();
     _balls->Init(StartBallCount);

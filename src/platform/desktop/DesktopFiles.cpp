@@ -343,10 +343,31 @@ std::optional<FileDescriptor> DesktopFiles::ReachFolder(const fs::path& path, bo
     return at;
 }
 
-bool DesktopFiles::PrepareToWrite(const fs::path& folder) {
+bool DesktopFiles::PrepareToWrite(const fs::path& path) {
+    // Only a link to a folder needs work before a write: what is missing is made by the write itself, which must find
+    // it missing, since a folder removed under the game comes back with its owner and every record.
     try {
-        CheckWritable(folder);
-        return ReachFolder(folder, false).has_value();
+        CheckWritable(path);
+        const fs::path folder = fs::absolute(path).lexically_normal();
+        const fs::path inside = folder.lexically_relative(_dataFolder);
+        if (inside.empty() || *inside.begin() == "..") return true;
+        FileDescriptor at(_dataFolder, O_RDONLY | O_DIRECTORY);
+        fs::path reached = _dataFolder;
+        for (const fs::path& name : inside) {
+            if (name == "." || name.empty()) continue;
+            reached /= name;
+            struct stat status{};
+            if (fstatat(at.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode)) {
+                if (!S_ISDIR(status.st_mode)) return true;
+                at = FileDescriptor(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, reached);
+                continue;
+            }
+            // A link that leads to no folder is set aside, or fails, at once.
+            if (fstatat(at.Get(), name.c_str(), &status, 0) == 0 && !S_ISDIR(status.st_mode)) return true;
+            if (!PutFolderInPlace(at, name, reached, _syncWrites, _linkedFolders, false)) return false;
+            at = FileDescriptor(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, reached);
+        }
+        return true;
     } catch (const FileError&) {
         // The write itself fails at once, and tells why.
         return true;

@@ -53,6 +53,32 @@ FileDescriptor OpenBehind(const FileDescriptor& from, const fs::path& name, int 
     }
 }
 
+/// Counts what the open folder `from` holds against `budget`, as CopyFolder takes it, without reading or writing a
+/// file: a tree far larger than a player's records, such as a home folder, is found in a moment, before a single file
+/// has been copied (and synced) for it.
+void Measure(const FileDescriptor& from, const fs::path& path, CopyBudget& budget) {
+    const int listed = dup(from.Get());
+    if (listed < 0) ThrowUnreadable(path);
+    FolderEntries entries(listed, path);
+    // A copy of the descriptor shares its place in the listing, which an earlier pass may have left at the end.
+    if (lseek(entries.Folder(), 0, SEEK_SET) < 0) ThrowUnreadable(path);
+    errno = 0;
+    while (const std::optional<std::string> next = entries.Next()) {
+        const std::string& name = *next;
+        if (budget.entries-- == 0) throw TooMuchToCopy(path);
+        struct stat status{};
+        if (fstatat(from.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
+            if (budget.depth == 0) throw TooMuchToCopy(path);
+            --budget.depth;
+            Measure(OpenBehind(from, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, path / name), path / name, budget);
+            ++budget.depth;
+        } else if (fstatat(from.Get(), name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode)) {
+            if (static_cast<std::uintmax_t>(status.st_size) > budget.bytes) throw TooMuchToCopy(path);
+            budget.bytes -= status.st_size;
+        }
+    }
+}
+
 /// Copies into the empty open folder `to` what the open folder `from` holds as a read finds it: its files, through
 /// links too, and the folders in it that are not links. Pipes, devices and whatever else a read would not take are
 /// left behind.
@@ -61,6 +87,8 @@ void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::
     const int listed = dup(from.Get());
     if (listed < 0) ThrowUnreadable(path);
     FolderEntries entries(listed, path);
+    // A copy of the descriptor shares its place in the listing, which an earlier pass may have left at the end.
+    if (lseek(entries.Folder(), 0, SEEK_SET) < 0) ThrowUnreadable(path);
     errno = 0;
     while (const std::optional<std::string> next = entries.Next()) {
         const std::string& name = *next;
@@ -115,7 +143,9 @@ void CopyBeside(const FileDescriptor& folder, const FileDescriptor& source, cons
     RemoveTree(folder.Get(), made, madePath);
     if (mkdirat(folder.Get(), made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) ThrowFileError("create", madePath);
     try {
-        CopyBudget budget;
+        // The copy counts again as it goes, since the tree may change under it.
+        CopyBudget measured, budget;
+        Measure(source, path, measured);
         CopyFolder(source, FileDescriptor(folder, made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, madePath), path, sync,
                    budget);
     } catch (const FileError& error) {

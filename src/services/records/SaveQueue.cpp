@@ -84,6 +84,9 @@ Task<> SaveQueue::RunNext() {
     _isInJob = true;
     bool succeeded = true;
     try {
+        // A record folder that needs a long copy first, where a link stood, is waited for while the frames go on:
+        // every job here writes in it, a lesson's mark as much as a save of records.
+        co_await UntilReadyToWrite(UserDataReader::RecordFolder());
         co_await entry.job();
         if (entry.records) {
             _unwritten.reset();

@@ -32,8 +32,8 @@ std::string_view TextOf(Platform::FileProblem problem) {
 
 /// Whether a box opened now would be in front of the player.
 bool IsInFront() {
-    return !FrameLoop::IsPaused() && !FrameLoop::IsQuitRequested() && Scenes::ActiveIndex() >= 0 &&
-           !LoadingController::Get().IsLoadingActive();
+    return !FrameLoop::IsPaused() && !FrameLoop::IsQuitRequested() && !FrameLoop::IsShuttingDown() &&
+           Scenes::ActiveIndex() >= 0 && !LoadingController::Get().IsLoadingActive();
 }
 
 }  // namespace
@@ -71,7 +71,10 @@ Task<> SaveWarning::Tell() {
         _isTelling = false;
         _shown.reset();
     });
+    bool again = false;
     while (_pending) {
+        // A box that went with its scene waits for the next one: at least a frame.
+        if (std::exchange(again, false)) co_await NextFrame();
         co_await WaitUntil([this] { return !_pending || CanShow(*_pending); });
         if (!_pending) break;
         const Platform::FileProblem problem = *std::exchange(_pending, std::nullopt);
@@ -88,6 +91,7 @@ Task<> SaveWarning::Tell() {
         } catch (const OperationCanceled&) {
             // Gone with its scene, unanswered: the next scene shows it, unless what it told is over.
             if (!_pending && (problem == TakenByAnotherGame || !_savedSinceShown)) _pending = problem;
+            again = true;
         } catch (...) {
             // Without the screens (a test, or a fault at start-up) the log has said it; the next failure tries again.
             Log::Exception();

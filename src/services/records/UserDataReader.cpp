@@ -382,11 +382,13 @@ void CopyLiveBeforeSave(StoredType type, std::function<void(RecordStorage&)> cop
     State().liveCopies.push_back({std::move(type), std::move(copy)});
 }
 
+std::filesystem::path RecordFolder() {
+    return Files().DataFolder() / State().directoryPath;
+}
+
 Task<> SaveRecords(RecordSet records) {
     // A folder removed under the game comes back with its owner, or the next start would not know whose it is, and
     // with every record, or it would find only those of this save: many a save, such as a card game's, writes a few.
-    // A folder that needs a long copy first, where a link stood, is waited for while the frames go on.
-    co_await SaveQueue::Get().UntilReadyToWrite(Files().DataFolder() / State().directoryPath);
     ReaderState& state = State();
     if (!state.playerId.empty() && !Files().FolderExists(Files().DataFolder() / state.directoryPath))
         state.folderLost = true;

@@ -26,6 +26,8 @@ Signal<>& OnRecordsReplaced();
 bool IsInitialized();
 /// Whether a save takes in the live items and buffs, which it does not while their load is under way or has failed.
 bool IsInventoryLoaded();
+/// The folder of the player's records; the data folder itself before a player is known.
+std::filesystem::path RecordFolder();
 
 /// The jobs behind GameService's saves, which are the way to run them.
 /// Brings each record of the set up to date with the running game, then writes them all or none.

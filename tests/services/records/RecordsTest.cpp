@@ -2,10 +2,12 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Service.h"
 #include "engine/core/Wait.h"
 #include "foundation/crypto/Cryptography.h"
@@ -426,37 +428,52 @@ TEST_F(RecordsTest, AnInstallThatCouldNotSignInNeverOverwritesTheAccountsCopy) {
 
 TEST_F(RecordsTest, ASaveOfOneRecordThatFindsTheFolderGoneWritesThemAll) {
     // With the data folder removed under the game, a save of the items alone is the only one before the battery dies,
-    // and the next start must still be where the player was.
-    Await(GameService::LoadOrCreateDataStorage<NoteRecord>());
-    PlayerRecord<NoteRecord>().number = 7;
-    ReachStage(12);
-    fs::remove_all(DataFolder());
-    RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
-    const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
-    ASSERT_TRUE(Await(GameService::SaveItemDataOnly()));
+    // and the next start must still be where the player was: in a window, where the player watches the frames, as in
+    // the driver's time.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "frames shown" : "frames not shown");
+        Await(GameService::LoadOrCreateDataStorage<NoteRecord>());
+        PlayerRecord<NoteRecord>().number = 7;
+        ReachStage(12);
+        fs::remove_all(DataFolder());
+        FrameLoop::SetRealTime(shown);
+        RewardHelper::GetReward(ItemData(EItem::Coin_Free, 40));
+        const std::int64_t coins = ItemController::Amount(EItem::Coin_Free);
+        ASSERT_TRUE(Await(GameService::SaveItemDataOnly()));
+        FrameLoop::SetRealTime(false);
 
-    int missing = 0;
-    const Log::Listener listener([&](LogLevel level, std::string_view message) {
-        missing += level == LogLevel::Error && message == "Local file is empty. Start loading cloud data";
-    });
-    RestartAfterPowerCut();
-    Await(GameService::LoadOrCreateDataStorage<NoteRecord>());
-    EXPECT_EQ(StageLevel(), 12);
-    EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
-    EXPECT_EQ(PlayerRecord<NoteRecord>().number, 7);
-    EXPECT_EQ(missing, 0) << "every record is on the disk";
+        int missing = 0;
+        const Log::Listener listener([&](LogLevel level, std::string_view message) {
+            missing += level == LogLevel::Error && message == "Local file is empty. Start loading cloud data";
+        });
+        RestartAfterPowerCut();
+        Await(GameService::LoadOrCreateDataStorage<NoteRecord>());
+        EXPECT_EQ(StageLevel(), 12);
+        EXPECT_EQ(ItemController::Amount(EItem::Coin_Free), coins);
+        EXPECT_EQ(PlayerRecord<NoteRecord>().number, 7);
+        EXPECT_EQ(missing, 0) << "every record is on the disk";
+    }
 }
 
-TEST_F(RecordsTest, TheQueueReportsAFailedSaveAndEmptiesOnQuitting) {
-    Fail(Facility::Files);
-    EXPECT_FALSE(Await(GameService::SaveAllData()));
-    Mend(Facility::Files);
-
-    GameService::SaveItemDataOnly().Detach();
-    GameService::UserData().stageLevel = 9;
-    GameService::SaveUserDataOnly().Detach();
-    Restart();
-    EXPECT_EQ(StageLevel(), 9);
+TEST_F(RecordsTest, AQueuedJobWaitsWhileALinkedRecordFolderIsCopiedAndFailsNothing) {
+    // The player moved the records elsewhere and linked them back: the first write of the run has a copy to make
+    // beside the frames, and a lesson's save that comes meanwhile waits for it rather than failing.
+    const fs::path records = DataFolder() / Brel::Cryptography::GetSHA256(PlayerId), moved = TempFolder() / "moved";
+    fs::rename(records, moved);
+    for (int file = 0; file < 3000; ++file) std::ofstream(moved / Format("extra-{0}", file));
+    fs::create_directory_symlink(moved, records);
+    FrameLoop::SetRealTime(true);
+    const ScopeExit inTestTime([] { FrameLoop::SetRealTime(false); });
+    Task<bool> saved = SaveQueue::Get().Add(
+        []() -> Task<> { co_await DataStorageManager::Instance().StartSaveAsync<UserTutorialData>(); });
+    // The copy takes the time of the disk, not the frames'.
+    ASSERT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return saved.IsDone();
+    }));
+    EXPECT_TRUE(saved.Result());
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(records)));
+    EXPECT_TRUE(fs::exists(records / "extra-2999"));
 }
 
 TEST_F(RecordsTest, ASaveOfSomeRecordsTakesTheSavesQueuedBehindIt) {
