@@ -228,6 +228,8 @@ for files in 4000 5000; do
         fail "a record folder linked to $files files: $(grep -v '^\[' "$work/case.log" | tail -1)"
     slow=$(awk -F '\t' '$2 == "shown" && $1 > 16' "$work/frames.txt" | sort -t "$(printf '\t')" -k1,1nr | head -3)
     [[ -z $slow ]] || fail "a record folder linked to $files files held shown frames: $slow"
+    echo "a record folder linked to $files files: the slowest shown frame took" \
+        "$(awk -F '\t' '$2 == "shown" && $1 > worst { worst = $1 } END { print worst + 0 }' "$work/frames.txt") ms"
     after=$("$driver" --data-dir "$work/case" "$work/look.txt" 2>/dev/null | progress)
     if ((files == 4000)); then
         [[ -d $records && ! -L $records ]] || fail "a record folder linked to $files files was not made a folder"
