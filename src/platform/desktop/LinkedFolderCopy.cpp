@@ -196,9 +196,9 @@ bool LinkedFolderCopy::Prepare(const FileDescriptor& folder, const fs::path& nam
         _unusable.erase(found);  // Another link, or one to another folder: it is judged afresh.
     }
     for (;;) {
-        if (!_copy) Begin(folder, name, path, identity);
-        if (!wait && _copy->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        Copy copy = std::move(*_copy);
+        Copy& running = _copy ? *_copy : Begin(folder, name, path, identity);
+        if (!wait && running.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Copy copy = std::move(running);
         _copy.reset();
         // A copy of another link, or of this one before it changed, is of no use here; the next copy removes it.
         const bool ours = copy.path == path && copy.identity == identity;
@@ -214,8 +214,8 @@ bool LinkedFolderCopy::Prepare(const FileDescriptor& folder, const fs::path& nam
     }
 }
 
-void LinkedFolderCopy::Begin(const FileDescriptor& folder, const fs::path& name, const fs::path& path,
-                             const Identity& identity) {
+LinkedFolderCopy::Copy& LinkedFolderCopy::Begin(const FileDescriptor& folder, const fs::path& name,
+                                                const fs::path& path, const Identity& identity) {
     // A folder that the game may not read, such as another user's, is as much out of reach as one that is gone.
     std::optional<FileDescriptor> source;
     try {
@@ -225,12 +225,13 @@ void LinkedFolderCopy::Begin(const FileDescriptor& folder, const fs::path& name,
     }
     Log::Warning(fmt::format("{} is a link to a folder: the game makes a copy of what it holds to keep in its place",
                              path.string()));
-    _copy = Copy{.path = path,
-                 .identity = identity,
-                 .done = std::async(std::launch::async,
-                                    [place = FileDescriptor(folder, ".", O_RDONLY | O_DIRECTORY, path.parent_path()),
-                                     source = std::move(*source), name, path,
-                                     sync = _syncWrites] { CopyBeside(place, source, name, path, sync); })};
+    return _copy.emplace(
+        Copy{.path = path,
+             .identity = identity,
+             .done = std::async(std::launch::async,
+                                [place = FileDescriptor(folder, ".", O_RDONLY | O_DIRECTORY, path.parent_path()),
+                                 source = std::move(*source), name, path,
+                                 sync = _syncWrites] { CopyBeside(place, source, name, path, sync); })});
 }
 
 }  // namespace Orvane::Platform

@@ -57,8 +57,9 @@ private:
 
     static Identity IdentityOf(const FileDescriptor& folder, const std::filesystem::path& name,
                                const std::filesystem::path& path);
-    void Begin(const FileDescriptor& folder, const std::filesystem::path& name, const std::filesystem::path& path,
-               const Identity& identity);
+    /// Starts the copy of `path`, and answers it.
+    Copy& Begin(const FileDescriptor& folder, const std::filesystem::path& name, const std::filesystem::path& path,
+                const Identity& identity);
 
     bool _syncWrites;
     std::optional<Copy> _copy;

@@ -77,7 +77,8 @@ Task<> SaveWarning::Tell() {
         if (std::exchange(again, false)) co_await NextFrame();
         co_await WaitUntil([this] { return !_pending || CanShow(*_pending); });
         if (!_pending) break;
-        const Platform::FileProblem problem = *std::exchange(_pending, std::nullopt);
+        const Platform::FileProblem problem = *_pending;
+        _pending.reset();
         _shown = problem;
         _savedSinceShown = false;
         try {
