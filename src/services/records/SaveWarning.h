@@ -19,6 +19,11 @@ namespace Orvane {
 class SaveWarning : public Object {
 public:
     static SaveWarning& Get();
+    SaveWarning() = default;
+    /// The box's task ends first, while what it clears on its way out is still here.
+    ~SaveWarning() override { EndLife(); }
+    SaveWarning(const SaveWarning&) = delete;
+    SaveWarning& operator=(const SaveWarning&) = delete;
 
     /// A save has failed for `problem`.
     void Failed(Platform::FileProblem problem);
