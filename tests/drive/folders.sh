@@ -116,12 +116,15 @@ printf 'include %s\nset stage 17\ngive 500 800\ngive 6010 21\nwait 3\n' "$here/.
     >"$work/earn.txt"
 printf 'until UIHome 30\nstate\n' >"$work/look.txt"
 removed() {
-    local what=$1 item=$2 change=$3 id before after file owner
+    local what=$1 item=$2 change=$3 id before after file owner game=("$driver")
     shift 3
+    # WINDOW set: the game is played in a window, whose frames the player watches (see the linked folders below).
+    [[ -z ${WINDOW:-} ]] ||
+        game=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a "$driver" --window)
     rm -rf "$work/gone"
     "$driver" --data-dir "$work/gone" "$work/earn.txt" >/dev/null
     id=$(cat "$work/gone/device-id")
-    coproc GAME { exec "$driver" --data-dir "$work/gone" - 2>"$work/gone.log"; }
+    coproc GAME { exec "${game[@]}" --data-dir "$work/gone" - 2>"$work/gone.log"; }
     printf 'until UIHome 30\nstate\n' >&"${GAME[1]}"
     before=$(grep -m1 '^{"scene"' <&"${GAME[0]}")
     rm -rf "$work/gone"
@@ -143,6 +146,8 @@ removed() {
     [[ $(cat "$work/gone/device-id" 2>/dev/null) == "$id" ]] || fail "$what: after the folder was removed, the device is another"
 }
 removed "coins given" 500 100 'give 500 100'
+# In a window a save first gets its folder ready to write, and must leave a folder that is gone for the save to find so.
+WINDOW=1 removed "coins given in a window" 500 100 'give 500 100'
 # A card game bought with stars saves its prize with the shell's record alone.
 cards=('wait 4' 'tap CardmatchBanner' 'until Panel_ContentGuideCardMatching' 'wait 7' back
     'gone Panel_ContentGuideCardMatching')

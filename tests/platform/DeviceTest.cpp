@@ -84,6 +84,15 @@ protected:
         TestClock().Advance(TimeSpan::FromMinutes(minutes));
         StepFrames();
     }
+    /// Why `write` fails; Other when it does not.
+    static FileProblem ProblemOf(const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const FileError& error) {
+            return error.Problem();
+        }
+        return FileProblem::Other;
+    }
 };
 
 TEST_F(DeviceTest, PreferencesKeepTypeCaseAndEveryValueOverARestart) {
@@ -278,14 +287,7 @@ TEST_F(DeviceTest, AFolderOfRecordsThatIsNoFolderBecomesOneAndReadsAndWritesAgre
         EXPECT_FALSE(fs::exists(moved / "a")) << "nothing is written where the link led";
     }
 
-    const auto problem = [&] {
-        try {
-            Files().Write(records / "a", "new");
-        } catch (const FileError& error) {
-            return error.Problem();
-        }
-        return FileProblem::Other;
-    };
+    const auto problem = [&] { return ProblemOf([&] { Files().Write(records / "a", "new"); }); };
     // A link to a disk that is not plugged in stays as it is, and the write fails for it: the records there are the
     // player's all the same, once the disk is back.
     fs::remove_all(records);
@@ -353,14 +355,7 @@ private:
 TEST_F(DeviceTest, ALinkToAFolderThatTheGameCannotUseIsJudgedOnceForAsLongAsItStaysTheSame) {
     const fs::path records = DataFolder() / "records", outside = TempFolder() / "outside";
     const fs::path large = outside / "large", unfinished = fs::path(records) += ".unfinished";
-    const auto problem = [&] {
-        try {
-            Files().Write(records / "a", "new");
-        } catch (const FileError& error) {
-            return error.Problem();
-        }
-        return FileProblem::Other;
-    };
+    const auto problem = [&] { return ProblemOf([&] { Files().Write(records / "a", "new"); }); };
     fs::create_directories(large);
     for (int file = 0; file < 5000; ++file) std::ofstream(large / std::to_string(file));
     fs::create_directory_symlink(large, records);
@@ -550,14 +545,7 @@ TEST_F(DeviceTest, ADataFolderRemovedUnderTheGameAndTakenByAnotherGameIsLeftToIt
     const std::string theirs = "0123456789abcdef0123456789abcdef";
     const fs::path records = DataFolder() / "records";
     const auto refused = [&] {
-        const auto problem = [](const std::function<void()>& write) {
-            try {
-                write();
-            } catch (const FileError& error) {
-                return error.Problem();
-            }
-            return FileProblem::Other;
-        };
+        const auto problem = ProblemOf;
         EXPECT_EQ(problem([&] { Files().Write(DataFolder() / "preferences.json", "{}"); }),
                   FileProblem::TakenByAnotherGame);
         EXPECT_EQ(problem([&] {

@@ -53,15 +53,25 @@ FileDescriptor OpenBehind(const FileDescriptor& from, const fs::path& name, int 
     }
 }
 
+/// The names in the open folder `from`, from the first: a copy of the descriptor shares its place in the listing, which
+/// an earlier pass may have left at the end.
+FolderEntries ListFromStart(const FileDescriptor& from, const fs::path& path) {
+    const int listed = dup(from.Get());
+    if (listed < 0) ThrowUnreadable(path);
+    if (lseek(listed, 0, SEEK_SET) < 0) {
+        const int error = errno;
+        close(listed);
+        errno = error;
+        ThrowUnreadable(path);
+    }
+    return FolderEntries(listed, path);
+}
+
 /// Counts what the open folder `from` holds against `budget`, as CopyFolder takes it, without reading or writing a
 /// file: a tree far larger than a player's records, such as a home folder, is found in a moment, before a single file
 /// has been copied (and synced) for it.
 void Measure(const FileDescriptor& from, const fs::path& path, CopyBudget& budget) {
-    const int listed = dup(from.Get());
-    if (listed < 0) ThrowUnreadable(path);
-    FolderEntries entries(listed, path);
-    // A copy of the descriptor shares its place in the listing, which an earlier pass may have left at the end.
-    if (lseek(entries.Folder(), 0, SEEK_SET) < 0) ThrowUnreadable(path);
+    FolderEntries entries = ListFromStart(from, path);
     errno = 0;
     while (const std::optional<std::string> next = entries.Next()) {
         const std::string& name = *next;
@@ -84,11 +94,7 @@ void Measure(const FileDescriptor& from, const fs::path& path, CopyBudget& budge
 /// left behind.
 void CopyFolder(const FileDescriptor& from, const FileDescriptor& to, const fs::path& path, bool sync,
                 CopyBudget& budget) {
-    const int listed = dup(from.Get());
-    if (listed < 0) ThrowUnreadable(path);
-    FolderEntries entries(listed, path);
-    // A copy of the descriptor shares its place in the listing, which an earlier pass may have left at the end.
-    if (lseek(entries.Folder(), 0, SEEK_SET) < 0) ThrowUnreadable(path);
+    FolderEntries entries = ListFromStart(from, path);
     errno = 0;
     while (const std::optional<std::string> next = entries.Next()) {
         const std::string& name = *next;
